@@ -1,0 +1,1 @@
+// The program's core: the game file store, the text formats and the board.

@@ -1,0 +1,33 @@
+#pragma once
+// The host of corvane-cli: every message box goes to standard error as
+// "Corvane: <text>" and is answered Yes (or OK) where the box offers it, as a
+// user running a batch would answer; beeps are silent.
+#include <cstdio>
+#include <string>
+
+#include "memory/memoryhost.h"
+
+class CliHost : public platform::MemoryHost {
+public:
+    CliHost() { previous_ = platform::setHost(this); }
+    ~CliHost() override { platform::setHost(previous_); }
+    CliHost(const CliHost&) = delete;
+    CliHost& operator=(const CliHost&) = delete;
+
+    int messageBox(const std::string& text, const std::string& caption, unsigned flags) override {
+        if (answers.empty()) answers.push_back(zBatchAnswer(flags));
+        int r = MemoryHost::messageBox(text, caption, flags);
+        std::fprintf(stderr, "Corvane: %s\n", text.c_str());
+        return r;
+    }
+
+    static int zBatchAnswer(unsigned flags) {
+        for (int id : platform::zBoxButtons(flags)) {
+            if (id == platform::IDYES || id == platform::IDOK) return id;
+        }
+        return platform::zDefaultButton(flags);
+    }
+
+private:
+    platform::Host* previous_ = nullptr;
+};

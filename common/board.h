@@ -1,0 +1,31 @@
+#pragma once
+// The one board of the program: the game on it plus the board window's state.
+#include <cstdint>
+
+#include "chess.h"
+#include "game.h"
+#include "ply.h"
+
+namespace platform { class CommandTarget; }
+class BoardView;  // the board window, or a stand-in where there is no window
+
+class Board : public Game {
+public:
+    platform::CommandTarget* hWparent = nullptr;  // the main window: receives 621 and 630
+    BoardView* hWnd = nullptr;                     // the board window; nullptr while none exists
+    void* hWcaption = nullptr;                     // never created in this program
+    void* hbit = nullptr;                          // held, unused
+    int16_t INPUT_ENABLED = 0;
+    int16_t ROTATE = 0;                            // nonzero: shown from Black's side
+    tagPOINT from;                                 // square of the left-button press
+    tagPOINT to;                                   // square of the release
+    int16_t LDOWN = 0;
+    int16_t setpiece = 0;
+    int16_t SIZE = 32;                             // pixels per square: 32 or 48
+    tagWhere Wboard;                               // top-left of the grid in the window
+    tagWhere Wcaption;
+    Ply toply;                                     // ply the play list last asked for
+    int16_t STEP = 0;                              // animate the next displayed play
+
+    Board() = default;
+};

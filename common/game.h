@@ -1,0 +1,61 @@
+#pragma once
+// The position with its move history. Squares are (x, y), 0..7 each, B[x][y];
+// piece codes 1 pawn, 2 rook, 3 knight, 4 bishop, 5 queen, 6 king, positive for
+// the program's side and negative for the player's side. Games are always set
+// up with progcolor -1: x is the file a..h, y the rank minus one, White's men
+// negative.
+#include <cstdint>
+
+#include "chess.h"
+#include "ply.h"
+
+enum Player : int16_t { PROGRAM = 1, PLAYER = -1 };
+
+enum Playresult : int16_t { NORMAL = 0, CHECK = 1, CHECKMATE = 2, STALEMATE = 3 };
+
+constexpr int MAXPPLAYS = 80;   // entries of a generated-play buffer in the original sizing
+constexpr int MAXVMOVES = 130;  // records per side (moves 1..129) and move-text slots
+
+// Material value by code magnitude: empty, pawn, rook, knight, bishop, queen, king.
+inline constexpr int Value[7] = {0, 1, 5, 3, 3, 9, 12};
+
+// One play. For castling, (fx, fy) and (tx, ty) are the king's squares.
+struct tagPlay {
+    int16_t fx = 0, fy = 0;
+    int16_t tx = 0, ty = 0;
+    int16_t sfrom = 0;      // code of the man that moves
+    int16_t sto = 0;        // code that stood on (tx, ty) before the play
+    int16_t saveCKC = 0, saveCQC = 0, savePKC = 0, savePQC = 0;  // castling flags before the play
+    int16_t castle = 0;     // 1 for castling
+    int16_t castlecode = 0; // 8 / 9 program king / queen side, -8 / -9 player's
+    int16_t promotion = 0;  // signed code of the man a pawn becomes, else 0
+    int16_t enpassant = 0;  // 1 for an en passant capture; the victim is on (tx, fy)
+};
+
+// Start position for progcolor -1, indexed like B.
+inline constexpr int16_t IB[8][8] = {
+    {-2, -1, 0, 0, 0, 0, 1, 2}, {-3, -1, 0, 0, 0, 0, 1, 3}, {-4, -1, 0, 0, 0, 0, 1, 4},
+    {-5, -1, 0, 0, 0, 0, 1, 5}, {-6, -1, 0, 0, 0, 0, 1, 6}, {-4, -1, 0, 0, 0, 0, 1, 4},
+    {-3, -1, 0, 0, 0, 0, 1, 3}, {-2, -1, 0, 0, 0, 0, 1, 2},
+};
+
+class Game {
+public:
+    int16_t B[8][8];
+    int16_t progcolor;
+    int16_t playercolor;
+    Ply fply;
+    Ply iply;   // last ply made on B; (0, -1) before the first
+    Ply nply;   // furthest ply recorded in white and black
+    int16_t bookvari = 0;
+    int16_t bookmi = 0;
+    int16_t INBOOK;
+    GameResult gameresult;
+    int16_t CCKC, CCQC, PCKC, PCQC;  // castling rights: program / player, king / queen side
+    tagPlay white[MAXVMOVES];
+    tagPlay black[MAXVMOVES];
+
+    Game();
+    void zInit(int color);
+    void zSetup();
+};

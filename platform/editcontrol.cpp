@@ -1,0 +1,5 @@
+#include "editcontrol.h"
+
+namespace platform {
+EditControl::~EditControl() = default;
+}

@@ -1,0 +1,121 @@
+#include "memory/memoryedit.h"
+
+#include <algorithm>
+
+#include "host.h"
+
+namespace platform {
+
+std::string zToCrLf(const std::string& bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 32);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        char c = bytes[i];
+        if (c == '\r') {
+            out += "\r\n";
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        } else if (c == '\n') {
+            out += "\r\n";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+void MemoryEdit::reindex() {
+    starts_.assign(1, 0);
+    for (std::size_t i = 0; i + 1 < text_.size(); ++i) {
+        if (text_[i] == '\r' && text_[i + 1] == '\n') starts_.push_back(static_cast<int>(i + 2));
+    }
+}
+
+int MemoryEdit::lineCount() const { return static_cast<int>(starts_.size()); }
+
+std::string MemoryEdit::line(int index) const {
+    if (index < 0 || index >= lineCount()) return {};
+    int begin = starts_[index];
+    int end = index + 1 < lineCount() ? starts_[index + 1] - 2 : textLength();
+    return text_.substr(begin, end - begin);
+}
+
+void MemoryEdit::setText(const std::string& bytes) {
+    text_ = zToCrLf(bytes);
+    reindex();
+    hasUndo_ = false;
+    modified_ = false;
+    selStart_ = selEnd_ = 0;
+    firstVisible_ = 0;
+}
+
+void MemoryEdit::change(std::string next, int caret) {
+    undoText_ = std::move(text_);
+    undoSelStart_ = selStart_;
+    undoSelEnd_ = selEnd_;
+    hasUndo_ = true;
+    text_ = std::move(next);
+    reindex();
+    selStart_ = selEnd_ = std::clamp(caret, 0, textLength());
+    modified_ = true;
+}
+
+void MemoryEdit::undo() {
+    if (!hasUndo_) return;
+    std::swap(text_, undoText_);
+    std::swap(selStart_, undoSelStart_);
+    std::swap(selEnd_, undoSelEnd_);
+    reindex();
+    selStart_ = std::clamp(selStart_, 0, textLength());
+    selEnd_ = std::clamp(selEnd_, 0, textLength());
+    modified_ = true;
+}
+
+void MemoryEdit::setSelection(int start, int end) {
+    int len = textLength();
+    // -1 as start removes the selection, as the old control did.
+    if (start < 0) {
+        selStart_ = selEnd_ = std::clamp(end, 0, len);
+        return;
+    }
+    if (end < 0) end = len;
+    start = std::clamp(start, 0, len);
+    end = std::clamp(end, 0, len);
+    selStart_ = std::min(start, end);
+    selEnd_ = std::max(start, end);
+}
+
+void MemoryEdit::replaceSelection(const std::string& bytes) {
+    std::string ins = zToCrLf(bytes);
+    std::string next = text_.substr(0, selStart_) + ins + text_.substr(selEnd_);
+    change(std::move(next), selStart_ + static_cast<int>(ins.size()));
+}
+
+void MemoryEdit::cut() {
+    if (selStart_ == selEnd_) return;
+    copy();
+    replaceSelection({});
+}
+
+void MemoryEdit::copy() {
+    if (selStart_ == selEnd_) return;
+    host().setClipboardText(text_.substr(selStart_, selEnd_ - selStart_));
+}
+
+void MemoryEdit::paste() {
+    auto clip = host().clipboardText();
+    if (clip) replaceSelection(*clip);
+}
+
+int MemoryEdit::lineIndex(int line) const {
+    if (line < 0 || line >= lineCount()) return -1;
+    return starts_[line];
+}
+
+int MemoryEdit::lineFromPosition(int pos) const {
+    auto it = std::upper_bound(starts_.begin(), starts_.end(), pos);
+    return static_cast<int>(it - starts_.begin()) - 1;
+}
+
+void MemoryEdit::scrollToLine(int line) { firstVisible_ = std::clamp(line, 0, lineCount() - 1); }
+
+}  // namespace platform
