@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
     {
         MainWindow w(global);
         host.setMainWindow(&w);
+        // Cover the screen even where no window manager maximises for us.
+        if (QScreen* s = QGuiApplication::primaryScreen()) w.setGeometry(s->availableGeometry());
         w.showMaximized();
         result = QApplication::exec();
     }
