@@ -5,6 +5,9 @@
 
 #include "fixedstr.h"
 
+class IniProfile;
+class MruMenu;
+
 constexpr int NMRU = 4;
 // File names are real paths here, not 80-character DOS names: a cut path would
 // open or save the wrong file.
@@ -33,4 +36,16 @@ public:
         zCopyField(lang, DEFAULT_LANG);
         for (auto& m : mrulist) m[0] = '\0';
     }
+
+    // The settings file (console library). Missing keys take their defaults;
+    // zLoad returns 1, zSave the result of its last write.
+    int zLoad(const char* inifile);
+    int zLoad(IniProfile& ini);
+    int zSave(const char* inifile) const;
+    int zSave(IniProfile& ini) const;
+    // Puts a file at the head of the recent files and rebuilds the menu;
+    // returns 1 if the list changed, 0 if the file already was first.
+    int zAddMRU(const char* filename, MruMenu* menu);
+    // Rebuilds the recent-file items of the File menu; 0 when the list is empty.
+    int zUpdateMRUMenu(MruMenu* menu) const;
 };
