@@ -1,0 +1,78 @@
+#pragma once
+// The play list's own record of every ply of the game on the board: the move
+// in algebraic and descriptive form, its squares, promotion, check state and
+// comment marker, and the rendering of a ply in one of four notations with the
+// piece letters of one of 17 languages.
+#include <cstdint>
+#include <string>
+
+#include "chess.h"
+#include "game.h"
+#include "mly.h"
+
+constexpr int PLMOVES = MAXVMOVES;  // records per side, indexed by move number; moves 1..129
+constexpr int DTEXTLEN = 12;        // descriptive text with its NUL
+constexpr int ATEXTLEN = 10;        // algebraic text with its NUL
+constexpr int STRPLAYLEN = 20;      // room for one rendered ply, with its NUL
+constexpr int MOVESTRINGLEN = 30;   // room for a ply with its move number, with its NUL
+
+// Piece letters in the order pawn, knight, bishop, rook, queen, king, a blank
+// and the language's name.
+constexpr int NLANGS = 17;
+extern const char langs[NLANGS][20];
+inline constexpr char ENGLISHLETTERS[] = "PNBRQK";
+
+class Notation {
+public:
+    int16_t fmove = 1, fcolor = 1;  // first ply
+    int16_t imove = 0, icolor = 1;  // current ply: the board shows its position; move 0 is the start
+    int16_t nmove = 0, ncolor = 1;  // last ply stored; move 0 means none
+
+    char dwhite[PLMOVES][DTEXTLEN];
+    char dblack[PLMOVES][DTEXTLEN];
+    char awhite[PLMOVES][ATEXTLEN];
+    char ablack[PLMOVES][ATEXTLEN];
+    int16_t cwhite[PLMOVES][4];  // from x, from y, to x, to y
+    int16_t cblack[PLMOVES][4];
+    int16_t wpromo[PLMOVES];     // promotion piece code, 0 for none
+    int16_t bpromo[PLMOVES];
+    Playresult wstatus[PLMOVES]; // state of the side to move after the ply
+    Playresult bstatus[PLMOVES];
+    int16_t wcomment[PLMOVES];   // game-text line of the comment after the ply, 0 for none
+    int16_t bcomment[PLMOVES];
+
+    Notation();
+
+    void zResetCounters();
+    Mly zFirstPly() const { return Mly(fmove, fcolor); }
+    Mly zCurrentPly() const { return Mly(imove, icolor); }
+    Mly zLastPly() const { return Mly(nmove, ncolor); }
+
+    // Storing. Calls for a move number outside 0..129 are ignored; colour 1 is
+    // White's table, any other value Black's.
+    void zPlistAdd(int move, int color, const char* san, const char* descriptive, int fx, int fy, int tx,
+                   int ty);
+    Playresult zAnnotate(int promotion, Playresult status, int move, int color);
+    void zPlistAddComment(int move, int color, int value);
+    int zPlistIsComment(int move, int color) const;
+    void zClearComments();
+
+    // Rendering. lang is the six piece letters to show (nullptr: English). A
+    // ply outside the tables renders as an empty text.
+    std::string zGetStrplay(GameFormat format, const char* notation, int move, int color,
+                            const char* lang) const;
+    std::string zGetStrann(GameFormat format, int move, int color) const;
+    std::string zGetMoveString(GameFormat format, const char* notation, int move, int color,
+                               const char* lang) const;
+
+    // Widths in characters, for the frame around a ply in the list.
+    int zGetStrLen(const char* notation, int move, int color) const;
+    int zGetAnnLen(int move, int color) const;
+};
+
+// Replaces each English piece letter by the letter of the same piece in lang;
+// a lang of fewer than six letters leaves the text in English.
+void zXlateStrplay(std::string& strplay, const char* lang);
+
+// "12 Nf3  ..." for White's 12th move, "12  ... Nf6" for Black's.
+std::string zMakeAMoveString(int move, int color, const std::string& strplay);
