@@ -1,4 +1,5 @@
 // Attacks on a square and check.
+#include "chessrules.h"
 #include "rulesimpl.h"
 
 using namespace chessrules;
@@ -15,3 +16,5 @@ int Game::zAttacked(int x, int y, int color) {
     if (x < 0 || x > 7 || y < 0 || y > 7) return 0;
     return zAttackedSq(&B[0][0], x * 8 + y, zAttackerSign(*this, color));
 }
+
+int ZKINGINCHECK(Game* lpgame, int color) { return lpgame ? lpgame->zKingInCheck(color) : 0; }

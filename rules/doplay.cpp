@@ -1,4 +1,5 @@
 // Making and unmaking plays, with the castling rights and the move records.
+#include "chessrules.h"
 #include "rulesimpl.h"
 
 using namespace chessrules;
@@ -67,4 +68,12 @@ void Game::zUndoLastPlay() {
     PCKC = play.savePKC;
     PCQC = play.savePQC;
     iply.zSetPrev();
+}
+
+void ZDOPLAY(Game* lpgame, tagPlay play, int askprom) {
+    if (lpgame) lpgame->zDoPlay(play, askprom);
+}
+
+void ZUNDOLASTPLAY(Game* lpgame) {
+    if (lpgame) lpgame->zUndoLastPlay();
 }

@@ -1,5 +1,6 @@
 // Legal plays of one side, in a fixed order: squares a1, a2, ... h8, each
 // man's targets in its generator's order, castling last.
+#include "chessrules.h"
 #include "rulesimpl.h"
 
 namespace chessrules {
@@ -220,4 +221,12 @@ int Game::zPrevPlayPawn2(int x, int& px) {
         return 1;
     }
     return 0;
+}
+
+int ZFINDPLAYS(Game* lpgame, Player player, int& nPlays, tagPlay* Plays, int anyplays) {
+    if (!lpgame) {
+        nPlays = 0;
+        return 0;
+    }
+    return lpgame->zFindPlays(player, nPlays, Plays, anyplays);
 }
