@@ -23,8 +23,8 @@ TEST(FindPlays, StartListsInScanOrder) {
 TEST(FindPlays, AnyPlayModeAnswersWithoutStoring) {
     Game g;
     g.zInit(-1);
-    std::vector<tagPlay> buf(MAXGPLAYS);
-    std::memset(buf.data(), 0x5a, buf.size() * sizeof(tagPlay));
+    const tagPlay junk{9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+    std::vector<tagPlay> buf(MAXGPLAYS, junk);
     const std::vector<tagPlay> untouched = buf;
     int n = 7;
     EXPECT_EQ(ZFINDPLAYS(&g, PLAYER, n, buf.data(), 1), 1);
@@ -122,8 +122,11 @@ TEST(FindPlays, PromotesToAQueenOnly) {
     EXPECT_EQ(pawn[1].sto, 2);  // Black's rook
 
     zPlay(g, "a1a2");
-    for (const tagPlay& p : zList(g))
-        if (p.sfrom == 1) EXPECT_EQ(p.promotion, 5) << zName(p);
+    for (const tagPlay& p : zList(g)) {
+        if (p.sfrom == 1) {
+            EXPECT_EQ(p.promotion, 5) << zName(p);
+        }
+    }
 }
 
 TEST(FindPlays, NeverWritesPastTheBuffer) {
