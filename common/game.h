@@ -14,6 +14,10 @@ enum Player : int16_t { PROGRAM = 1, PLAYER = -1 };
 enum Playresult : int16_t { NORMAL = 0, CHECK = 1, CHECKMATE = 2, STALEMATE = 3 };
 
 constexpr int MAXPPLAYS = 80;   // entries of a generated-play buffer in the original sizing
+// Entries of a buffer that receives generated plays: index 0 unused, room for
+// 256 plays, more than the 218 of the richest legal position. Every buffer
+// handed to the generator has this size.
+constexpr int MAXGPLAYS = 257;
 constexpr int MAXVMOVES = 130;  // records per side (moves 1..129) and move-text slots
 
 // Material value by code magnitude: empty, pawn, rook, knight, bishop, queen, king.
@@ -58,4 +62,24 @@ public:
     Game();
     void zInit(int color);
     void zSetup();
+
+    // Rules (chessrules library).
+    int zFindPlays(Player player, int& nPlays, tagPlay* Plays, int anyplays);
+    void zMovePawn(int& nPlays, tagPlay* Plays);
+    void zMoveRook(int& nPlays, tagPlay* Plays);
+    void zMoveKnight(int& nPlays, tagPlay* Plays);
+    void zMoveBishop(int& nPlays, tagPlay* Plays);
+    void zMoveQueen(int& nPlays, tagPlay* Plays);
+    void zMoveKing(int& nPlays, tagPlay* Plays);
+    void zAddPlay(int x1, int y1, int x2, int y2, int& nPlays, tagPlay* Plays);
+    void zAddEnPassant(int x1, int y1, int x2, int y2, int& nPlays, tagPlay* Plays);
+    int zPrevPlayPawn2(int x, int& px);
+    int zCanCastle(int kside, Player player, int& xf, int& yf, int& xt, int& yt);
+    void zAddCastle(int castlecode, int x1, int y1, int x2, int y2, int& nPlays, tagPlay* Plays);
+    void zCastle(int castlecode);
+    void zUndoCastle(int castlecode);
+    int zKingInCheck(int color);
+    int zAttacked(int x, int y, int color);
+    void zDoPlay(tagPlay play, int askprom);
+    void zUndoLastPlay();
 };

@@ -1,0 +1,122 @@
+#pragma once
+// Inside the rules library: the generator's module state, the step and ray
+// tables, and the attack test the generator and castling share.
+// B is read as one array of 64 codes, square (x, y) at x * 8 + y.
+#include <cstdint>
+
+#include "game.h"
+
+#define CHESSRULES_LOCAL __attribute__((visibility("hidden")))
+
+namespace chessrules {
+
+struct tagDelta {
+    int8_t dx, dy;
+};
+
+// Steps in the order the generator tries them.
+inline constexpr tagDelta KnightSteps[8] = {{-1, -2}, {-1, 2}, {-2, -1}, {-2, 1}, {1, -2}, {1, 2}, {2, -1}, {2, 1}};
+inline constexpr tagDelta KingSteps[8] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
+// Rays 0..3 are the bishop's, 4..7 the rook's; a queen walks all eight.
+inline constexpr tagDelta RayDirs[8] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}, {-1, 0}, {0, 1}, {1, 0}, {0, -1}};
+
+struct tagTargets {
+    int8_t n;
+    int8_t sq[8];
+};
+
+struct tagRules {
+    tagTargets knight[64];
+    tagTargets king[64];
+    tagTargets ray[64][8];  // squares along each ray up to the edge (at most 7)
+};
+
+constexpr tagRules zBuildRules() {
+    tagRules r{};
+    for (int s = 0; s < 64; ++s) {
+        const int x = s >> 3, y = s & 7;
+        auto onBoard = [](int a, int b) { return a >= 0 && a < 8 && b >= 0 && b < 8; };
+        for (const tagDelta& d : KnightSteps)
+            if (onBoard(x + d.dx, y + d.dy)) r.knight[s].sq[r.knight[s].n++] = static_cast<int8_t>((x + d.dx) * 8 + y + d.dy);
+        for (const tagDelta& d : KingSteps)
+            if (onBoard(x + d.dx, y + d.dy)) r.king[s].sq[r.king[s].n++] = static_cast<int8_t>((x + d.dx) * 8 + y + d.dy);
+        for (int k = 0; k < 8; ++k) {
+            tagTargets& ray = r.ray[s][k];
+            for (int i = 1; onBoard(x + i * RayDirs[k].dx, y + i * RayDirs[k].dy); ++i)
+                ray.sq[ray.n++] = static_cast<int8_t>((x + i * RayDirs[k].dx) * 8 + y + i * RayDirs[k].dy);
+        }
+    }
+    return r;
+}
+
+inline constexpr tagRules Rules = zBuildRules();
+
+// Castling geometry: [progcolor is 1][queen side]. Row 7 for the program's
+// side, row 0 for the player's.
+struct tagCastleGeo {
+    int8_t kfrom, kto, rfrom, rto;
+    int8_t nempty;
+    int8_t empty[3];  // must be empty
+    int8_t safe[3];   // must not be attacked, the king's own square included
+};
+
+inline constexpr tagCastleGeo CastleGeo[2][2] = {
+    {{4, 6, 7, 5, 2, {5, 6, 0}, {4, 5, 6}}, {4, 2, 0, 3, 3, {1, 2, 3}, {2, 3, 4}}},
+    {{3, 1, 0, 2, 2, {1, 2, 0}, {1, 2, 3}}, {3, 5, 7, 4, 3, {4, 5, 6}, {3, 4, 5}}},
+};
+
+inline const tagCastleGeo& zCastleGeo(int progcolor, int wing) { return CastleGeo[progcolor == 1][wing == 9]; }
+
+// The wing (8 or 9) whose rook starts in column x, else 0.
+inline int zRookWing(int progcolor, int x) {
+    if (zCastleGeo(progcolor, 8).rfrom == x) return 8;
+    if (zCastleGeo(progcolor, 9).rfrom == x) return 9;
+    return 0;
+}
+
+// Attackers of a square: the program's men when color is the player's colour.
+inline int zAttackerSign(const Game& g, int color) { return color == g.playercolor ? 1 : -1; }
+
+// Is square s attacked by men of sign a? Only the first man on a ray counts.
+inline int zAttackedSq(const int16_t* b, int s, int a) {
+    const int x = s >> 3, y = s & 7;
+    if (a > 0) {
+        if (y < 6 && ((x > 0 && b[s - 7] == 1) || (x < 7 && b[s + 9] == 1))) return 1;
+    } else {
+        if (y > 1 && ((x > 0 && b[s - 9] == -1) || (x < 7 && b[s + 7] == -1))) return 1;
+    }
+    const int knight = 3 * a, bishop = 4 * a, rook = 2 * a, queen = 5 * a, king = 6 * a;
+    const tagTargets& kn = Rules.knight[s];
+    for (int i = 0; i < kn.n; ++i)
+        if (b[kn.sq[i]] == knight) return 1;
+    const tagTargets* rays = Rules.ray[s];
+    for (int k = 0; k < 8; ++k) {
+        const int slider = k < 4 ? bishop : rook;
+        const tagTargets& ray = rays[k];
+        for (int i = 0; i < ray.n; ++i) {
+            const int v = b[ray.sq[i]];
+            if (v == 0) continue;
+            if (v == slider || v == queen) return 1;
+            break;
+        }
+    }
+    const tagTargets& kg = Rules.king[s];
+    for (int i = 0; i < kg.n; ++i)
+        if (b[kg.sq[i]] == king) return 1;
+    return 0;
+}
+
+// How the legality filter finds the mover's king. Outside a generation, and
+// when a side has more than one king, it scans the board for the first one as
+// zKingInCheck does; during a generation with exactly one king it knows the
+// square (and whether that king already stands in check); with no king every
+// play passes.
+enum KingMode { KSCAN, KNONE, KONE };
+
+// Module state of the generator, set by every zFindPlays.
+CHESSRULES_LOCAL extern int ANYPLAYS;
+CHESSRULES_LOCAL extern int FOUNDAPLAY;
+CHESSRULES_LOCAL extern int x;
+CHESSRULES_LOCAL extern int y;
+
+}  // namespace chessrules

@@ -1,0 +1,143 @@
+// The generator: list order, legality, en passant, promotion, any-play mode.
+#include "rulestest.h"
+
+using namespace rulestest;
+
+namespace {
+
+TEST(FindPlays, StartListsInScanOrder) {
+    Game g;
+    g.zInit(-1);
+    const Game before = g;
+    EXPECT_EQ(zNames(zList(g, PLAYER)),
+              "a2a3 a2a4 b1a3 b1c3 b2b3 b2b4 c2c3 c2c4 d2d3 d2d4 e2e3 e2e4 f2f3 f2f4 g1f3 g1h3 g2g3 g2g4 h2h3 h2h4");
+    EXPECT_EQ(zNames(zList(g, PROGRAM)),
+              "a7a6 a7a5 b7b6 b7b5 b8a6 b8c6 c7c6 c7c5 d7d6 d7d5 e7e6 e7e5 f7f6 f7f5 g7g6 g7g5 g8f6 g8h6 h7h6 h7h5");
+    EXPECT_TRUE(zSameBoard(g, before)) << "generation leaves B as it found it";
+
+    const tagPlay p = zList(g, PLAYER)[3];  // b1c3
+    const tagPlay want{1, 0, 2, 2, -3, 0, 1, 1, 1, 1, 0, 0, 0, 0};
+    EXPECT_TRUE(zSamePlay(p, want)) << zName(p);
+}
+
+TEST(FindPlays, AnyPlayModeAnswersWithoutStoring) {
+    Game g;
+    g.zInit(-1);
+    const tagPlay junk{9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+    std::vector<tagPlay> buf(MAXGPLAYS, junk);
+    const std::vector<tagPlay> untouched = buf;
+    int n = 7;
+    EXPECT_EQ(ZFINDPLAYS(&g, PLAYER, n, buf.data(), 1), 1);
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(std::memcmp(buf.data(), untouched.data(), buf.size() * sizeof(tagPlay)), 0);
+
+    // Fool's mate: White has nothing, in either mode.
+    zPlays(g, {"f2f3", "e7e5", "g2g4", "d8h4"});
+    EXPECT_EQ(ZKINGINCHECK(&g, 1), 1);
+    EXPECT_EQ(ZFINDPLAYS(&g, PLAYER, n, buf.data(), 1), 0);
+    EXPECT_TRUE(zList(g, PLAYER).empty());
+
+    // Stalemate: White to move, not in check, no play.
+    zPlace(g, {"........", "........", "........", "........", "........", ".....k..", ".....p..", ".....K.."},
+           true);
+    EXPECT_EQ(ZKINGINCHECK(&g, 1), 0);
+    EXPECT_EQ(ZFINDPLAYS(&g, PLAYER, n, buf.data(), 1), 0);
+    EXPECT_EQ(ZFINDPLAYS(&g, PLAYER, n, buf.data(), 0), 0);
+    EXPECT_EQ(n, 0);
+}
+
+// Pins, check evasions, king safety: whole lists, in order.
+TEST(FindPlays, KeepsTheKingSafe) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> diagram;
+        const char* list;
+    } cases[] = {
+        {"rook pinned on its file moves along it",
+         {"....r..k", "........", "........", "........", "........", "........", "....R...", "....K..."},
+         "e1d1 e1d2 e1f1 e1f2 e2e3 e2e4 e2e5 e2e6 e2e7 e2e8"},
+        {"pinned knight has none, pinned bishop keeps its line",
+         {"....r..k", "........", "........", "b.......", "........", "........", "...BN...", "....K..."},
+         "d2c3 d2b4 d2a5 e1d1 e1f1 e1f2"},
+        {"in check only blocks and king steps",
+         {"k...r...", "........", "........", "........", "..B.....", "........", "........", "....K..."},
+         "c4e2 c4e6 e1d1 e1d2 e1f1 e1f2"},
+        {"no square next to the other king or on the rook's rank",
+         {"........", "........", "...k....", "........", "...K....", "r.......", "........", "........"},
+         "d4c4 d4e4"},
+        {"a king is never captured",
+         {"R......k", "........", "........", "........", "........", "........", "........", "K......."},
+         "a1a2 a1b1 a1b2 a8b8 a8c8 a8d8 a8e8 a8f8 a8g8 a8a7 a8a6 a8a5 a8a4 a8a3 a8a2"},
+    };
+    for (const Case& c : cases) {
+        Game g;
+        zPlace(g, c.diagram, true);
+        EXPECT_EQ(zNames(zList(g)), c.list) << c.what;
+    }
+}
+
+TEST(FindPlays, EnPassantOnlyRightAfterTheDoubleStep) {
+    Game g;
+    g.zInit(-1);
+    zPlays(g, {"e2e4", "a7a6", "e4e5", "d7d5"});
+    bool found = false;
+    for (const tagPlay& p : zList(g)) {
+        if (zName(p) != "e5d6") continue;
+        found = true;
+        EXPECT_EQ(p.enpassant, 1);
+        EXPECT_EQ(p.sto, 0);
+        EXPECT_EQ(p.promotion, 0);
+    }
+    EXPECT_TRUE(found);
+
+    const Game before = g;
+    zPlay(g, "e5d6");
+    EXPECT_EQ(g.B[3][4], 0) << "the pawn taken in passing leaves d5";
+    EXPECT_EQ(g.B[3][5], -1);
+    ZUNDOLASTPLAY(&g);
+    EXPECT_TRUE(zSameBoard(g, before)) << "and comes back as Black's pawn";
+
+    // The same men, but Black's last play was another.
+    g.zInit(-1);
+    zPlays(g, {"e2e4", "d7d5", "e4e5", "a7a6"});
+    for (const tagPlay& p : zList(g)) EXPECT_EQ(p.enpassant, 0) << zName(p);
+
+    // Taking in passing would open the rank to the king.
+    zPlace(g, {".......k", "..p.....", "........", "KP.....r", "........", "........", "........", "........"},
+           false);
+    zPlay(g, "c7c5");
+    EXPECT_EQ(zNames(zList(g)), "a5a4 a5a6 a5b6 b5b6");
+}
+
+TEST(FindPlays, PromotesToAQueenOnly) {
+    Game g;
+    zPlace(g, {"..r.....", ".P......", "........", "........", "........", "........", "......p.", "K......k"},
+           true);
+    std::vector<tagPlay> pawn;
+    for (const tagPlay& p : zList(g))
+        if (p.sfrom == -1) pawn.push_back(p);
+    ASSERT_EQ(zNames(pawn), "b7b8 b7c8");
+    EXPECT_EQ(pawn[0].promotion, -5);
+    EXPECT_EQ(pawn[1].promotion, -5);
+    EXPECT_EQ(pawn[1].sto, 2);  // Black's rook
+
+    zPlay(g, "a1a2");
+    for (const tagPlay& p : zList(g)) {
+        if (p.sfrom == 1) {
+            EXPECT_EQ(p.promotion, 5) << zName(p);
+        }
+    }
+}
+
+TEST(FindPlays, NeverWritesPastTheBuffer) {
+    // No game reaches this ring of queens (over 270 plays); the list stops at
+    // the buffer's end.
+    Game g;
+    zPlace(g, {"QQQQQQQk", "Q......Q", "Q......Q", "Q......Q", "Q......Q", "Q......Q", "Q......Q", "KQQQQQQB"}, true);
+    std::vector<tagPlay> buf(MAXGPLAYS);
+    int n = 0;
+    ZFINDPLAYS(&g, PLAYER, n, buf.data(), 0);
+    EXPECT_EQ(n, MAXGPLAYS - 1);
+}
+
+}  // namespace
