@@ -1,12 +1,14 @@
 #include "game.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 Game::Game() {
     // Records stay empty until a play is filed; black[0] must read as "no play"
     // for the en passant test before the first ply.
-    std::memset(white, 0, sizeof white);
-    std::memset(black, 0, sizeof black);
+    std::fill(std::begin(white), std::end(white), tagPlay{});
+    std::fill(std::begin(black), std::end(black), tagPlay{});
     zInit(1);
     INBOOK = 0;
     gameresult = GRUNK;
