@@ -4,14 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "global.h"
+#include "gfile.h"
 #include "host.h"
 
 namespace {
 
 std::vector<char> hBuf;   // empty: no buffer
-
-const char* zAppName() { return tagGlobalParams{}.szappname; }
 
 // A text of len characters fits when it leaves room for its terminator.
 bool zFits(std::size_t len) { return len <= static_cast<std::size_t>(MAXBUFFER - 1); }
