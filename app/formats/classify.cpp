@@ -1,0 +1,154 @@
+#include "classify.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int REJ = -1;
+
+// Move section: rows are states, columns the classes of zGetMSInpt.
+constexpr int MSFSM[10][9] = {
+    //  sp    1-8   .     a-h   N     P     -     K,Q,EOL other
+    {0, 1, REJ, 4, 6, 8, REJ, REJ, REJ},
+    {3, 2, 3, REJ, REJ, REJ, REJ, REJ, REJ},
+    {3, 2, 3, REJ, REJ, REJ, REJ, REJ, REJ},
+    {3, REJ, REJ, 4, 6, 8, REJ, REJ, REJ},
+    {REJ, 5, REJ, REJ, REJ, REJ, REJ, REJ, REJ},
+    {MS, REJ, REJ, REJ, REJ, REJ, REJ, REJ, REJ},
+    {REJ, REJ, REJ, 4, REJ, REJ, 7, REJ, REJ},
+    {REJ, REJ, REJ, REJ, REJ, REJ, REJ, MS, REJ},
+    {REJ, REJ, REJ, REJ, REJ, REJ, 9, REJ, REJ},
+    {REJ, REJ, REJ, REJ, REJ, REJ, REJ, MS, REJ},
+};
+constexpr int MS_EOL = 7;
+
+// NTR/USCF first line: columns are the classes of zGetNTRInpt.
+constexpr int NUFSM[7][8] = {
+    //  sp    name  -     (     )     [     ]     other/EOL
+    {0, 1, REJ, REJ, REJ, REJ, REJ, REJ},
+    {0, 2, REJ, REJ, REJ, REJ, REJ, REJ},
+    {2, 2, NT, 3, REJ, REJ, REJ, REJ},
+    {3, 3, REJ, 3, 4, REJ, REJ, REJ},
+    {4, REJ, NT, REJ, REJ, 5, REJ, REJ},
+    {5, 5, REJ, REJ, REJ, 5, 6, REJ},
+    {6, REJ, US, REJ, REJ, REJ, REJ, REJ},
+};
+constexpr int NU_EOL = 7;
+
+int zGetNTRInpt(char c) {
+    if (c == ' ') return 0;
+    if (zIsLetter(c) || zIsDigit(c)) return 1;
+    switch (c) {
+    case '_': case '\'': case ',': case '/': case '.': return 1;
+    case '-': return 2;
+    case '(': return 3;
+    case ')': return 4;
+    case '[': return 5;
+    case ']': return 6;
+    default: return 7;
+    }
+}
+
+struct ResultToken {
+    const char* token;
+    GameResult result;
+};
+
+// Tried in this order: a longer token comes before the shorter one it ends with.
+constexpr ResultToken kResults[] = {
+    {"1-0", WHITEWIN},     {"0-1", BLACKWIN},     {"1/2-1/2", DRAW},     {"+-+", DRAW},
+    {"ADJ", ADJ},          {"ABD", ABD},          {"PRG", PRG},          {"UNK", GRUNK},
+    {"AJU", AJU},          {"*", PRG},            {"1/2", DRAW},         {"\xBD-\xBD", DRAW},
+    {"\xAB-\xBB", DRAW},   {"\xAB-\xAB", DRAW},   {"(1-0)", WHITEWIN},   {"(0-1)", BLACKWIN},
+    {"(draw)", DRAW},      {"(Draw)", DRAW},      {"DRAW", DRAW},        {"(DRAW)", DRAW},
+};
+
+}  // namespace
+
+int zGetMSInpt(char c) {
+    if (c == ' ') return 0;
+    if (c >= '1' && c <= '8') return 1;
+    if (c == '.') return 2;
+    if (c >= 'a' && c <= 'h') return 3;
+    switch (c) {
+    case 'N': return 4;
+    case 'P': return 5;
+    case '-': return 6;
+    case 'K': case 'Q': return 7;
+    default: return 8;
+    }
+}
+
+int zIsPGNGame(const char* line, int len) {
+    if (len < 6) return 0;
+    int i = 0;
+    while (i < len && line[i] == ' ') ++i;
+    return i < len - 5 && line[i] == '[';
+}
+
+int zIsNICGame(const char* line, int len) {
+    if (len < 7) return 0;
+    int i = 0;
+    while (i < len && zIsBlank(line[i])) ++i;
+    return i < len - 7 && std::strncmp(line + i, "Keyco", 5) == 0;
+}
+
+int zIsMoveSection(const char* line, int len) {
+    int state = 0;
+    for (int i = 0; i <= len; ++i) {
+        int c = i < len ? zGetMSInpt(line[i]) : MS_EOL;
+        state = MSFSM[state][c];
+        if (state == MS) return 1;
+        if (state == REJ) return 0;
+    }
+    return 0;
+}
+
+int zIsNTRorUSCFGame(const char* line, int len, GameFormat& format) {
+    int state = 0;
+    for (int i = 0; i <= len; ++i) {
+        int c = i < len ? zGetNTRInpt(line[i]) : NU_EOL;
+        state = NUFSM[state][c];
+        if (state == NT) {
+            format = GFNTR;
+            return 1;
+        }
+        // A USCF line starts a game, but there is no reader for its header.
+        if (state == US) return 1;
+        if (state == REJ) return 0;
+    }
+    return 0;
+}
+
+int zIsStartOfGame(const char* line, GameFormat& format) {
+    format = GFUNK;
+    int n = static_cast<int>(std::strlen(line));
+    if (zIsPGNGame(line, n)) {
+        format = GFPGN;
+        return 1;
+    }
+    if (zIsNICGame(line, n)) {
+        format = GFNIC;
+        return 1;
+    }
+    if (zIsMoveSection(line, n)) {
+        format = GFMOV;
+        return 1;
+    }
+    return zIsNTRorUSCFGame(line, n, format);
+}
+
+int zEndsWithResult(const char* line, GameResult& result, int& istop) {
+    int last = static_cast<int>(std::strlen(line)) - 1;
+    while (last >= 0 && zIsBlank(line[last])) --last;
+    if (last < 0) return 0;
+    for (const ResultToken& t : kResults) {
+        int n = static_cast<int>(std::strlen(t.token));
+        if (n - 1 <= last && std::memcmp(line + last - n + 1, t.token, n) == 0) {
+            result = t.result;
+            istop = last - n + 1;
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Recognising where a game starts and in which notation, and the result token
+// that ends a line.
+#include "chess.h"
+
+constexpr int MS = 20;   // move-section machine: accept
+constexpr int NT = 20;   // NTR/USCF machine: accepted as NTR
+constexpr int US = 21;   // NTR/USCF machine: accepted as USCF
+
+// White space of the readers: space, tab, line feed, vertical tab, form feed,
+// carriage return. Bytes of 128 and above never are.
+inline bool zIsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+inline bool zIsDigit(char c) { return c >= '0' && c <= '9'; }
+inline bool zIsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// 1 and the format when line can start a game; 0 with GFUNK otherwise.
+int zIsStartOfGame(const char* line, GameFormat& format);
+int zIsPGNGame(const char* line, int len);
+int zIsNICGame(const char* line, int len);
+int zIsMoveSection(const char* line, int len);
+int zIsNTRorUSCFGame(const char* line, int len, GameFormat& format);
+int zGetMSInpt(char c);
+
+// 1 when the line ends with a result token (trailing white space aside), with
+// the result and the 0-based position where the token begins.
+int zEndsWithResult(const char* line, GameResult& result, int& istop);

@@ -1,0 +1,131 @@
+#include "nicheader.h"
+
+#include <cstring>
+
+#include "classify.h"
+#include "ereport.h"
+#include "fixedstr.h"
+#include "gfile.h"
+#include "readline.h"
+#include "tagbook.h"
+
+const char* const NICKeywords[N_NIC_KEYWORDS] = {
+    "Keycode", "Source", "White", "Black", "Place", "Elo", "Title", "Year", "Round", "Info", "Annotator",
+};
+
+namespace {
+
+// What a keyword fills: on a line that also holds "White", and on any other line.
+struct NicTarget {
+    int whiteLine;
+    int otherLine;
+    bool fide;   // a rating: the rating list is FIDE
+};
+constexpr NicTarget kNicTargets[N_NIC_KEYWORDS] = {
+    {OPENING_NICCODE, OPENING_NICCODE, false}, {NIC_SOURCE, NIC_SOURCE, false},
+    {WHITE_PLAYER, WHITE_PLAYER, false},       {BLACK_PLAYER, BLACK_PLAYER, false},
+    {EVENT_SITE, EVENT_SITE, false},           {WHITE_RATING, BLACK_RATING, true},
+    {WHITE_TITLE, BLACK_TITLE, false},         {GAME_START_YEAR, GAME_START_YEAR, false},
+    {EVENT_ROUND, EVENT_ROUND, false},         {NIC_INFO, NIC_INFO, false},
+    {ANNOTATOR, ANNOTATOR, false},
+};
+
+constexpr int MAXPAIRS = 9;
+constexpr int MAXKEYWORD = 79;
+constexpr int KW_WHITE = 2;
+
+}  // namespace
+
+char zGetFirstNonblank(const char* line, int len) {
+    for (int i = 0; i < len; ++i) {
+        if (!zIsBlank(line[i])) return line[i];
+    }
+    return ' ';
+}
+
+int zIdentifyNICKeyword(const char* str, int& nicid) {
+    for (int i = 0; i < N_NIC_KEYWORDS; ++i) {
+        if (std::strcmp(str, NICKeywords[i]) == 0) {
+            nicid = i;
+            return 1;
+        }
+    }
+    nicid = -1;
+    return 0;
+}
+
+int zGetKeyword(const char* line, int k, int& last) {
+    int j = k - 1;
+    while (j >= 0 && !zIsBlank(line[j])) --j;
+    last = j;
+    int start = j + 1;
+    int n = k - start;
+    if (n > MAXKEYWORD) return -1;
+    char word[MAXKEYWORD + 1];
+    std::memcpy(word, line + start, static_cast<std::size_t>(n));
+    word[n] = '\0';
+    int nicid;
+    return zIdentifyNICKeyword(word, nicid) ? nicid : -1;
+}
+
+void zGetValue(const char* line, int first, int last, char* strval) {
+    while (first <= last && zIsBlank(line[first])) ++first;
+    while (last >= first && zIsBlank(line[last])) --last;
+    int n = last >= first ? last - first + 1 : 0;
+    if (n > MAXLINE - 1) n = MAXLINE - 1;
+    zCopyBounded(strval, MAXLINE, std::string_view(line + first, static_cast<std::size_t>(n)));
+}
+
+void zNICToNormal(int nicid, const char* strvalue, int iswhite) {
+    if (nicid < 0 || nicid >= N_NIC_KEYWORDS) return;
+    const NicTarget& t = kNicTargets[nicid];
+    int nid = iswhite ? t.whiteLine : t.otherLine;
+    ZNORMALBUILD(&normal, static_cast<NormalNames>(nid), strvalue);
+    if (t.fide) ZNORMALBUILD(&normal, iswhite ? WHITE_RATINGID : BLACK_RATINGID, "FIDE");
+}
+
+void zParseLine(const char* line, int len) {
+    struct Pair {
+        int nicid, first, last;
+    } pairs[MAXPAIRS];
+    int npairs = 0;
+    int iswhite = 0;
+    // Pairs are found from the right: a value runs from its colon to the blank
+    // before the next keyword.
+    int last = len;
+    while (last > 0) {
+        int i = last;
+        if (i >= len) i = len - 1;
+        while (i >= 0 && line[i] != ':') --i;
+        if (i < 0) break;
+        int before;
+        int nicid = zGetKeyword(line, i, before);
+        if (nicid >= 0 && npairs < MAXPAIRS) {
+            pairs[npairs++] = {nicid, i + 1, last - 1};
+            if (nicid == KW_WHITE) iswhite = 1;
+        }
+        last = before;
+    }
+    char value[MAXLINE];
+    for (int p = npairs - 1; p >= 0; --p) {
+        zGetValue(line, pairs[p].first, pairs[p].last, value);
+        zNICToNormal(pairs[p].nicid, value, iswhite);
+    }
+}
+
+int zReadNIC_Header(ReadFrom readfrom, const char* firstline, int) {
+    char* line = scandata.line;
+    int& len = scandata.len;
+    if (firstline && firstline[0]) {
+        if (firstline != line) len = static_cast<int>(zCopyBounded(line, MAXLINE, firstline));
+    } else if (!zReadLine(readfrom, line, len)) {
+        return 0;
+    }
+    ZRESETERRORCOUNT();
+    while (len > 0) {
+        if (zIsDigit(zGetFirstNonblank(line, len))) return 0;
+        zParseLine(line, len);
+        if (!zReadLine(readfrom, line, len)) return 0;
+    }
+    return 0;
+}

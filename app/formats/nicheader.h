@@ -1,0 +1,21 @@
+#pragma once
+// The NIC keyword reader: "Keyword: value" pairs, several to a line, up to the
+// first line that begins with a move number.
+#include "chess.h"
+
+constexpr int N_NIC_KEYWORDS = 11;
+extern const char* const NICKeywords[N_NIC_KEYWORDS];
+
+// Reads the header that starts with firstline (or the next line when it is
+// empty). It stops at an empty line, the end of the input, or a line whose
+// first non-blank character is a digit; that line is left in scandata.line.
+// Records no errors.
+int zReadNIC_Header(ReadFrom readfrom, const char* firstline, int record_errors);
+void zParseLine(const char* line, int len);
+int zGetKeyword(const char* line, int k, int& last);
+int zIdentifyNICKeyword(const char* str, int& nicid);
+// Copies line[first..last] without leading and trailing blanks into strval
+// (room for MAXLINE bytes).
+void zGetValue(const char* line, int first, int last, char* strval);
+void zNICToNormal(int nicid, const char* strvalue, int iswhite);
+char zGetFirstNonblank(const char* line, int len);

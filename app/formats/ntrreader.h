@@ -1,0 +1,14 @@
+#pragma once
+// The NTR reader: a first line of players, ratings and opening code read by a
+// character-level machine with error recovery, an optional second line of
+// event, round and year, then the move text walked to its result.
+#include "chess.h"
+
+// 0, or 1 when not even a first line could be had.
+int zReadNTRgame(ReadFrom readfrom, const char* firstline, int record_errors);
+int zParseNTRLine1(const char* line, int record_errors);
+int zParseNTRLine2(const char* line);
+
+namespace ntr {
+int zGetInpt(char c);
+}

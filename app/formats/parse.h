@@ -1,0 +1,12 @@
+#pragma once
+// The parse dispatcher: reads the rest of one game whose first line is in
+// scandata.line, by the reader of its notation, and finds where it ends.
+#include "chess.h"
+
+void zParseGame(ReadFrom readfrom, int record_errors, GameFormat format);
+void zFindEndofPGNGame(ReadFrom readfrom, char* line);
+void zFindEndofNICGame(ReadFrom readfrom, char* line);
+
+// Checks the game in the game text window: its header again with errors
+// recorded, and shows its format; 0 when a game was found, 1 otherwise.
+int zVerifyGameSyntax(int record_errors);

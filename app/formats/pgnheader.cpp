@@ -1,0 +1,309 @@
+#include "pgnheader.h"
+
+#include <cstring>
+
+#include "classify.h"
+#include "ereport.h"
+#include "fixedstr.h"
+#include "getstring.h"
+#include "gfile.h"
+#include "readline.h"
+#include "tagbook.h"
+
+const char* const TagNames[NTAGNAMES] = {
+    "Event", "Site", "Date", "Round", "White", "Black", "Result", "WhiteTitle", "BlackTitle",
+    "WhiteElo", "BlackElo", "WhiteUSCF", "BlackUSCF", "WhiteNA", "BlackNA", "WhiteType", "BlackType",
+    "EventDate", "EventSponsor", "Section", "Stage", "Board", "Opening", "Variation", "SubVariation",
+    "ECO", "NIC", "Time", "UTCTime", "UTCDate", "TimeControl", "SetUp", "FEN", "Termination",
+    "Annotator", "Mode",
+};
+
+namespace {
+
+// What a tag's value fills, by TagNames index.
+enum TagKind { FIELD, DATE, RESULT, DROP };
+struct TagTarget {
+    TagKind kind;
+    int nid;              // field for the value
+    int idnid;            // rating-list field, 0 when none
+    const char* ratingid;
+};
+constexpr TagTarget kTagTargets[NTAGNAMES] = {
+    {FIELD, EVENT_NAME, 0, nullptr},        {FIELD, EVENT_SITE, 0, nullptr},
+    {DATE, 0, 0, nullptr},                  {FIELD, EVENT_ROUND, 0, nullptr},
+    {FIELD, WHITE_PLAYER, 0, nullptr},      {FIELD, BLACK_PLAYER, 0, nullptr},
+    {RESULT, 0, 0, nullptr},                {FIELD, WHITE_TITLE, 0, nullptr},
+    {FIELD, BLACK_TITLE, 0, nullptr},       {FIELD, WHITE_RATING, WHITE_RATINGID, "FIDE"},
+    {FIELD, BLACK_RATING, BLACK_RATINGID, "FIDE"}, {FIELD, WHITE_RATING, WHITE_RATINGID, "USCF"},
+    {FIELD, BLACK_RATING, BLACK_RATINGID, "USCF"}, {FIELD, WHITE_NA, 0, nullptr},
+    {FIELD, BLACK_NA, 0, nullptr},          {FIELD, WHITE_TYPE, 0, nullptr},
+    {FIELD, BLACK_TYPE, 0, nullptr},        {FIELD, EVENT_START_DATE, 0, nullptr},
+    {FIELD, EVENT_SPONSOR, 0, nullptr},     {FIELD, EVENT_SECTION, 0, nullptr},
+    {FIELD, EVENT_STAGE, 0, nullptr},       {FIELD, EVENT_BOARD, 0, nullptr},
+    {FIELD, OPENING_TEXT, 0, nullptr},      {FIELD, OPENING_TEXT, 0, nullptr},
+    {FIELD, OPENING_TEXT, 0, nullptr},      {FIELD, OPENING_ECOCODE, 0, nullptr},
+    {FIELD, OPENING_NICCODE, 0, nullptr},   {FIELD, GAME_START_TIME, 0, nullptr},
+    {DROP, 0, 0, nullptr},                  {DROP, 0, 0, nullptr},
+    {FIELD, TIME_CONTROL, 0, nullptr},      {DROP, 0, 0, nullptr},
+    {DROP, 0, 0, nullptr},                  {FIELD, STRRESULT, 0, nullptr},
+    {FIELD, ANNOTATOR, 0, nullptr},         {FIELD, NORMAL_MODE, 0, nullptr},
+};
+
+// Transition table: next state, or 100 plus an error code.
+constexpr int E(int code) { return 100 + code; }
+constexpr int FSM[11][6] = {
+    //  blank   [       ]       name    "       other
+    {0,      1,      E(1),   E(1),   E(1),   E(1)},   // 0 look for '['
+    {1,      E(1),   E(1),   2,      E(1),   E(1)},   // 1 look for tagname
+    {4,      E(1),   E(1),   3,      E(6),   E(3)},   // 2 begin tagname
+    {4,      E(1),   E(1),   3,      E(6),   E(3)},   // 3 continue tagname
+    {5,      E(1),   E(9),   E(7),   6,      E(7)},   // 4 end tagname
+    {5,      E(1),   E(9),   E(7),   6,      E(8)},   // 5 look for '"'
+    {6,      E(1),   E(9),   7,      9,      7},      // 6 look for value
+    {8,      E(1),   E(9),   8,      9,      8},      // 7 begin value
+    {8,      E(1),   E(9),   8,      9,      8},      // 8 continue value
+    {10,     E(1),   0,      E(1),   E(1),   E(1)},   // 9 end value and pair
+    {10,     E(1),   0,      E(1),   E(1),   E(1)},   // 10 look for ']'
+};
+
+// Recovery actions.
+constexpr int R_ENDTAG = 4, R_ENDVALUE = 9, R_IGNORE = 11, R_NONE = 12, R_SCAN = 13;
+constexpr int FSM_RECOVER[11][6] = {
+    {0, 0, R_SCAN, R_SCAN, R_SCAN, R_SCAN},
+    {0, R_IGNORE, R_SCAN, 0, R_SCAN, R_IGNORE},
+    {0, R_IGNORE, R_SCAN, 0, R_ENDTAG, R_IGNORE},
+    {0, R_IGNORE, R_SCAN, 0, R_ENDTAG, R_IGNORE},
+    {0, R_IGNORE, R_IGNORE, R_NONE, 0, R_NONE},
+    {0, R_IGNORE, R_IGNORE, R_NONE, 0, R_NONE},
+    {0, R_IGNORE, R_IGNORE, 0, 0, 0},
+    {0, R_ENDVALUE, R_IGNORE, 0, 0, 0},
+    {0, R_ENDVALUE, R_IGNORE, 0, 0, 0},
+    {0, R_ENDVALUE, 0, R_SCAN, R_SCAN, R_SCAN},
+    {0, R_ENDVALUE, 0, R_SCAN, R_SCAN, R_SCAN},
+};
+
+constexpr int ORIGIN = ORIGIN_PGN;
+
+// Reader state, reset at the start of each header.
+struct PgnReader {
+    int len = 0;
+    int sptr = 0;
+    int left = 0;
+    int inpt = 0;
+    char inchar = 0;
+    int entry = 0;
+    int recover_entry = 0;
+    char strvalue[STRVALUE] = {};
+    int n = 0;
+    int pgnid = -1;
+    int kstart = 0;
+    int vstart = 0;
+    int nglines = 0;
+    ReadFrom readfrom = FROMFILE;
+};
+PgnReader rd;
+
+// A semantic error of a value (E51, E52): no machine state goes with it.
+void zRecordValueError(int code) {
+    ZRECORDERROR(ORIGIN, 0, 0, ' ', rd.nglines, rd.vstart + 1, code, 0);
+}
+
+// Reads the next line that is not a "%" escape line; false at an empty line or the end.
+bool zNextHeaderLine(char* line, bool skipAllPercent) {
+    for (;;) {
+        if (!zReadLine(rd.readfrom, line, rd.len)) return false;
+        ++rd.nglines;
+        if (line[0] == '%' && (skipAllPercent || rd.len >= 2)) continue;
+        return rd.len > 0;
+    }
+}
+
+// Closes the tag name and identifies it.
+bool zEndTagName() {
+    zGetString(GS_END, -1, rd.strvalue, rd.n, 0);
+    return zIdentifyPGNName(rd.strvalue, rd.pgnid) == 1;
+}
+
+}  // namespace
+
+namespace pgn {
+int zGetInpt(char c) {
+    if (zIsBlank(c)) return 0;
+    if (c == '[') return 1;
+    if (c == ']') return 2;
+    if (zIsLetter(c) || zIsDigit(c) || c == '_') return 3;
+    if (c == '"') return 4;
+    return 5;
+}
+}  // namespace pgn
+
+int zIdentifyPGNName(const char* str, int& pgnid) {
+    for (int i = 0; i < NTAGNAMES; ++i) {
+        if (std::strcmp(str, TagNames[i]) == 0) {
+            pgnid = i;
+            return 1;
+        }
+    }
+    pgnid = -1;
+    return 0;
+}
+
+int zDecodeDate(const char* strin, char* stryear, char* strmonth, char* strday) {
+    std::size_t n = std::strlen(strin);
+    zCopyBounded(stryear, 5, n >= 4 ? std::string_view(strin, 4) : std::string_view());
+    zCopyBounded(strmonth, 3, n >= 7 ? std::string_view(strin + 5, 2) : std::string_view());
+    zCopyBounded(strday, 3, n >= 10 ? std::string_view(strin + 8, 2) : std::string_view());
+    return n == 10 && strin[4] == '.' && strin[7] == '.';
+}
+
+GameResult zProcessResult(const char* strresult) {
+    if (std::strcmp(strresult, "1/2-1/2") == 0) return DRAW;
+    if (std::strcmp(strresult, "*") == 0) return PRG;
+    if (std::strcmp(strresult, "1-0") != 0 && std::strcmp(strresult, "0-1") != 0) zRecordValueError(51);
+    for (int r = 0; r < NGAMERESULTS; ++r) {
+        if (std::strcmp(strresult, strGameResult[r]) == 0) return static_cast<GameResult>(r);
+    }
+    return GRUNK;
+}
+
+void zPGNToNormal(int pgnid, const char* strvalue) {
+    if (pgnid < 0 || pgnid >= NTAGNAMES) return;
+    const TagTarget& t = kTagTargets[pgnid];
+    switch (t.kind) {
+    case FIELD:
+        ZNORMALBUILD(&normal, static_cast<NormalNames>(t.nid), strvalue);
+        if (t.idnid) ZNORMALBUILD(&normal, static_cast<NormalNames>(t.idnid), t.ratingid);
+        break;
+    case DATE: {
+        char y[5], m[3], d[3];
+        int ok = zDecodeDate(strvalue, y, m, d);
+        ZNORMALBUILD(&normal, GAME_START_YEAR, y);
+        ZNORMALBUILD(&normal, GAME_START_MONTH, m);
+        ZNORMALBUILD(&normal, GAME_START_DAY, d);
+        if (!ok) zRecordValueError(52);
+        break;
+    }
+    case RESULT:
+        normal.gameresult = zProcessResult(strvalue);
+        ZNORMALBUILD(&normal, STRRESULT, zResultText(normal.gameresult));
+        break;
+    case DROP:
+        break;
+    }
+}
+
+int zScanFor(ReadFrom readfrom, char* line, int& len, int& sptr, char s) {
+    rd.readfrom = readfrom;
+    ++sptr;
+    for (;;) {
+        while (sptr < len) {
+            if (line[sptr] == s) return 1;
+            ++sptr;
+        }
+        if (!zNextHeaderLine(line, true)) return 0;
+        len = rd.len;
+        sptr = 0;
+    }
+}
+
+int zReadPGN_Header(ReadFrom readfrom, const char* firstline, int record_errors) {
+    rd = PgnReader{};
+    rd.readfrom = readfrom;
+    char* line = scandata.line;
+    if (firstline && firstline[0]) {
+        if (firstline == line) {
+            rd.len = scandata.len;
+        } else {
+            rd.len = static_cast<int>(zCopyBounded(line, MAXLINE, firstline));
+        }
+    } else if (!zReadLine(readfrom, line, rd.len)) {
+        return 0;
+    }
+    if (rd.len <= 0) return 0;
+
+    rd.nglines = 1;
+    ZRESETERRORCOUNT();
+    rd.left = 0;
+    rd.sptr = 0;
+    for (;;) {
+        rd.inchar = line[rd.sptr];
+        rd.inpt = pgn::zGetInpt(rd.inchar);
+        rd.entry = FSM[rd.left][rd.inpt];
+        int next = rd.entry;
+        bool scanned = false;
+        if (rd.entry >= 100) {
+            next = rd.entry - 100;
+            rd.recover_entry = FSM_RECOVER[rd.left][rd.inpt];
+            if (record_errors) {
+                ZRECORDERROR(ORIGIN, rd.left, rd.inpt, rd.inchar, rd.nglines, rd.sptr + 1, next, rd.recover_entry);
+            }
+            switch (rd.recover_entry) {
+            case R_ENDTAG:
+                if (!zEndTagName()) {
+                    if (!zScanFor(readfrom, line, rd.len, rd.sptr, '[')) return 1;
+                    scanned = true;
+                }
+                break;
+            case R_ENDVALUE:
+                zGetString(GS_END, -1, rd.strvalue, rd.n, 0);
+                zPGNToNormal(rd.pgnid, rd.strvalue);
+                break;
+            case R_IGNORE:
+                rd.inchar = '\0';
+                break;
+            case R_SCAN:
+                if (!zScanFor(readfrom, line, rd.len, rd.sptr, '[')) return 1;
+                scanned = true;
+                break;
+            default:
+                break;
+            }
+        }
+        if (scanned) {
+            // Past the '[' that was found, looking for the tag name.
+            next = 1;
+        } else {
+            switch (next) {
+            case 2:
+                rd.kstart = rd.sptr;
+                rd.pgnid = -1;
+                zGetString(GS_START, -1, rd.strvalue, rd.n, rd.inchar);
+                break;
+            case 3:
+            case 8:
+                zGetString(GS_CONTINUE, -1, rd.strvalue, rd.n, rd.inchar);
+                break;
+            case 4:
+                if (!zEndTagName()) {
+                    ZRECORDERROR(ORIGIN, rd.left, rd.inpt, rd.inchar, rd.nglines, rd.kstart + 1, 50,
+                                 FSM_RECOVER[rd.left][rd.inpt]);
+                    if (!zScanFor(readfrom, line, rd.len, rd.sptr, '[')) return 1;
+                    next = 1;
+                }
+                break;
+            case 7:
+                rd.vstart = rd.sptr;
+                zGetString(GS_START, -1, rd.strvalue, rd.n, rd.inchar);
+                break;
+            case 9:
+                if (rd.left == 6 && rd.entry == 9) {
+                    // An empty quoted value: the buffer still holds the tag name.
+                    rd.vstart = rd.sptr;
+                    rd.strvalue[0] = '\0';
+                    rd.n = 0;
+                }
+                zGetString(GS_END, -1, rd.strvalue, rd.n, 0);
+                zPGNToNormal(rd.pgnid, rd.strvalue);
+                break;
+            default:
+                break;
+            }
+        }
+        rd.left = next;
+        ++rd.sptr;
+        if (rd.sptr >= rd.len) {
+            if (!zNextHeaderLine(line, false)) return 0;
+            rd.sptr = 0;
+        }
+    }
+}

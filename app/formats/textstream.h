@@ -1,0 +1,49 @@
+#pragma once
+// The game file as the scan reads it: bytes in binary, line ends as text mode
+// had them (a carriage return before a line feed is not part of the line),
+// positions as byte offsets into the file. Only a window of the file is held.
+#include <cstdio>
+#include <vector>
+
+class TextStream {
+public:
+    TextStream() = default;
+    ~TextStream() { close(); }
+    TextStream(const TextStream&) = delete;
+    TextStream& operator=(const TextStream&) = delete;
+
+    // Opens a regular file for reading; false when it cannot be opened.
+    bool open(const char* path);
+    void close();
+    bool isOpen() const { return f_ != nullptr; }
+
+    // True once a read has met the end of the file.
+    bool eof() const { return eof_; }
+    // Byte offset of the next byte to be read.
+    long tell() const { return base_ + static_cast<long>(pos_); }
+    long size() const { return size_; }
+
+    // Steps over a UTF-8 byte-order mark at the very start of the file.
+    void skipBom();
+    // Continues reading at byte offset pos; false when it is outside the file.
+    bool seek(long pos);
+
+    // Reads the next piece of the current line, at most maxpiece characters,
+    // into out (room for maxpiece + 1) and terminates it; returns its length,
+    // or -1 when the file has no further line. A file that ends with a line
+    // end yields one more empty line before -1.
+    int readPiece(char* out, int maxpiece);
+
+private:
+    std::FILE* f_ = nullptr;
+    std::vector<char> buf_;
+    std::size_t pos_ = 0;      // next byte in buf_
+    std::size_t end_ = 0;      // bytes held in buf_
+    long base_ = 0;            // file offset of buf_[0]
+    long size_ = 0;
+    bool fileEnd_ = false;     // every byte of the file is in buf_ or consumed
+    bool eof_ = false;
+
+    // Makes at least need bytes available, unless the file ends first.
+    void fill(std::size_t need);
+};

@@ -1,0 +1,293 @@
+#include "gfile.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "classify.h"
+#include "ereport.h"
+#include "fixedstr.h"
+#include "global.h"
+#include "glistview.h"
+#include "gtextview.h"
+#include "host.h"
+#include "parse.h"
+#include "readline.h"
+#include "tagbook.h"
+#include "textbuf.h"
+
+Gfile gfile;
+Normal normal;
+
+namespace {
+
+// A line of only blanks between games is as empty as an empty one.
+bool zBlankLine(const char* line, int len) {
+    for (int i = 0; i < len; ++i) {
+        if (!zIsBlank(line[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const char* zAppName() {
+    static const tagGlobalParams defaults;
+    return defaults.szappname;
+}
+
+void zMsgOpenFail(const char* fname) {
+    platform::host().beep();
+    platform::host().messageBox(fname ? fname : "", "Unable to open file",
+                                platform::MB_OK | platform::MB_ICONEXCLAMATION);
+}
+
+// ---- the index ----
+
+int zAllocGameIndex() {
+    try {
+        gfile.index_.assign(MAXGAMES + 1, tagTextGame{});
+    } catch (const std::bad_alloc&) {
+        platform::host().beep();
+        platform::host().messageBox("hindex alloc failed", "", platform::MB_OK);
+        return 0;
+    }
+    gfile.hindex = 1;
+    return 1;
+}
+
+tagTextGame* zInxEntry(int gamei) {
+    if (gamei < 1 || static_cast<std::size_t>(gamei) >= gfile.index_.size()) return nullptr;
+    return &gfile.index_[static_cast<std::size_t>(gamei)];
+}
+
+void zInxDefine(int gamei, HBLOCK hblock, long sp, int bs, int, GameResult gr, const char* wp, const char* bp) {
+    tagTextGame* e = zInxEntry(gamei);
+    if (!e) return;
+    e->hBlock = hblock;
+    e->startpos = static_cast<int32_t>(sp);
+    e->size = static_cast<int16_t>(bs);
+    e->gameresult = gr;
+    e->status = 0;
+    std::string text = std::string(wp ? wp : "") + " - " + (bp ? bp : "");
+    zCopyField(e->gline, text);
+}
+
+void zGetGlistInfo(int gamei, GameResult& gr, char* gl, int& fg, int& fe, int& fa, int& fd) {
+    if (gamei < 1 || gamei > gfile.ngames) return;
+    const tagTextGame* e = zInxEntry(gamei);
+    if (!e) return;
+    gr = e->gameresult;
+    if (gl) zCopyBounded(gl, sizeof e->gline, e->gline);
+    fg = e->status & GAME_GONE;
+    fe = e->status & GAME_EDITED;
+    fa = e->status & GAME_ADDED;
+    fd = e->status & GAME_DELETED;
+}
+
+// ---- Gfile ----
+
+Gfile::Gfile()
+    : filename{}, lastpos(0), CANCELIO(0), modified(0), readonly(0), readcc(0), state(CLOSED), ngames(0),
+      fsize(0), Wfopen{}, hindex(0), selgame(-1) {}
+
+Gfile::~Gfile() { zFreeBlocks(); }
+
+void Gfile::zFreeBlocks() {
+    for (int i = 1; i <= ngames; ++i) {
+        if (tagTextGame* e = zInxEntry(i); e && e->hBlock) {
+            zBlockFree(e->hBlock);
+            e->hBlock = 0;
+        }
+    }
+}
+
+void Gfile::zReset() {
+    zFreeBlocks();
+    ifs.close();
+    filename[0] = '\0';
+    lastpos = 0;
+    CANCELIO = modified = readonly = readcc = 0;
+    state = CLOSED;
+    ngames = 0;
+    fsize = 0;
+    selgame = -1;
+    for (tagTextGame& e : index_) e = tagTextGame{};
+}
+
+void Gfile::zCloseGameFile() { ifs.close(); }
+
+int Gfile::zReadFile(const char* fname) {
+    if (!fname || std::strlen(fname) >= sizeof filename || !ifs.open(fname)) {
+        platform::host().messageBox(fname ? fname : "", "unable to open file", platform::MB_OK);
+        return 1;
+    }
+    zCopyField(filename, fname);
+    ngames = 0;
+    zGtextClear();
+    selgame = -1;
+    fsize = static_cast<int32_t>(ifs.size());
+    ifs.skipBom();
+
+    platform::host().setCursor(platform::CursorShape::Wait);
+    zGlistPbarOn(fsize);
+    modified = 0;
+    readonly = 0;
+    state = READING;
+    zUpdateMsg1();
+    zUpdateMsg2();
+
+    int result = 0;
+    readcc = static_cast<int16_t>(zFindGames());
+    if (readcc != 0) {
+        fsize = static_cast<int32_t>(scandata.fs);
+        readonly = 1;
+        result = 2;
+    }
+
+    state = OPENED;
+    zUpdateMsg1();
+    zUpdateMsg2();
+    zCloseGameFile();
+    platform::host().setCursor(platform::CursorShape::Arrow);
+    zGlistPbarOff();
+    zGlistGoTop();
+    if (platform::host().isMainMinimized()) {
+        platform::host().beep();
+        platform::host().flashMain(3);
+    }
+    return result;
+}
+
+int Gfile::zFindGames() {
+    ngames = 0;
+    scandata.done = 800;
+    scandata.fs = 0;
+    CANCELIO = 0;
+    char* line = scandata.line;
+    int& len = scandata.len;
+    while (!ifs.eof() && !CANCELIO) {
+        platform::host().pumpEvents();
+        if (CANCELIO) break;
+        if (!zReadLine(FROMFILE, line, len) || zBlankLine(line, len)) continue;
+        GameFormat format;
+        zIsStartOfGame(line, format);
+        zGlistPbarPos(scandata.done / 800);
+        if (static_cast<unsigned long>(ngames) >= MAXGAMES - 1) {
+            platform::host().beep();
+            platform::host().messageBox("MAXGAMES reached", zAppName(),
+                                        platform::MB_OK | platform::MB_ICONEXCLAMATION);
+            return 1;
+        }
+        ++ngames;
+        const long start = lastpos;
+        zParseGame(FROMFILE, 0, format);
+        long span = ifs.tell() - start;
+        if (span > static_cast<long>(MAXBLOCK)) {
+            platform::host().beep();
+            platform::host().messageBox("game too big", zAppName(), platform::MB_OK);
+            span = static_cast<long>(MAXBLOCK) - 1;
+        }
+        scandata.fs += span;
+        zInxDefine(ngames, 0, start, static_cast<int>(span), normal.nmoves, normal.gameresult, normal.white_player,
+                   normal.black_player);
+    }
+    zGlistPbarPos(scandata.done / 800);
+    return CANCELIO ? 3 : 0;
+}
+
+int Gfile::zReadGame(int gamei) {
+    if (gamei < 1 || gamei > ngames) {
+        platform::host().beep();
+        return 1;
+    }
+    tagTextGame* e = zInxEntry(gamei);
+    if (!e) {
+        platform::host().beep();
+        return 1;
+    }
+    selgame = static_cast<int16_t>(gamei);
+    zGtextClear();
+    if (e->status & GAME_DELETED) return 1;
+    if (e->hBlock) {
+        if (!zBufferToBuffer(e->hBlock)) return 1;
+    } else {
+        std::FILE* f = std::fopen(filename, "rb");
+        if (!f) {
+            zMsgOpenFail(filename);
+            return 1;
+        }
+        int ok = std::fseek(f, e->startpos, SEEK_SET) == 0 && zFileToBuffer(f, e->size);
+        std::fclose(f);
+        if (!ok) return 1;
+    }
+    zGtextShowBuffer(1);
+    zVerifyGameSyntax(1);
+    zSetStatusModified(0);
+    return 0;
+}
+
+void Gfile::zSetModified(int on) { modified = static_cast<int16_t>(on); }
+
+void Gfile::zUpdateMsg1() {
+    std::string text;
+    switch (state) {
+    case OPENED: text = std::string("Current file:  ") + filename; break;
+    case NEW: text = "New file"; break;
+    case READING: text = std::string("Reading:  ") + filename; break;
+    case WRITING: text = std::string("Saving:  ") + filename; break;
+    case CLOSED: break;
+    }
+    zGlistSetmsg1(text.c_str());
+}
+
+void Gfile::zUpdateMsg2() {
+    std::string text;
+    if (state != CLOSED) {
+        if (fsize < 0) fsize = 0;
+        text = "Size: " + std::to_string(static_cast<unsigned long>(fsize));
+        if (ngames >= 1) text += " bytes,  Games: " + std::to_string(ngames);
+        text += readonly ? ",  r/o" : ",  r/w";
+        if (modified) text += ",  mod.";
+    }
+    zGlistSetmsg2(text.c_str());
+}
+
+void Gfile::zSetFlag(int gamei, uint8_t flag, int on) {
+    if (tagTextGame* e = zInxEntry(gamei)) {
+        if (on) {
+            e->status |= flag;
+        } else {
+            e->status &= static_cast<uint8_t>(~flag);
+        }
+    }
+}
+
+int Gfile::zFlag(int gamei, uint8_t flag) {
+    const tagTextGame* e = zInxEntry(gamei);
+    return e ? (e->status & flag) : 0;
+}
+
+void Gfile::zSetDeleted(int gamei, int on) {
+    tagTextGame* e = zInxEntry(gamei);
+    if (!e) return;
+    zSetFlag(gamei, GAME_DELETED, on);
+    fsize += on ? -e->size : e->size;
+}
+
+void Gfile::zSetEdited(int gamei, int on) { zSetFlag(gamei, GAME_EDITED, on); }
+void Gfile::zSetAdded(int gamei, int on) { zSetFlag(gamei, GAME_ADDED, on); }
+int Gfile::zIsGone(int gamei) { return zFlag(gamei, GAME_GONE); }
+int Gfile::zIsDeleted(int gamei) { return zFlag(gamei, GAME_DELETED); }
+int Gfile::zIsAdded(int gamei) { return zFlag(gamei, GAME_ADDED); }
+int Gfile::zIsEdited(int gamei) { return zFlag(gamei, GAME_EDITED); }
+
+void zResetStore() {
+    gfile.zReset();
+    normal.zErase();
+    normal.mstart = 0;
+    zFreeBuffer();
+    scandata = ScanData{};
+    ZRESETERRORCOUNT();
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The open game file and its index: scanning a file into one index entry per
+// game, the entries' status, reading one game back into the game text window,
+// and the two status lines that describe the file.
+#include <climits>
+#include <cstdint>
+#include <vector>
+
+#include "chess.h"
+#include "memblock.h"
+#include "normal.h"
+#include "textstream.h"
+
+constexpr unsigned long MAXGAMES = 5001;   // the index has MAXGAMES + 1 entries; a scan stops at 5000 games
+constexpr unsigned long MAXBLOCK = 30000;  // the largest byte span recorded for one game
+constexpr int MAXFNAME = PATH_MAX;         // file names are real paths, kept as given
+
+// Status flags of an index entry.
+enum : uint8_t { GAME_GONE = 1, GAME_DELETED = 2, GAME_ADDED = 4, GAME_EDITED = 8 };
+
+// One index entry.
+struct tagTextGame {
+    int32_t startpos = 0;    // offset of the game's first byte in the file; -1 for a game held in memory
+    int16_t size = 0;        // bytes of the game's text
+    HBLOCK hBlock = 0;       // memory block with the text, 0 when it is in the file
+    uint8_t status = 0;
+    GameResult gameresult = GRUNK;
+    char gline[40] = {};     // display line: "White - Black", at most 39 characters
+};
+
+class Gfile {
+public:
+    char filename[MAXFNAME];
+    TextStream ifs;          // open only while a scan runs
+    int32_t lastpos;         // offset of the line read last
+    int16_t CANCELIO;        // set by Cancel; the running scan or save stops before its next game
+    int16_t modified;
+    int16_t readonly;
+    int16_t readcc;          // 0 complete, 1 stopped at MAXGAMES, 3 cancelled
+    FileState state;
+    int16_t ngames;
+    int32_t fsize;           // the size the status line shows
+    tagWhere Wfopen;
+    unsigned hindex;         // non-zero once the index exists
+    int16_t selgame;         // -1 when none
+
+    Gfile();
+    ~Gfile();
+    Gfile(const Gfile&) = delete;
+    Gfile& operator=(const Gfile&) = delete;
+
+    // Opens and scans fname: 0 when the whole file was indexed, 2 when the scan
+    // stopped early (the file is then read-only), 1 when it could not be opened.
+    int zReadFile(const char* fname);
+    int zFindGames();
+    void zCloseGameFile();
+
+    // Shows game gamei in the game text window; 0 when a text was shown.
+    int zReadGame(int gamei);
+    void zSetModified(int on);
+    void zUpdateMsg1();
+    void zUpdateMsg2();
+
+    void zSetDeleted(int gamei, int on);
+    void zSetEdited(int gamei, int on);
+    void zSetAdded(int gamei, int on);
+    int zIsGone(int gamei);
+    int zIsDeleted(int gamei);
+    int zIsAdded(int gamei);
+    int zIsEdited(int gamei);
+
+    // Back to the state of a new program: no file, no games, blocks freed.
+    void zReset();
+
+private:
+    friend int zAllocGameIndex();
+    friend tagTextGame* zInxEntry(int gamei);
+    std::vector<tagTextGame> index_;   // MAXGAMES + 1 entries once allocated; entry 0 unused
+
+    void zFreeBlocks();
+    void zSetFlag(int gamei, uint8_t flag, int on);
+    int zFlag(int gamei, uint8_t flag);
+};
+
+extern Gfile gfile;
+// The header record of the game read or verified last.
+extern Normal normal;
+
+// The index. Entries are numbered 1..gfile.ngames.
+int zAllocGameIndex();
+void zInxDefine(int gamei, HBLOCK hblock, long sp, int bs, int nm, GameResult gr, const char* wp, const char* bp);
+// Entry gamei (1..MAXGAMES) of an allocated index, or nullptr.
+tagTextGame* zInxEntry(int gamei);
+void zGetGlistInfo(int gamei, GameResult& gr, char* gl, int& fg, int& fe, int& fa, int& fd);
+
+// The caption of the store's message boxes.
+const char* zAppName();
+// "Unable to open file" with the file name.
+void zMsgOpenFail(const char* fname);
+
+// Resets gfile, normal, the text buffer and the error list (tests start from here).
+void zResetStore();

@@ -1,0 +1,97 @@
+// corvane-cli scan FILE [--json] [--time]: indexes FILE as the program does.
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "classify.h"
+#include "clicommand.h"
+#include "clihost.h"
+#include "gfile.h"
+#include "json.h"
+#include "memviews.h"
+#include "readline.h"
+#include "textstream.h"
+
+namespace {
+
+// Format name of each entry's first line, read again from the file.
+std::vector<std::string> zEntryFormats(const char* fname) {
+    std::vector<std::string> formats(static_cast<std::size_t>(gfile.ngames) + 1, strGameFormat[GFUNK]);
+    TextStream in;
+    if (!in.open(fname)) return formats;
+    char line[MAXLINE];
+    for (int i = 1; i <= gfile.ngames; ++i) {
+        const tagTextGame* e = zInxEntry(i);
+        if (!e || !in.seek(e->startpos) || in.readPiece(line, MAXLINE - 1) < 0) continue;
+        GameFormat format;
+        zIsStartOfGame(line, format);
+        formats[static_cast<std::size_t>(i)] = zFormatText(format);
+    }
+    return formats;
+}
+
+int zRunScan(const std::vector<std::string>& args) {
+    const char* fname = nullptr;
+    bool json = false, timed = false;
+    for (const std::string& a : args) {
+        if (a == "--json") {
+            json = true;
+        } else if (a == "--time") {
+            timed = true;
+        } else if (!fname && (a.empty() || a[0] != '-')) {
+            fname = a.c_str();
+        } else {
+            std::fprintf(stderr, "corvane-cli scan: unexpected argument '%s'\n", a.c_str());
+            return 2;
+        }
+    }
+    if (!fname) {
+        std::fprintf(stderr, "usage: corvane-cli scan FILE [--json] [--time]\n");
+        return 2;
+    }
+
+    CliHost host;
+    MemoryViews views;
+    if (!zAllocGameIndex()) return 2;
+
+    auto t0 = std::chrono::steady_clock::now();
+    int result = gfile.zReadFile(fname);
+    auto t1 = std::chrono::steady_clock::now();
+    if (timed) {
+        std::fprintf(stderr, "scan: %.3f ms\n", std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    if (result == 1) return result;
+
+    std::vector<std::string> formats = zEntryFormats(fname);
+    for (int i = 1; i <= gfile.ngames; ++i) {
+        const tagTextGame* e = zInxEntry(i);
+        const char* result_text = zResultText(e->gameresult);
+        const std::string& format = formats[static_cast<std::size_t>(i)];
+        if (json) {
+            std::printf("{\"n\": %d, \"start\": %ld, \"size\": %d, \"result\": %s, \"format\": %s, \"gline\": %s}\n", i,
+                        static_cast<long>(e->startpos), e->size, zJsonString(result_text).c_str(),
+                        zJsonString(format).c_str(), zJsonString(e->gline).c_str());
+        } else {
+            std::printf("%4d %9ld %5d %-3s %-4s %s\n", i, static_cast<long>(e->startpos), e->size, result_text,
+                        format.c_str(), e->gline);
+        }
+    }
+    if (json) {
+        std::printf(
+            "{\"summary\": {\"games\": %d, \"readcc\": %d, \"fsize\": %ld, \"readonly\": %d, \"status1\": %s, "
+            "\"status2\": %s}}\n",
+            gfile.ngames, gfile.readcc, static_cast<long>(gfile.fsize), gfile.readonly,
+            zJsonString(views.glist.msg1).c_str(), zJsonString(views.glist.msg2).c_str());
+    } else {
+        std::printf("%s\n%s\n", views.glist.msg1.c_str(), views.glist.msg2.c_str());
+    }
+    return result;
+}
+
+const CliRegistrar registrar({"scan", "FILE [--json] [--time]",
+                              "index FILE as the program does: one line per game, then the two status lines",
+                              zRunScan});
+
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+// The diagnostic report's error list: the readers record every deviation
+// they recover from here, one verification at a time.
+#include <cstdint>
+
+// One recorded error: the raw state of the reader's machine when it happened.
+struct tagError_Record {
+    int16_t origin;         // 4 PGN header, 5 NTR first line, 6 move text
+    int16_t inpt;           // class of the offending character
+    int16_t left;           // the reader's state when it arrived
+    char inchar;            // the offending character
+    int16_t lineno;         // 1-based line within the game's text
+    int16_t colno;          // 1-based column
+    int16_t entry;          // error code: the state gone to, or 50, 51, 52
+    int16_t recover_entry;  // recovery action taken
+};
+
+constexpr int MAXERRORS = 20;      // slots 1..19 hold errors, slot 0 is never used
+constexpr int ORIGIN_PGN = 4;
+constexpr int ORIGIN_NTR1 = 5;
+constexpr int ORIGIN_MOVES = 6;
+
+void ZRESETERRORCOUNT();
+int ZGETERRORCOUNT();
+void ZRECORDERROR(int origin, int left, int inpt, char inchar, int lineno, int colno, int entry, int recover_entry);
+// Error i (1..count) as recorded, or nullptr.
+const tagError_Record* ZGETERRORRECORD(int i);

@@ -1,0 +1,57 @@
+#pragma once
+// Runs the readers on a game held in the game text window, as a verification does.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "classify.h"
+#include "ereport.h"
+#include "gfile.h"
+#include "gtextlines.h"
+#include "memory/memoryhost.h"
+#include "memviews.h"
+#include "parse.h"
+#include "readline.h"
+
+struct ErrorAt {
+    int code, line, col;
+    bool operator==(const ErrorAt&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const ErrorAt& e) {
+    return os << "E" << e.code << "@" << e.line << ":" << e.col;
+}
+
+class ReaderTest : public ::testing::Test {
+protected:
+    platform::MemoryHost host;
+    platform::Host* oldHost = nullptr;
+    MemoryViews views;
+
+    void SetUp() override {
+        oldHost = platform::setHost(&host);
+        zResetStore();
+    }
+    void TearDown() override { platform::setHost(oldHost); }
+
+    // Classifies the first line of text and parses the game; returns its format.
+    GameFormat parse(const std::string& text, int record_errors = 1) {
+        views.gtext.edit.setText(text);
+        zGtextReset();
+        GameFormat format = GFUNK;
+        if (!zReadLine(FROMEDIT, scandata.line, scandata.len)) return format;
+        zIsStartOfGame(scandata.line, format);
+        zParseGame(FROMEDIT, record_errors, format);
+        return format;
+    }
+
+    static std::vector<ErrorAt> errors() {
+        std::vector<ErrorAt> out;
+        for (int i = 1; i <= ZGETERRORCOUNT(); ++i) {
+            const tagError_Record* e = ZGETERRORRECORD(i);
+            out.push_back({e->entry, e->lineno, e->colno});
+        }
+        return out;
+    }
+};

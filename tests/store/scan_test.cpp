@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "readline.h"
+#include "storetest.h"
+
+namespace {
+
+using Scan = StoreTest;
+
+struct Span {
+    long start;
+    int size;
+    bool operator==(const Span&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Span& s) { return os << "[" << s.start << "+" << s.size << "]"; }
+
+std::vector<Span> spans() {
+    std::vector<Span> out;
+    for (int i = 1; i <= gfile.ngames; ++i) out.push_back({zInxEntry(i)->startpos, zInxEntry(i)->size});
+    return out;
+}
+
+const std::string kPgn1 = "[White \"Tal\"]\n[Black \"Botvinnik\"]\n\n1. e4 e5 1-0\n";            // 48 bytes
+const std::string kPgn2 = "[White \"Smyslov\"]\n\n1. d4 d5 1/2-1/2\n";                         // 36 bytes
+
+TEST_F(Scan, SpansRunFromTheFirstLineToTheLastLineRead) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<Span> spans;
+    } cases[] = {
+        {"empty lines between games belong to none", kPgn1 + "\n\n\n" + kPgn2, {{0, 48}, {51, 36}}},
+        {"no line end at the end", kPgn1 + "\n" + kPgn2.substr(0, 35), {{0, 48}, {49, 35}}},
+        {"a game without a result runs to the end", "[White \"Tal\"]\n\n1. e4 e5\n\n" + kPgn2, {{0, 61}}},
+        {"a stray line is its own block", kPgn1 + "\nstray words\n\n" + kPgn2, {{0, 48}, {49, 13}, {62, 36}}},
+        {"carriage returns count as bytes", "[White \"Tal\"]\r\n\r\n1. e4 e5 1-0\r\n\r\n" + kPgn2,
+         {{0, 31}, {33, 36}}},
+        {"a byte-order mark belongs to no game", "\xEF\xBB\xBF" + kPgn1, {{3, 48}}},
+        {"a line of blanks between games is empty", kPgn1 + "   \t\n" + kPgn2, {{0, 48}, {53, 36}}},
+        {"NIC ends with the empty line after its result",
+         "Keycode: KG\nWhite: Tal\n1.e4 e5\n   1-0\n\n" + kPgn2, {{0, 39}, {39, 36}}},
+        {"NTR ends with its result line", "Tal - Botvinnik\n1.e4 e5 1-0\n\n" + kPgn2, {{0, 28}, {29, 36}}},
+        {"an empty file has no games", "", {}},
+    };
+    for (const Case& c : cases) {
+        zResetStore();
+        std::string path = write("spans.pgn", c.text);
+        EXPECT_EQ(gfile.zReadFile(path.c_str()), 0) << c.what;
+        EXPECT_EQ(spans(), c.spans) << c.what;
+        EXPECT_TRUE(boxes().empty()) << c.what;
+    }
+}
+
+TEST_F(Scan, EntriesOfTheSamples) {
+    struct Case {
+        const char* file;
+        std::vector<std::string> glines;
+        std::vector<GameResult> results;
+    } cases[] = {
+        {"classics.pgn",
+         {"Anderssen, Adolf - Kieseritzky, Lionel", "Anderssen, Adolf - Dufresne, Jean",
+          "Morphy, Paul - Duke Karl / Count Isouar"},
+         {WHITEWIN, WHITEWIN, WHITEWIN}},
+        {"classics.nic",
+         {"Reti, Richard - Tartakower, Savielly", "Levitsky, Stepan - Marshall, Frank",
+          "Lasker, Edward - Thomas, George"},
+         {WHITEWIN, BLACKWIN, WHITEWIN}},
+        {"classics.ntr",
+         {"Rotlewi, Georg - Rubinstein, Akiba", "Steinitz, Wilhelm - von Bardeleben, Cur",
+          "Adams, Edwin - Torre, Carlos"},
+         {BLACKWIN, WHITEWIN, WHITEWIN}},
+        {"miniatures.txt",
+         {"Unidentified text block - ", "Unidentified text block - ", "Unidentified text block - "},
+         {GRUNK, GRUNK, GRUNK}},
+        {"mixed.txt",
+         {"Canal, Esteban - NN", "Unidentified text block - ", "Deep Blue - Kasparov, Garry",
+          "Anderssen, Adolf - Kieseritzky, Lionel", "Unidentified text block - "},
+         {WHITEWIN, GRUNK, WHITEWIN, WHITEWIN, GRUNK}},
+    };
+    for (const Case& c : cases) {
+        zResetStore();
+        std::string path = std::string(CORVANE_SAMPLES) + "/" + c.file;
+        ASSERT_EQ(gfile.zReadFile(path.c_str()), 0) << c.file;
+        ASSERT_EQ(gfile.ngames, static_cast<int>(c.glines.size())) << c.file;
+        std::string file = slurp(path);
+        EXPECT_EQ(gfile.fsize, static_cast<long>(file.size()));
+        for (int i = 1; i <= gfile.ngames; ++i) {
+            EXPECT_STREQ(zInxEntry(i)->gline, c.glines[i - 1].c_str()) << c.file << " " << i;
+            EXPECT_EQ(zInxEntry(i)->gameresult, c.results[i - 1]) << c.file << " " << i;
+            // The span starts at the game's first line, and only line ends lie between
+            // it and the next entry.
+            std::string text = gameText(file, i);
+            std::string first = text.substr(0, text.find('\n'));
+            EXPECT_NE(first.find_first_not_of(" \t\r\n"), std::string::npos) << c.file << " " << i;
+            long next = i < gfile.ngames ? zInxEntry(i + 1)->startpos : static_cast<long>(file.size());
+            std::string gap = file.substr(zInxEntry(i)->startpos + zInxEntry(i)->size,
+                                          next - zInxEntry(i)->startpos - zInxEntry(i)->size);
+            EXPECT_EQ(gap.find_first_not_of("\r\n"), std::string::npos) << c.file << " " << i;
+        }
+    }
+}
+
+TEST_F(Scan, StopsAt5000Games) {
+    std::string text;
+    for (int i = 0; i < 6000; ++i) text += "1. e4 e5 1-0\n\n";
+    std::string path = write("many.txt", text);
+    EXPECT_EQ(gfile.zReadFile(path.c_str()), 2);
+    EXPECT_EQ(gfile.ngames, 5000);
+    EXPECT_EQ(gfile.readcc, 1);
+    EXPECT_EQ(gfile.readonly, 1);
+    EXPECT_EQ(gfile.fsize, 5000L * 14);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"MAXGAMES reached"});
+    EXPECT_EQ(host.eventsOf(platform::HostEvent::MessageBox)[0].caption, "Corvane");
+    EXPECT_EQ(gfile.state, OPENED);
+    EXPECT_EQ(views.glist.msg2, "Size: 70000 bytes,  Games: 5000,  r/o");
+}
+
+TEST_F(Scan, AGameOverTheLimitIsRecordedAt29999Bytes) {
+    std::string big = "[White \"Tal\"]\n\n";
+    while (big.size() < 31000) big += "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 6. Re1 b5\n";
+    big += "1-0\n";
+    std::string path = write("big.pgn", big + "\n" + kPgn2);
+    EXPECT_EQ(gfile.zReadFile(path.c_str()), 0);
+    EXPECT_EQ(spans(), (std::vector<Span>{{0, 29999}, {static_cast<long>(big.size()) + 1, 36}}));
+    EXPECT_EQ(boxes(), std::vector<std::string>{"game too big"});
+    EXPECT_STREQ(zInxEntry(2)->gline, "Smyslov - ");
+}
+
+TEST_F(Scan, CancelStopsBeforeTheNextGame) {
+    std::string text;
+    for (int i = 0; i < 10; ++i) text += kPgn1 + "\n";
+    std::string path = write("ten.pgn", text);
+    int pumps = 0;
+    host.onPump = [&] {
+        if (++pumps == 4) gfile.CANCELIO = 1;
+    };
+    EXPECT_EQ(gfile.zReadFile(path.c_str()), 2);
+    EXPECT_EQ(gfile.readcc, 3);
+    EXPECT_EQ(gfile.ngames, 2);   // pumps: game 1, empty line, game 2, then the cancel
+    EXPECT_EQ(gfile.readonly, 1);
+    EXPECT_EQ(gfile.fsize, 96);
+    EXPECT_EQ(gfile.state, OPENED);
+    EXPECT_FALSE(views.glist.progress);
+}
+
+TEST_F(Scan, AFileThatCannotBeOpenedChangesNothing) {
+    std::string good = write("good.pgn", kPgn1);
+    ASSERT_EQ(gfile.zReadFile(good.c_str()), 0);
+    host.clear();
+    std::string missing = (dir / "missing.pgn").string();
+    for (const std::string& name : {missing, dir.string()}) {
+        EXPECT_EQ(gfile.zReadFile(name.c_str()), 1);
+        EXPECT_STREQ(gfile.filename, good.c_str());
+        EXPECT_EQ(gfile.ngames, 1);
+    }
+    auto shown = host.eventsOf(platform::HostEvent::MessageBox);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, missing);
+    EXPECT_EQ(shown[0].caption, "unable to open file");
+}
+
+TEST_F(Scan, ProgressStatusAndCursorAroundTheScan) {
+    std::string path = write("two.pgn", kPgn1 + "\n" + kPgn2);
+    views.gtext.edit.setText("old game");
+    ASSERT_EQ(gfile.zReadFile(path.c_str()), 0);
+    EXPECT_EQ(views.glist.pbarRange, 85);
+    EXPECT_FALSE(views.glist.progress);
+    EXPECT_EQ(views.glist.goTops, 1);
+    // One position per game and the last; a unit is 800 bytes of line text, counted from one.
+    EXPECT_EQ(views.glist.positions, (std::vector<long>{1, 1, 1}));
+    EXPECT_EQ(views.glist.msg1, "Current file:  " + path);
+    EXPECT_EQ(views.glist.msg2, "Size: 85 bytes,  Games: 2,  r/w");
+    EXPECT_EQ(views.gtext.edit.text(), "");
+    EXPECT_EQ(host.cursor, platform::CursorShape::Arrow);
+    EXPECT_EQ(host.eventsOf(platform::HostEvent::Cursor).front().cursor, platform::CursorShape::Wait);
+    EXPECT_EQ(gfile.selgame, -1);
+    // The header record holds the last game read.
+    EXPECT_STREQ(normal.white_player, "Smyslov");
+    EXPECT_EQ(normal.gameresult, DRAW);
+}
+
+TEST_F(Scan, AMinimisedWindowIsToldWhenTheScanEnds) {
+    host.minimized = true;
+    std::string path = write("one.pgn", kPgn1);
+    gfile.zReadFile(path.c_str());
+    EXPECT_EQ(host.beepCount(), 1);
+    ASSERT_EQ(host.eventsOf(platform::HostEvent::Flash).size(), 1u);
+    EXPECT_EQ(host.eventsOf(platform::HostEvent::Flash)[0].answer, 3);
+}
+
+TEST_F(Scan, LongLinesKeepOffsetsAndTokens) {
+    std::string moves;
+    for (int m = 1; moves.size() < 5000; ++m) moves += std::to_string(m) + ". Nf3 Nf6 ";
+    std::string game = "[White \"Tal\"]\r\n\r\n" + moves + "0-1\r\n";
+    std::string path = write("long.pgn", std::string(600, 'x') + "\n\n" + game + "\n" + kPgn2);
+    ASSERT_EQ(gfile.zReadFile(path.c_str()), 0);
+    // The 600-character line is one block (254 + 254 + 92 characters); then the long game.
+    EXPECT_EQ(spans(), (std::vector<Span>{{0, 602},
+                                          {602, static_cast<int>(game.size())},
+                                          {603 + static_cast<long>(game.size()), 36}}));
+    EXPECT_EQ(zInxEntry(2)->gameresult, BLACKWIN);
+
+    // The file's pieces are the window's pieces.
+    gfile.ifs.open(path.c_str());
+    std::vector<std::string> pieces;
+    char line[MAXLINE];
+    int n;
+    while ((n = gfile.ifs.readPiece(line, MAXLINE - 1)) >= 0) pieces.push_back(line);
+    gfile.zCloseGameFile();
+    ASSERT_GE(pieces.size(), 3u);
+    EXPECT_EQ(pieces[0].size(), 254u);
+    EXPECT_EQ(pieces[1].size(), 254u);
+    EXPECT_EQ(pieces[2].size(), 92u);
+    std::string joined;
+    for (std::size_t k = 6; joined.size() < moves.size() + 3; ++k) {
+        ASSERT_LT(k, pieces.size());
+        ASSERT_TRUE(pieces[k].back() == ' ' || joined.size() + pieces[k].size() == moves.size() + 3) << pieces[k];
+        joined += pieces[k];
+    }
+    EXPECT_EQ(joined, moves + "0-1");
+}
+
+TEST_F(Scan, ArbitraryBytesScanWithoutHarm) {
+    std::string text;
+    unsigned seed = 7;
+    for (int i = 0; i < 60000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        unsigned r = (seed >> 16) % 40;
+        static const char pick[] = "[]\"(){}-:*1 \n\n\nKey0 e4N\r";
+        text += r < 2 ? '\0' : r < 5 ? static_cast<char>(seed >> 8) : pick[r % (sizeof pick - 1)];
+    }
+    std::string path = write("noise.bin", text);
+    int result = gfile.zReadFile(path.c_str());
+    EXPECT_TRUE(result == 0 || result == 2);
+    long end = 0;
+    for (int i = 1; i <= gfile.ngames; ++i) {
+        EXPECT_GE(zInxEntry(i)->startpos, end);
+        end = zInxEntry(i)->startpos + zInxEntry(i)->size;
+        EXPECT_LE(end, static_cast<long>(text.size()));
+    }
+}
+
+}  // namespace
