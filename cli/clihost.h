@@ -17,7 +17,13 @@ public:
     int messageBox(const std::string& text, const std::string& caption, unsigned flags) override {
         if (answers.empty()) answers.push_back(zBatchAnswer(flags));
         int r = MemoryHost::messageBox(text, caption, flags);
-        std::fprintf(stderr, "Corvane: %s\n", text.c_str());
+        // A box whose caption names the trouble (as "unable to open file" does,
+        // with the file name as its text) prints the caption first.
+        if (caption.empty() || caption == "Corvane") {
+            std::fprintf(stderr, "Corvane: %s\n", text.c_str());
+        } else {
+            std::fprintf(stderr, "Corvane: %s: %s\n", caption.c_str(), text.c_str());
+        }
         return r;
     }
 
