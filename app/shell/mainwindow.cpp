@@ -1,19 +1,286 @@
 #include "mainwindow.h"
 
-#include <QBrush>
-#include <QPalette>
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
+#include <QTimer>
 
-MainWindow::MainWindow(tagGlobalParams& global, QWidget* parent) : QMainWindow(parent), global_(global) {
-    setWindowTitle(QString::fromLatin1(TITLE));
-    QPalette pal = palette();
-    pal.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":/brushgray2.xpm"))));
-    setPalette(pal);
-    setAutoFillBackground(true);
-    global_.hWmain = this;
+#include "gfile.h"
+#include "glist.h"
+#include "glistwindow.h"
+#include "gtext.h"
+#include "gtextwindow.h"
+#include "host.h"
+#include "panelkit.h"
+#include "qt/paneparts.h"
+#include "tagbook.h"
+#include "textbuf.h"
+
+namespace {
+
+// The menu bar: popups by position, and their items (command 0 is a separator).
+const char* const popupTitles[] = {"&File", "&Edit", "&Play", "&GameList", "Play&List", "&Options", "&Help"};
+enum : int { POPUP_FILE = 0, POPUP_EDIT = 1, POPUP_GAMELIST = 3 };
+
+struct tagMenuItem {
+    int popup;
+    int id;
+    const char* text;
+};
+const tagMenuItem menuItems[] = {
+    {0, 510, "&New"},
+    {0, 511, "&Open..."},
+    {0, 512, "&Save..."},
+    {0, 513, "Save &As..."},
+    {0, 0, nullptr},
+    {0, 524, "E&xit"},
+    {1, 530, "&Undo"},
+    {1, 0, nullptr},
+    {1, 531, "C&ut"},
+    {1, 532, "&Copy"},
+    {1, 533, "&Paste"},
+    {1, 534, "&Erase All\tCtrl+Del"},
+    {1, 0, nullptr},
+    {1, 540, "&Import game from clipbd"},
+    {1, 541, "&Export game to clipbd"},
+    {1, 0, nullptr},
+    {1, 542, "&Verify"},
+    {1, 544, "&Header"},
+    {1, 0, nullptr},
+    {1, 545, "&Add game to file"},
+    {1, 546, "&Save game changes"},
+    {2, 543, "&Play the game"},
+    {3, 560, "&Undo deletion"},
+    {3, 561, "&Cut a game"},
+    {3, 562, "Insert &Before"},
+    {3, 563, "Insert &After"},
+    {3, 564, "Cancel &I/O"},
+    {4, 590, "S&AN"},
+    {4, 591, "&EDN"},
+    {4, 592, "XY&a"},
+    {4, 593, "XY&n"},
+    {4, 0, nullptr},
+    {4, 587, "&Save"},
+    {5, 600, "&Rotate Board"},
+    {5, 601, "&ECO code ref..."},
+    {5, 602, "Board to &Clipboard"},
+    {6, 610, "&Readme"},
+    {6, 613, "&Guide"},
+    {6, 0, nullptr},
+    {6, 612, "&About Corvane..."},
+};
+
+// The accelerators.
+struct tagAccel {
+    QKeyCombination key;
+    int id;
+};
+const tagAccel accelerators[] = {
+    {Qt::CTRL | Qt::Key_N, 510}, {Qt::CTRL | Qt::Key_O, 511}, {Qt::CTRL | Qt::Key_S, 512},
+    {Qt::CTRL | Qt::Key_C, 532}, {Qt::CTRL | Qt::Key_V, 533}, {Qt::CTRL | Qt::Key_X, 531},
+    {Qt::CTRL | Qt::Key_Z, 530}, {QKeyCombination(Qt::Key_F1), 612}, {QKeyCombination(Qt::Key_F6), 501},
+    {Qt::SHIFT | Qt::Key_F6, 502},
+};
+
+// A file name as a menu item: '&' would be taken as a mnemonic.
+QString zMenuText(const char* name) {
+    return QString::fromUtf8(name ? name : "").replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
-intptr_t MainWindow::zCommand(int, intptr_t) {
-    // Identifiers not handled are ignored.
-    return 0;
+}  // namespace
+
+MainWindow::MainWindow(tagGlobalParams& global, QWidget* parent)
+    : QMainWindow(parent), global_(global), font12_(zMakeLabelFont()),
+      gray2_(QPixmap(QStringLiteral(":/brushgray2.xpm"))), blue1_(QPixmap(QStringLiteral(":/brushblue1.xpm"))) {
+    // A system menu and a minimise box; the panes have fixed places.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QString::fromLatin1(TITLE));
+    setWindowIcon(QIcon(zPicture("corvane")));
+    global_.hWmain = this;
+    global_.hBrushGRAY2 = &gray2_;
+    global_.hBrushBLUE1 = &blue1_;
+    global_.hFont12 = &font12_;
+    global_.font12 = zGetMetrics(font12_);
+    global_.mode = INIT;
+
+    client_ = new QWidget(this);
+    zUseGrayBackground(client_, global_);
+    setCentralWidget(client_);
+    zUseGrayBackground(this, global_);
+    zShellOn(&global_, this);
+    zBuildMenu();
+}
+
+MainWindow::~MainWindow() {
+    // The panes go first, while the record they read still stands.
+    delete client_;
+    client_ = nullptr;
+    zShellOn(nullptr, nullptr);
+    zFreeBuffer();
+    if (global_.hWmain == this) global_.hWmain = nullptr;
+    global_.hBrushGRAY2 = global_.hBrushBLUE1 = global_.hFont12 = nullptr;
+}
+
+void MainWindow::zBuildMenu() {
+    // Only commands that the table carries out get an item.
+    int popupIndex = -1;
+    QMenu* menu = nullptr;
+    bool separate = false;
+    for (const tagMenuItem& item : menuItems) {
+        if (item.popup != popupIndex) {
+            popupIndex = item.popup;
+            menu = nullptr;
+            separate = false;
+        }
+        if (!item.id) {
+            separate = menu != nullptr;
+            continue;
+        }
+        if (!zCommandKnown(item.id)) continue;
+        if (!menu) {
+            menu = menuBar()->addMenu(QString::fromLatin1(popupTitles[item.popup]));
+            popups_[item.popup] = menu;
+            const int index = item.popup;
+            connect(menu, &QMenu::aboutToShow, this, [this, index] { zInitMenuPopup(index); });
+        }
+        if (separate) menu->addSeparator();
+        separate = false;
+        QAction* a = menu->addAction(QString::fromLatin1(item.text));
+        a->setData(item.id);
+        const int id = item.id;
+        connect(a, &QAction::triggered, this, [this, id] { zCommand(id, 0); });
+        actions_[id] = a;
+    }
+    for (const tagAccel& acc : accelerators) {
+        if (!zCommandKnown(acc.id)) continue;
+        QAction* a = zAction(acc.id);
+        if (!a) {
+            // A key without a menu item.
+            a = new QAction(this);
+            addAction(a);
+            const int id = acc.id;
+            connect(a, &QAction::triggered, this, [this, id] { zCommand(id, 0); });
+            actions_[acc.id] = a;
+        }
+        a->setShortcut(QKeySequence(acc.key));
+    }
+    zEnableMenuItem(512, 0);
+}
+
+QAction* MainWindow::zAction(int id) const {
+    auto it = actions_.find(id);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+QMenu* MainWindow::zPopup(int index) const {
+    auto it = popups_.find(index);
+    return it == popups_.end() ? nullptr : it->second;
+}
+
+int MainWindow::zStartUp(const std::string& startdir, const std::string& cmdfile) {
+    zSetStartDir(startdir.c_str());
+    ZLOADCONFIG(&config, inifilename);
+    ZUPDATEMRUMENU(&config, this);
+    BOARDSIZE = zChooseBoardSize(global_.crt.x, config.boardsize);
+    zConfigureMainWindow(BOARDSIZE, global_.crt.x, zGetMetrics(zMakeFixedFont()).y);
+
+    if (!gfile.hindex && !zAllocGameIndex()) {
+        platform::host().messageBox("Cannot continue.", global_.szappname, platform::MB_OK);
+        close();
+        return 0;
+    }
+    ZNORMALERASE(&normal);
+
+    zGlistOn(global_, Wglist, client_);
+    zGameTextOn(global_, Wgtext, client_, hgtext_);
+
+    WHOISACTIVE = PANE_GLIST;
+    zFocusActivePane();
+
+    if (!cmdfile.empty() && gfile.zReadFile(cmdfile.c_str()) != 1) ZADDFILETOMRULIST(&config, gfile.filename, this);
+    zEnableFileIO(1);
+    return 1;
+}
+
+intptr_t MainWindow::zCommand(int id, intptr_t lParam) { return zMainCommand(id, lParam); }
+
+void MainWindow::zClose() { close(); }
+
+void MainWindow::zEnableMenuItem(int id, int on) {
+    if (QAction* a = zAction(id)) a->setEnabled(on != 0);
+}
+
+void MainWindow::zEreportRefresh() {}
+
+void MainWindow::zInitMenuPopup(int index) {
+    if (index == POPUP_EDIT) {
+        if (GtextPane* g = zGtextPane()) {
+            const platform::EditControl& e = g->zEdit();
+            zEnableMenuItem(530, e.canUndo());
+            zEnableMenuItem(533, platform::host().clipboardHasText());
+            const bool selected = e.selectionStart() != e.selectionEnd();
+            zEnableMenuItem(531, selected);
+            zEnableMenuItem(532, selected);
+        }
+    } else if (index == POPUP_GAMELIST) {
+        zEnableMenuItem(560, glist.zGlistIsUndo());
+        zEnableMenuItem(561, glist.zGlistIsCut());
+        zEnableMenuItem(562, glist.zGlistIsBefore());
+        zEnableMenuItem(563, glist.zGlistIsAfter());
+        zEnableMenuItem(564, glist.zGlistIsCancel());
+    }
+}
+
+// ---- recent files ----
+
+QAction* MainWindow::zFindFileItem(int id) const {
+    QMenu* file = zPopup(POPUP_FILE);
+    if (!file) return nullptr;
+    for (QAction* a : file->actions()) {
+        if (a->data().toInt() == id) return a;
+    }
+    return nullptr;
+}
+
+void MainWindow::zDeleteItem(int id) {
+    if (QAction* a = zFindFileItem(id)) {
+        zPopup(POPUP_FILE)->removeAction(a);
+        delete a;
+    }
+}
+
+int MainWindow::zInsertItem(int before, int id, const char* text) {
+    QAction* b = zFindFileItem(before);
+    if (!b || !zCommandKnown(id)) return 0;
+    auto* a = new QAction(zMenuText(text), zPopup(POPUP_FILE));
+    a->setData(id);
+    connect(a, &QAction::triggered, this, [this, id] { zCommand(id, 0); });
+    zPopup(POPUP_FILE)->insertAction(b, a);
+    return 1;
+}
+
+int MainWindow::zInsertSeparator(int before, int id) {
+    QAction* b = zFindFileItem(before);
+    if (!b || !zCommandKnown(MRU_FIRST_ID)) return 0;
+    auto* a = new QAction(zPopup(POPUP_FILE));
+    a->setSeparator(true);
+    a->setData(id);
+    zPopup(POPUP_FILE)->insertAction(b, a);
+    return 1;
+}
+
+// ---- closing, activation ----
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    ZSAVECONFIG(&config, inifilename);
+    e->accept();
+}
+
+void MainWindow::changeEvent(QEvent* e) {
+    // Coming forward gives the focus to the active pane.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) QTimer::singleShot(0, this, [this] { zCommand(500, 0); });
+    QMainWindow::changeEvent(e);
 }

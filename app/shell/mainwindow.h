@@ -1,17 +1,67 @@
 #pragma once
-// The main window: the hub that holds every pane and carries out the commands
-// the panes and libraries send it.
+// The main window: the hub that holds every pane at its placement, owns the
+// menu and the accelerators, and carries out the commands the panes and
+// libraries send it (through the command table of shell.h).
+#include <QBrush>
+#include <QFont>
 #include <QMainWindow>
+#include <map>
+#include <string>
 
 #include "command.h"
+#include "editcontrol.h"
 #include "global.h"
+#include "mrumenu.h"
+#include "shell.h"
 
-class MainWindow : public QMainWindow, public platform::CommandTarget {
+class QMenu;
+class QAction;
+
+class MainWindow : public QMainWindow, public platform::CommandTarget, public ShellFrame, public MruMenu {
     Q_OBJECT
 public:
     explicit MainWindow(tagGlobalParams& global, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The rest of the start: settings from startdir's "corvane.ini" and the
+    // recent files into the File menu, the board size, the placements, the
+    // panes, the game list as the active pane, and the file named on the
+    // command line (none when empty). 0 when the program cannot go on.
+    int zStartUp(const std::string& startdir, const std::string& cmdfile);
+
     intptr_t zCommand(int id, intptr_t lParam) override;
+
+    // ShellFrame
+    void zClose() override;
+    void zEnableMenuItem(int id, int on) override;
+    MruMenu* zMruMenu() override { return this; }
+    void zEreportRefresh() override;
+
+    // MruMenu, on the File popup
+    void zDeleteItem(int id) override;
+    int zInsertItem(int before, int id, const char* text) override;
+    int zInsertSeparator(int before, int id) override;
+
+    // The menu item or accelerator of a command, or nullptr.
+    QAction* zAction(int id) const;
+    QMenu* zPopup(int index) const;
+    QWidget* client() const { return client_; }
+    // Runs what opening popup `index` of the menu bar runs (the enabling).
+    void zInitMenuPopup(int index);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     tagGlobalParams& global_;
+    QFont font12_;
+    QBrush gray2_, blue1_;
+    QWidget* client_;
+    platform::EditControl* hgtext_ = nullptr;
+    std::map<int, QAction*> actions_;
+    std::map<int, QMenu*> popups_;   // by position in the menu bar
+
+    void zBuildMenu();
+    QAction* zFindFileItem(int id) const;
 };

@@ -1,0 +1,290 @@
+#include "glist.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "fixedstr.h"
+#include "gfile.h"
+#include "progbar.h"
+
+Glist glist;
+
+GlistPaint::~GlistPaint() = default;
+
+namespace {
+
+constexpr unsigned long GREY = RGB(127, 127, 127);
+constexpr unsigned long EDITEDBACK = RGB(127, 127, 0);
+constexpr unsigned long ADDEDBACK = RGB(0, 127, 0);
+constexpr unsigned long PROGRESSBLUE = RGB(0, 0, 127);
+constexpr long PROGRESSUNIT = 800;   // bytes per step of the progress bar
+
+}  // namespace
+
+int zGlistLine(int gamei, tagGlistLine& line) {
+    line = tagGlistLine{};
+    if (gamei < 1 || gamei > gfile.ngames) return 0;
+    GameResult gr = GRUNK;
+    int fg = 0, fe = 0, fa = 0, fd = 0;
+    zGetGlistInfo(gamei, gr, line.gline, fg, fe, fa, fd);
+    line.drawn = fg ? 0 : 1;
+    line.textcolor = fd ? GREY : 0;
+    if (fa || fe) {
+        line.opaque = 1;
+        line.numberback = fa ? ADDEDBACK : EDITEDBACK;
+    }
+    std::snprintf(line.number, sizeof line.number, "%4d.", gamei);
+    zCopyField(line.result, zResultText(gr));
+    return 1;
+}
+
+void Glist::zGlistOn(GlistPaint* paint, platform::CommandTarget* main, int height, int fonth) {
+    paint_ = paint;
+    hWmain = main;
+    lineh = std::max(1, fonth + 1);
+    maxmoves = std::clamp(height / lineh, 1, GLIST_MAXLINES);
+    first = last = 1;
+    sel = 0;
+    selline = 0;
+    selcut = 0;
+    zSetGlistView(this);
+}
+
+void Glist::zGlistOff() {
+    if (zGlistView() == this) zSetGlistView(nullptr);
+    paint_ = nullptr;
+}
+
+void Glist::zSetLast() {
+    range = gfile.ngames - maxmoves + 1;
+    last = std::min(first + maxmoves - 1, static_cast<int>(gfile.ngames));
+    if (last < 0) last = 0;
+}
+
+void Glist::zApply() {
+    if (paint_) paint_->zConApply();
+}
+
+void Glist::zRepaint() {
+    if (paint_) paint_->zPaintList();
+}
+
+// ---- the store's side ----
+
+void Glist::zGlistPbarOn(long fsize) {
+    if (paint_) {
+        paint_->zPbarOn();
+        paint_->zPbarSend(PBM_SETRANGE, 100);
+        paint_->zPbarSend(PBM_SETPOS, 0);
+        paint_->zPbarSend(PBM_SETCOLOR, PROGRESSBLUE);
+        paint_->zPbarSend(PBM_SETRANGE, static_cast<unsigned long>(std::max(0L, fsize) / PROGRESSUNIT));
+    }
+    zEraseLastFrame();
+    ENCANCEL = 1;
+    ENUNDO = ENCUT = ENBEFORE = ENAFTER = 0;
+    zApply();
+}
+
+void Glist::zGlistPbarOff() {
+    if (paint_) paint_->zPbarOff();
+    ENCANCEL = 0;
+    zApply();
+}
+
+void Glist::zGlistPbarPos(long pos) {
+    if (paint_) paint_->zPbarSend(PBM_SETPOS, static_cast<unsigned long>(std::max(0L, pos)));
+}
+
+void Glist::zGlistSetmsg1(const char* str) {
+    msg1 = str ? str : "";
+    if (paint_) paint_->zSetMsg(1, msg1.c_str());
+}
+
+void Glist::zGlistSetmsg2(const char* str) {
+    msg2 = str ? str : "";
+    if (paint_) paint_->zSetMsg(2, msg2.c_str());
+}
+
+// ---- showing the list ----
+
+void Glist::zGlistReDisplay() {
+    if (!paint_) return;
+    zSetLast();
+    paint_->zSetScrollBar(range, first);
+    if (gfile.selgame > 0) {
+        zFrameLine(gfile.selgame);
+    } else {
+        zRepaint();
+    }
+}
+
+void Glist::zGlistGoTop() {
+    first = 1;
+    zGlistReDisplay();
+}
+
+void Glist::zGlistGoEnd() {
+    first = std::max(1, gfile.ngames - maxmoves + 1);
+    zGlistReDisplay();
+}
+
+void Glist::zGlistRenew() {
+    if (gfile.ngames - first + 1 < maxmoves) first = std::max(1, gfile.ngames - maxmoves + 1);
+    gfile.selgame = -1;
+    zEraseLastFrame();
+    zGlistReDisplay();
+    selcut = 0;
+    ENCUT = 0;
+    zApply();
+}
+
+void Glist::zFrameLine(int entryi) {
+    sel = 1;
+    selline = entryi;
+    zRepaint();
+}
+
+void Glist::zEraseLastFrame() {
+    sel = 0;
+    selline = 0;
+    zRepaint();
+}
+
+void Glist::zGlistNewSelection(int n) {
+    if (n < 1 || n > gfile.ngames) return;
+    zFrameLine(n);
+    const int deleted = gfile.zIsDeleted(n) ? 1 : 0;
+    ENCUT = !deleted;
+    ENUNDO = deleted;
+    zApply();
+    platform::zSendCommand(hWmain, 570, n);
+}
+
+void Glist::zGlistSetFocus() {
+    if (paint_) paint_->zFocusList();
+}
+
+void Glist::zGlistSetActive(int on) {
+    FOCUSON = on ? 1 : 0;
+    if (paint_) paint_->zShowFocus();
+}
+
+// ---- input ----
+
+void Glist::zGlistLButtonDown(int y) {
+    if (paint_) paint_->zFocusList();
+    platform::zPostCommand(hWmain, 503, 1);
+    zSetLast();
+    const int line = (y < 0 ? 0 : y / lineh) + first;
+    if (gfile.ngames >= 1 && line <= last) {
+        goodhit = 1;
+        zGlistNewSelection(line);
+    } else {
+        goodhit = 0;
+    }
+}
+
+void Glist::zGlistLDoubleClick() {
+    if (goodhit) platform::zSendCommand(hWmain, 543, 0);
+}
+
+void Glist::zGlistRButtonDown() {
+    if (paint_ && paint_->zConIsOn()) {
+        zGlistConOff();
+    } else {
+        zGlistConOn();
+    }
+    if (paint_) paint_->zFocusList();
+    platform::zPostCommand(hWmain, 503, 1);
+}
+
+void Glist::zGlistKey(int vk) {
+    if (gfile.ngames < 1) return;
+    zSetLast();
+    switch (vk) {
+    case VK_RETURN:
+        if (sel) {
+            zGlistNewSelection(selline);
+            platform::zSendCommand(hWmain, 543, 0);
+        }
+        break;
+    case VK_PRIOR: zGlistScroll(SB_PAGEUP); break;
+    case VK_NEXT: zGlistScroll(SB_PAGEDOWN); break;
+    case VK_HOME: zGlistGoTop(); break;
+    case VK_END: zGlistGoEnd(); break;
+    case VK_UP: {
+        if (!sel) {
+            zGlistNewSelection(last);
+            break;
+        }
+        int n = selline;
+        if (n == first) {
+            if (first <= 1) break;
+            zGlistScroll(SB_LINEUP);
+        }
+        if (n < first || n > last) n = last + 1;
+        zGlistNewSelection(n - 1);
+        break;
+    }
+    case VK_DOWN: {
+        if (!sel) {
+            zGlistNewSelection(first);
+            break;
+        }
+        int n = selline;
+        if (n == last) {
+            if (first >= range) break;
+            zGlistScroll(SB_LINEDOWN);
+        }
+        if (n < first || n > last) n = first - 1;
+        zGlistNewSelection(n + 1);
+        break;
+    }
+    default: break;
+    }
+}
+
+void Glist::zGlistScroll(int code, int pos) {
+    if (gfile.ngames < 1) return;
+    zSetLast();
+    int f = first;
+    switch (code) {
+    case SB_LINEUP: f = std::max(1, first - 1); break;
+    case SB_LINEDOWN:
+        if (range >= 1) f = std::min(range, first + 1);
+        break;
+    case SB_PAGEUP: f = std::max(1, first - maxmoves); break;
+    case SB_PAGEDOWN:
+        if (range >= 1) f = std::min(range, first + maxmoves);
+        break;
+    case SB_THUMBTRACK: f = std::clamp(pos, 1, std::max(1, range)); break;
+    default: break;   // the final thumb position repeats the last track
+    }
+    if (f != first) {
+        first = f;
+        zGlistReDisplay();
+    }
+}
+
+// ---- the control strip ----
+
+void Glist::zGlistConOn() {
+    if (!paint_ || paint_->zConIsOn()) return;
+    paint_->zConOn();
+    ENCUT = sel;
+    ENCANCEL = (gfile.state == READING || gfile.state == WRITING) ? 1 : 0;
+    zApply();
+}
+
+void Glist::zGlistConOff() {
+    if (paint_) paint_->zConOff();
+}
+
+void Glist::zGlistConCancel() { gfile.CANCELIO = 1; }
+
+void Glist::zGlistConCommand(int id) {
+    switch (id) {
+    case 564: zGlistConCancel(); break;
+    default: break;
+    }
+}

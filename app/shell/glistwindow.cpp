@@ -1,0 +1,315 @@
+#include "glistwindow.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include "gfile.h"
+#include "progbar.h"
+#include "progbarwindow.h"
+#include "qt/paneparts.h"
+#include "shell.h"
+
+namespace {
+
+QPointer<GlistWindow> hWglist;
+
+const QColor kLightGrey(192, 192, 192);
+
+// The keys the list handles, by Qt key.
+const std::pair<int, int> keymap[] = {
+    {Qt::Key_Return, VK_RETURN}, {Qt::Key_Enter, VK_RETURN}, {Qt::Key_PageUp, VK_PRIOR},
+    {Qt::Key_PageDown, VK_NEXT}, {Qt::Key_Home, VK_HOME},    {Qt::Key_End, VK_END},
+    {Qt::Key_Up, VK_UP},         {Qt::Key_Down, VK_DOWN},
+};
+
+// The control strip's controls: text, command (0 for a label), and x, y, w, h
+// on a small and on a large screen. x counts from the strip's left edge, from
+// its right edge, or from the Cancel button's x; a width of 0 or less is the
+// strip's width minus that, a height of 0 the label font's. A control whose
+// placement is all 0 is not on that screen.
+enum Anchor { LEFT, RIGHT, CANCEL };
+struct tagStripControl {
+    const char* text;
+    int id;
+    Anchor anchor;
+    int small[4];
+    int large[4];
+};
+constexpr int STRIPH = 50;
+constexpr int CANCELX = -58;
+const tagStripControl stripControls[] = {
+    {"Game List Controls", 0, LEFT, {10, 6, -20, 0}, {10, 6, -20, 0}},
+    {"Undo", 560, LEFT, {10, 24, 48, 18}, {10, 24, 48, 18}},
+    {"Cut", 561, LEFT, {60, 24, 48, 18}, {60, 24, 48, 18}},
+    {"insert:", 0, LEFT, {0, 0, 0, 0}, {116, 27, 40, 15}},
+    {"Before", 562, LEFT, {120, 24, 48, 18}, {156, 24, 48, 18}},
+    {"After", 563, LEFT, {170, 24, 48, 18}, {206, 24, 48, 18}},
+    {"I/0:", 0, CANCEL, {0, 0, 0, 0}, {-26, 27, 25, 15}},
+    {"Cancel", 564, RIGHT, {CANCELX, 24, 48, 18}, {CANCELX, 24, 48, 18}},
+};
+
+}  // namespace
+
+// ---- list area ----
+
+GlistArea::GlistArea(const tagGlobalParams& g, QWidget* parent) : QWidget(parent), global_(g) {
+    setFocusPolicy(Qt::StrongFocus);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kLightGrey);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    bar_ = new QScrollBar(Qt::Vertical, this);
+    bar_->setFocusPolicy(Qt::NoFocus);
+    bar_->hide();
+    connect(bar_, &QScrollBar::actionTriggered, this, [this](int action) {
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepSub: glist.zGlistScroll(SB_LINEUP); break;
+        case QAbstractSlider::SliderSingleStepAdd: glist.zGlistScroll(SB_LINEDOWN); break;
+        case QAbstractSlider::SliderPageStepSub: glist.zGlistScroll(SB_PAGEUP); break;
+        case QAbstractSlider::SliderPageStepAdd: glist.zGlistScroll(SB_PAGEDOWN); break;
+        case QAbstractSlider::SliderMove: glist.zGlistScroll(SB_THUMBTRACK, bar_->sliderPosition()); break;
+        default: break;
+        }
+        // The list decides where it stands.
+        bar_->setSliderPosition(glist.first);
+    });
+}
+
+int GlistArea::lineWidth() const { return bar_->isVisible() ? width() - bar_->width() : width(); }
+
+void GlistArea::resizeEvent(QResizeEvent*) {
+    const int bw = bar_->sizeHint().width();
+    bar_->setGeometry(width() - bw, 0, bw, height());
+}
+
+void GlistArea::paintEvent(QPaintEvent*) {
+    if (gfile.ngames < 1) return;
+    QPainter p(this);
+    p.setFont(zLabelFont(global_));
+    const int h = glist.lineh;
+    const int cx = global_.font12.x;
+    const int w = lineWidth();
+    for (int i = glist.first; i <= glist.last; ++i) {
+        tagGlistLine line;
+        if (!zGlistLine(i, line) || !line.drawn) continue;
+        const int y = (i - glist.first) * h;
+        p.setPen(zColor(line.textcolor));
+        p.drawText(QRect(12 * cx, y, w - 12 * cx, h), Qt::AlignLeft | Qt::AlignTop,
+                   QString::fromLatin1(line.gline));
+        const QString number = QString::fromLatin1(line.number);
+        const QRect nrect(0, y, 7 * cx, h);
+        if (line.opaque) {
+            QRect br = p.boundingRect(nrect, Qt::AlignLeft | Qt::AlignTop, number);
+            p.fillRect(br, zColor(line.numberback));
+        }
+        p.drawText(nrect, Qt::AlignLeft | Qt::AlignTop, number);
+        p.drawText(QRect(7 * cx, y, 5 * cx, h), Qt::AlignLeft | Qt::AlignTop, QString::fromLatin1(line.result));
+    }
+    if (glist.sel && glist.selline >= glist.first && glist.selline <= glist.last) {
+        // The highlight inverts its line.
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        p.fillRect(QRect(1, (glist.selline - glist.first) * h, w - 2, h), Qt::white);
+    }
+}
+
+void GlistArea::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) {
+        glist.zGlistLButtonDown(e->position().toPoint().y());
+    } else if (e->button() == Qt::RightButton) {
+        glist.zGlistRButtonDown();
+    }
+}
+
+void GlistArea::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) glist.zGlistLDoubleClick();
+}
+
+void GlistArea::keyPressEvent(QKeyEvent* e) {
+    for (const auto& [qtkey, vk] : keymap) {
+        if (e->key() == qtkey) {
+            glist.zGlistKey(vk);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void GlistArea::wheelEvent(QWheelEvent* e) {
+    // Three lines a notch, as the scroll bar's arrows would.
+    wheel_ += e->angleDelta().y();
+    while (wheel_ >= 120) {
+        wheel_ -= 120;
+        for (int i = 0; i < 3; ++i) glist.zGlistScroll(SB_LINEUP);
+    }
+    while (wheel_ <= -120) {
+        wheel_ += 120;
+        for (int i = 0; i < 3; ++i) glist.zGlistScroll(SB_LINEDOWN);
+    }
+    bar_->setSliderPosition(glist.first);
+}
+
+// ---- list frame ----
+
+GlistWindow::GlistWindow(const tagGlobalParams& g, const tagWhere& where, QWidget* parent)
+    : QWidget(parent), global_(g), Wmain_(where), focuson_(zPicture("focuson")), focusoff_(zPicture("focusoff")),
+      rbutton_(zPicture("rbutton")) {
+    setGeometry(zRect(where));
+    zUseGrayBackground(this, g);
+    const int F = g.font12.y;
+    area_ = new GlistArea(g, this);
+    area_->setGeometry(8, 8, where.w - 16, where.h - 53);
+    const int y1 = where.h - 11 - 2 * F;
+    msg1_ = new QLabel(this);
+    msg1_->setGeometry(8, y1, area_->width(), F);
+    msg2_ = new QLabel(this);
+    msg2_->setGeometry(8, y1 + F + 2, area_->width() - 48, F);
+    for (QLabel* l : {msg1_, msg2_}) {
+        l->setFont(zLabelFont(g));
+        l->setAlignment(Qt::AlignCenter);
+        l->setTextFormat(Qt::PlainText);
+    }
+}
+
+GlistWindow::~GlistWindow() {
+    glist.zGlistOff();
+    delete strip_.data();
+}
+
+void GlistWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    zDrawRaised(p, rect());
+    for (QWidget* w : std::initializer_list<QWidget*>{area_, msg1_, msg2_})
+        zDrawSunken(p, w->geometry().adjusted(-1, -1, 0, 0));
+    p.drawPixmap(Wmain_.w - 24, Wmain_.h - 24, glist.FOCUSON ? focuson_ : focusoff_);
+    p.drawPixmap(Wmain_.w - 40, Wmain_.h - 24, rbutton_);
+}
+
+void GlistWindow::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::RightButton) glist.zGlistRButtonDown();
+}
+
+void GlistWindow::zPaintList() { area_->update(); }
+
+void GlistWindow::zSetScrollBar(int range, int pos) {
+    QScrollBar* bar = area_->bar();
+    const QSignalBlocker block(bar);
+    if (range < 1) {
+        bar->hide();
+    } else {
+        bar->setRange(1, range);
+        bar->setPageStep(glist.maxmoves);
+        bar->setValue(pos);
+        bar->show();
+    }
+}
+
+void GlistWindow::zSetMsg(int n, const char* str) {
+    // File names are bytes; show them as UTF-8 where they are.
+    msg(n)->setText(QString::fromUtf8(str ? str : ""));
+}
+
+void GlistWindow::zShowFocus() { update(Wmain_.w - 24, Wmain_.h - 24, 16, 16); }
+
+void GlistWindow::zFocusList() { area_->setFocus(Qt::OtherFocusReason); }
+
+void GlistWindow::zPbarOn() {
+    area_->hide();
+    const QRect a = area_->geometry();
+    zProgressBarOn(global_, this, a.x() + (a.width() - 200) / 2, a.y() + (a.height() - 20) / 2 + 2, 200, 20);
+}
+
+void GlistWindow::zPbarOff() {
+    zProgressBarOff();
+    area_->show();
+}
+
+void GlistWindow::zPbarSend(int msg, unsigned long value) {
+    if (ProgressBarWindow* bar = zProgressBar()) bar->zSend(msg, value);
+}
+
+void GlistWindow::zConOn() {
+    if (strip_) return;
+    strip_ = new GlistConWindow(global_, Wmain_, parentWidget());
+    strip_->show();
+    strip_->raise();
+}
+
+void GlistWindow::zConOff() { delete strip_.data(); }
+
+bool GlistWindow::zConIsOn() { return !strip_.isNull(); }
+
+void GlistWindow::zConApply() {
+    if (strip_) strip_->zApply(glist);
+}
+
+// ---- control strip ----
+
+GlistConWindow::GlistConWindow(const tagGlobalParams& g, const tagWhere& Wmain, QWidget* parent) : QWidget(parent) {
+    // It hangs from the list's bottom edge, over whatever lies below.
+    setGeometry(Wmain.x, Wmain.y + Wmain.h - 6, Wmain.w, STRIPH);
+    zUseGrayBackground(this, g);
+    const bool large = g.crt.x >= 800;
+    const int cancelx = width() + CANCELX;
+    for (const tagStripControl& c : stripControls) {
+        const int* r = large ? c.large : c.small;
+        if (!r[0] && !r[1] && !r[2] && !r[3]) continue;
+        const int x = r[0] + (c.anchor == RIGHT ? width() : c.anchor == CANCEL ? cancelx : 0);
+        const int w = r[2] > 0 ? r[2] : width() + r[2];
+        const int h = r[3] > 0 ? r[3] : g.font12.y;
+        // A button exists only where its command is carried out.
+        if (c.id && !zCommandKnown(c.id)) continue;
+        QWidget* control;
+        if (c.id) {
+            auto* b = new QPushButton(QString::fromLatin1(c.text), this);
+            const int id = c.id;
+            connect(b, &QPushButton::clicked, this, [id] { glist.zGlistConCommand(id); });
+            b->setFocusPolicy(Qt::NoFocus);
+            buttons_[c.id] = b;
+            control = b;
+        } else {
+            auto* l = new QLabel(QString::fromLatin1(c.text), this);
+            l->setAlignment(Qt::AlignCenter);
+            control = l;
+        }
+        control->setFont(zLabelFont(g));
+        control->setGeometry(x, r[1], w, h);
+    }
+}
+
+QPushButton* GlistConWindow::button(int id) const {
+    auto it = buttons_.find(id);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+void GlistConWindow::zApply(const Glist& list) {
+    const std::pair<int, int> flags[] = {{560, list.ENUNDO}, {561, list.ENCUT}, {562, list.ENBEFORE},
+                                         {563, list.ENAFTER}, {564, list.ENCANCEL}};
+    for (const auto& [id, on] : flags) {
+        if (QPushButton* b = button(id)) b->setEnabled(on != 0);
+    }
+}
+
+void GlistConWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    zDrawRaised(p, rect());
+}
+
+void GlistConWindow::mousePressEvent(QMouseEvent* e) {
+    // A right click on the strip closes it, as on the list.
+    if (e->button() == Qt::RightButton) glist.zGlistRButtonDown();
+}
+
+// ---- opening ----
+
+int zGlistOn(const tagGlobalParams& g, const tagWhere& where, QWidget* client) {
+    if (hWglist) return 1;
+    hWglist = new GlistWindow(g, where, client);
+    hWglist->show();
+    glist.zGlistOn(hWglist, g.hWmain, hWglist->area()->height(), g.font12.y);
+    glist.zGlistReDisplay();
+    return 1;
+}
+
+GlistWindow* zGlistWindow() { return hWglist.data(); }

@@ -1,0 +1,76 @@
+#include "gtext.h"
+
+#include <algorithm>
+
+#include "gtextlines.h"
+#include "host.h"
+
+namespace {
+
+GtextPane* pane = nullptr;
+
+// Characters of UTF-8 or single-byte text: every byte that does not continue a sequence.
+int zCharCount(const std::string& bytes) {
+    return static_cast<int>(std::count_if(bytes.begin(), bytes.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+}  // namespace
+
+void zSetGtextPane(GtextPane* p) {
+    if (!p && zGtextView() == pane) zSetGtextView(nullptr);
+    pane = p;
+    if (p) zSetGtextView(p);
+}
+
+GtextPane* zGtextPane() { return pane; }
+
+int zGtextRoomFor(int adding) {
+    if (!pane) return 0;
+    const platform::EditControl& e = pane->zEdit();
+    const int selected = std::abs(e.selectionEnd() - e.selectionStart());
+    if (e.textLength() - selected + adding <= GTEXT_MAXTEXT) return 1;
+    platform::host().messageBox("EN_MAXTEXT", "", platform::MB_OK);
+    return 0;
+}
+
+void zGtextCommand(int id, platform::CommandTarget* main) {
+    if (!pane) return;
+    platform::EditControl& e = pane->zEdit();
+    switch (id) {
+    case 530: e.undo(); break;
+    case 531: e.cut(); break;
+    case 532: e.copy(); break;
+    case 533:
+        if (auto clip = platform::host().clipboardText(); clip && zGtextRoomFor(zCharCount(*clip))) e.paste();
+        break;
+    case 534: zGtextClear(); break;
+    default:
+        if (id >= 540 && id <= 546) platform::zSendCommand(main, id, pane->zGetSource());
+        break;
+    }
+    pane->zGtextSetFocus();
+}
+
+void zGtextChanged() {
+    if (!pane) return;
+    if (pane->zEdit().isModified()) pane->zSetStatusModified(1);
+    pane->zClearGameTextFlags();
+}
+
+void zGtextScrolled() {
+    if (pane) pane->zClearGameTextFlags();
+}
+
+void zScrollToLine(int k, unsigned long colour) {
+    if (!pane) return;
+    platform::EditControl& e = pane->zEdit();
+    int phys = 0, offset = 0;
+    if (!zGtextPieceToLine(e, k, phys, offset)) phys = k < 1 ? 0 : e.lineCount() - 1;
+    const int L = phys + 1;
+    e.scrollToLine(0);
+    e.scrollToLine(std::max(0, L - 3));
+    pane->zClearGameTextFlags();
+    pane->zShowMarker(L <= 2 ? L - 1 : 2, phys, colour);
+}

@@ -1,0 +1,201 @@
+#include "gtextwindow.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include "command.h"
+#include "qt/paneparts.h"
+#include "shell.h"
+
+namespace {
+
+QPointer<GtextWindow> hWgtext;
+
+// The buttons: text, command, and x, y, w, h, where a negative x or y counts
+// from the window's right or bottom edge.
+struct tagGtextButton {
+    const char* text;
+    int id;
+    int x, y, w, h;
+};
+const tagGtextButton gtextButtons[] = {
+    {"Undo", 530, 24, -21, 50, 18},    {"Cut", 531, 76, -21, 50, 18},     {"Copy", 532, 128, -21, 50, 18},
+    {"Paste", 533, 180, -21, 50, 18},  {"Erase", 534, 232, -21, 50, 18},  {"Import", 540, 292, -21, 50, 18},
+    {"Export", 541, 344, -21, 50, 18}, {"Verify", 542, 404, -21, 50, 18}, {"Play", 543, 456, -21, 50, 18},
+    {"Header", 544, 516, -21, 50, 18}, {"Add", 545, -62, -66, 50, 20},    {"Save", 546, -62, -43, 50, 20},
+};
+
+// The status texts: format, source, modified.
+constexpr int STATUSY[3] = {24, 38, 52};
+
+// Characters a typed key or an inserted text adds: a line end counts two.
+int zAdded(const QString& s) { return static_cast<int>(s.size() + s.count(QLatin1Char('\n')) + s.count(QChar::ParagraphSeparator)); }
+
+}  // namespace
+
+// ---- edit control ----
+
+GameTextEdit::GameTextEdit(const tagGlobalParams& g, QWidget* parent) : QPlainTextEdit(parent), global_(g) {
+    setFont(zMakeFixedFont());
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setWordWrapMode(QTextOption::NoWrap);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setTabChangesFocus(false);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, Qt::black);
+    // The selection stays visible when the focus is elsewhere.
+    pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
+    pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Active, QPalette::HighlightedText));
+    setPalette(pal);
+}
+
+int GameTextEdit::zLineTop(int line) const {
+    const QTextBlock b = document()->findBlockByNumber(line);
+    if (!b.isValid()) return -1;
+    const QRectF r = blockBoundingGeometry(b).translated(contentOffset());
+    if (r.bottom() <= 0 || r.top() >= viewport()->height()) return -1;
+    return geometry().y() + viewport()->geometry().y() + static_cast<int>(r.top());
+}
+
+void GameTextEdit::focusInEvent(QFocusEvent* e) {
+    platform::zSendCommand(global_.hWmain, 503, PANE_GTEXT);
+    QPlainTextEdit::focusInEvent(e);
+}
+
+void GameTextEdit::keyPressEvent(QKeyEvent* e) {
+    const QString t = e->text();
+    const bool adds = !t.isEmpty() && (t.at(0).isPrint() || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter ||
+                                       e->key() == Qt::Key_Tab);
+    if (adds && !(e->modifiers() & Qt::ControlModifier)) {
+        const int n = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) ? 2 : zAdded(t);
+        if (!zGtextRoomFor(n)) return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void GameTextEdit::insertFromMimeData(const QMimeData* source) {
+    if (source && source->hasText() && !zGtextRoomFor(zAdded(source->text()))) return;
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
+// ---- window ----
+
+GtextWindow::GtextWindow(const tagGlobalParams& g, const tagWhere& where, QWidget* parent)
+    : QWidget(parent), global_(g), edit_(new GameTextEdit(g, this)), hgtext_(edit_), focuson_(zPicture("focuson")),
+      focusoff_(zPicture("focusoff")), tofile_(zPicture("tofile")) {
+    setGeometry(zRect(where));
+    zUseGrayBackground(this, g);
+    const int w = where.w, h = where.h;
+    edit_->setGeometry(24, 3, w - 96, h - 26);
+    lineh_ = edit_->fontMetrics().lineSpacing();
+
+    for (int i = 0; i < 3; ++i) {
+        status_[i] = new QLabel(this);
+        status_[i]->setGeometry(w - 67, STATUSY[i], 60, 14);
+        status_[i]->setFont(zLabelFont(g));
+        status_[i]->setAlignment(Qt::AlignCenter);
+    }
+
+    marker_ = new QLabel(this);
+    marker_->setAlignment(Qt::AlignCenter);
+    marker_->setFont(zLabelFont(g));
+    marker_->setAutoFillBackground(true);
+    marker_->hide();
+
+    for (const tagGtextButton& b : gtextButtons) {
+        // A button exists only where its command is carried out.
+        if (b.id >= 540 && !zCommandKnown(b.id)) continue;
+        auto* pb = new QPushButton(QString::fromLatin1(b.text), this);
+        pb->setGeometry(b.x < 0 ? w + b.x : b.x, b.y < 0 ? h + b.y : b.y, b.w, b.h);
+        pb->setFont(zLabelFont(g));
+        pb->setFocusPolicy(Qt::NoFocus);
+        const int id = b.id;
+        connect(pb, &QPushButton::clicked, this, [this, id] { zGtextCommand(id, global_.hWmain); });
+        buttons_[id] = pb;
+    }
+
+    connect(edit_, &QPlainTextEdit::textChanged, this, [] { zGtextChanged(); });
+    connect(edit_->verticalScrollBar(), &QScrollBar::valueChanged, this, [] { zGtextScrolled(); });
+    connect(edit_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [] { zGtextScrolled(); });
+}
+
+GtextWindow::~GtextWindow() {
+    if (zGtextPane() == this) zSetGtextPane(nullptr);
+}
+
+QPushButton* GtextWindow::button(int id) const {
+    auto it = buttons_.find(id);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+void GtextWindow::zGtextSetSource(int s) {
+    source_ = s;
+    if (s >= 0 && s < 4) status_[1]->setText(QString::fromLatin1(sources[s]));
+}
+
+void GtextWindow::zSetStatusModified(int mod) {
+    if (mod) {
+        if (!gtextmod_) status_[2]->setText(QStringLiteral("modified"));
+        gtextmod_ = 1;
+    } else {
+        status_[2]->clear();
+        gtextmod_ = 0;
+    }
+}
+
+void GtextWindow::zSetStatusFormat(const char* format) { status_[0]->setText(QString::fromLatin1(format ? format : "")); }
+
+void GtextWindow::zClearGameTextFlags() { marker_->hide(); }
+
+void GtextWindow::zShowMarker(int row, int line, unsigned long colour) {
+    QPalette pal = marker_->palette();
+    pal.setColor(QPalette::Window, zColor(colour));
+    pal.setColor(QPalette::WindowText, Qt::white);
+    marker_->setPalette(pal);
+    marker_->setText(QStringLiteral(">"));
+    // Beside the line where it stands; the end of the text may have kept it
+    // from reaching the row asked for.
+    int y = edit_->zLineTop(line);
+    if (y < 0) y = edit_->geometry().y() + edit_->viewport()->geometry().y() + row * lineh_;
+    marker_->setGeometry(4, y, 20, lineh_);
+    marker_->show();
+}
+
+void GtextWindow::zGtextSetActive(int on) {
+    FOCUSON = on ? 1 : 0;
+    update(width() - 21, height() - 20, 16, 16);
+}
+
+void GtextWindow::zGtextSetFocus() { edit_->setFocus(Qt::OtherFocusReason); }
+
+void GtextWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const int right = width() - 1, bottom = height() - 1;
+    p.setPen(QPen(Qt::white, 1));
+    p.drawLine(right - 1, 1, right - 1, bottom - 1);
+    p.drawLine(right - 1, bottom - 1, 1, bottom - 1);
+    p.setPen(QPen(QColor(127, 127, 127), 2));
+    p.drawLine(1, bottom - 1, 1, 1);
+    p.drawLine(1, 1, right - 1, 1);
+    p.drawPixmap(width() - 21, height() - 20, FOCUSON ? focuson_ : focusoff_);
+    if (button(545)) p.drawPixmap(width() - 53, height() - 84, tofile_);
+}
+
+// ---- opening ----
+
+int zGameTextOn(const tagGlobalParams& g, const tagWhere& where, QWidget* client, platform::EditControl*& hgt) {
+    if (!hWgtext) {
+        hWgtext = new GtextWindow(g, where, client);
+        hWgtext->show();
+        zSetGtextPane(hWgtext);
+    }
+    hgt = &hWgtext->zEdit();
+    return 1;
+}
+
+GtextWindow* zGtextWindow() { return hWgtext.data(); }

@@ -1,0 +1,73 @@
+#pragma once
+// The game text window: the game as plain, editable text in a fixed-pitch
+// edit control without line wrap, the row of command buttons, the format,
+// source and modified status texts, the line marker and the focus marker.
+// The rules live in gtext.h; this only shows them and passes input on.
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+#include <map>
+
+#include "global.h"
+#include "gtext.h"
+#include "qt/qtedit.h"
+
+// The edit control: reports taking the focus and keeps to the text limit.
+class GameTextEdit : public QPlainTextEdit {
+public:
+    GameTextEdit(const tagGlobalParams& g, QWidget* parent);
+    // Top of physical line `line` in the window's coordinates, or -1 when it is not in view.
+    int zLineTop(int line) const;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    const tagGlobalParams& global_;
+};
+
+class GtextWindow : public QWidget, public GtextPane {
+public:
+    GtextWindow(const tagGlobalParams& g, const tagWhere& where, QWidget* parent);
+    ~GtextWindow() override;
+
+    GameTextEdit* editWidget() const { return edit_; }
+    QPushButton* button(int id) const;
+    QLabel* status(int i) const { return status_[i]; }   // 0 format, 1 source, 2 modified
+    QLabel* marker() const { return marker_; }
+
+    platform::EditControl& zEdit() override { return hgtext_; }
+    void zGtextSetSource(int s) override;
+    void zSetStatusModified(int mod) override;
+    void zSetStatusFormat(const char* format) override;
+    void zClearGameTextFlags() override;
+    int zGetSource() override { return source_; }
+    void zShowMarker(int row, int line, unsigned long colour) override;
+    void zGtextSetActive(int on) override;
+    void zGtextSetFocus() override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    const tagGlobalParams& global_;
+    GameTextEdit* edit_;
+    platform::QtEdit hgtext_;
+    QLabel* status_[3];
+    QLabel* marker_;
+    std::map<int, QPushButton*> buttons_;
+    QPixmap focuson_, focusoff_, tofile_;
+    int source_ = 0;
+    int gtextmod_ = 0;
+    int FOCUSON = 0;
+    int lineh_ = 0;
+};
+
+// Opens the game text window at where in the main window's client area (once)
+// and makes it the store's game text window; hgt gets its edit control.
+int zGameTextOn(const tagGlobalParams& g, const tagWhere& where, QWidget* client, platform::EditControl*& hgt);
+GtextWindow* zGtextWindow();

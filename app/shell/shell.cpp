@@ -1,0 +1,269 @@
+#include "shell.h"
+
+#include <string>
+
+#include "command.h"
+#include "fixedstr.h"
+#include "gfile.h"
+#include "glist.h"
+#include "gtext.h"
+#include "host.h"
+#include "panelkit.h"
+#include "parse.h"
+#include "playlist.h"
+#include "textbuf.h"
+
+tagWhere Wboard, Wglist, Wplist, Wgtext, Wcon1, Werep, Wecoref, Wfopen;
+int BOARDSIZE = 32;
+int WHOISACTIVE = PANE_GLIST;
+int BRESET = 0;
+int GNOTPLAYED = 0;
+GameFormat VIEW_FORMAT = GFUNK;
+int COLUMNAR = 0;
+Config config;
+char currentdir[PATH_MAX] = "";
+char inifilename[PATH_MAX] = "";
+
+ShellFrame::~ShellFrame() = default;
+
+namespace {
+
+tagGlobalParams* global = nullptr;
+ShellFrame* frame = nullptr;
+
+const char* zCaption() { return global ? global->szappname : zAppName(); }
+
+platform::CommandTarget* zMain() { return global ? global->hWmain : nullptr; }
+
+// ---- placements ----
+
+// One row per pane: x, y, w of each screen class. Heights and the rest depend
+// on the font and the board and are set in zConfigureMainWindow.
+struct tagPlacement {
+    tagWhere* where;
+    tagWhere small;
+    tagWhere large;
+};
+const tagPlacement placements[] = {
+    {&Wglist, {268, 4, 318, 124}, {400, 4, 346, 194}},
+    {&Wplist, {268, 128, 318, 144}, {400, 199, 346, 192}},
+    {&Wgtext, {2, 274, 636, 0}, {6, 394, 788, 0}},
+    {&Wcon1, {590, 4, 42, 267}, {752, 6, 42, 0}},
+    {&Wfopen, {120, 80, 100, 100}, {200, 130, 100, 100}},
+};
+
+int16_t zS(int v) { return static_cast<int16_t>(v); }
+
+// ---- the active pane ----
+
+void zSetPaneActive(int p, int on) {
+    switch (p) {
+    case PANE_GLIST: glist.zGlistSetActive(on); break;
+    case PANE_GTEXT:
+        if (GtextPane* g = zGtextPane()) g->zGtextSetActive(on);
+        break;
+    default: break;   // the play list joins with its window
+    }
+}
+
+// ---- the commands ----
+
+void zReset() {
+    if (BRESET) return;
+    ZPLISTRESET();
+    BRESET = 1;
+}
+
+void zCmdFocus(int, intptr_t) { zFocusActivePane(); }
+
+void zCmdCycle(int id, intptr_t) {
+    // Panes without a window are stepped over.
+    int p = WHOISACTIVE;
+    for (int i = 0; i < NPANES; ++i) {
+        p = id == 501 ? p % NPANES + 1 : (p + NPANES - 2) % NPANES + 1;
+        if (zPaneExists(p)) break;
+    }
+    WHOISACTIVE = p;
+    zFocusActivePane();
+}
+
+void zCmdActive(int, intptr_t lParam) {
+    if (lParam < PANE_GLIST || lParam > NPANES) return;
+    WHOISACTIVE = static_cast<int>(lParam);
+    zShowActivePane();
+}
+
+void zCmdAddRecent(int, intptr_t) {
+    ZADDFILETOMRULIST(&config, gfile.filename, frame ? frame->zMruMenu() : nullptr);
+}
+
+void zCmdExit(int, intptr_t) {
+    if (frame) frame->zClose();
+}
+
+void zCmdEdit(int id, intptr_t) { zGtextCommand(id, zMain()); }
+
+void zCmdImport(int, intptr_t) {
+    GtextPane* g = zGtextPane();
+    if (!g) return;
+    const int r = zClipToBuffer();
+    if (r != 0) platform::host().beep();
+    switch (r) {
+    case 0:
+        zBufferToEdit(g->zEdit());
+        zVerifyGameSyntax(1);
+        g->zGtextSetSource(2);
+        g->zSetStatusModified(0);
+        break;
+    case 1:
+        platform::host().messageBox("Clipboard does not contain text", zCaption(),
+                                    platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        break;
+    case 2:
+        platform::host().messageBox("Clipboard contains too much text", zCaption(),
+                                    platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        break;
+    default: break;   // the transfer said why itself
+    }
+}
+
+void zCmdExport(int, intptr_t) {
+    if (GtextPane* g = zGtextPane()) zEditToClip(g->zEdit());
+}
+
+void zCmdVerify(int, intptr_t) {
+    zVerifyGameSyntax(1);
+    if (frame) frame->zEreportRefresh();
+}
+
+void zCmdErrorLine(int, intptr_t lParam) { zScrollToLine(static_cast<int>(lParam), MARK_ERROR); }
+
+void zCmdStrip(int id, intptr_t) { glist.zGlistConCommand(id); }
+
+void zCmdLoadGame(int, intptr_t lParam) {
+    GtextPane* g = zGtextPane();
+    const int n = static_cast<int>(lParam);
+    if (n == gfile.selgame && !(g && g->zEdit().isModified())) return;
+    gfile.zReadGame(n);
+    VIEW_FORMAT = GFUNK;
+    zReset();
+    GNOTPLAYED = 1;
+}
+
+void zCmdMovement(int id, intptr_t) { zCopyField(config.movement, id == 596 ? "slide" : "flash"); }
+
+void zCmdView(int, intptr_t lParam) {
+    GtextPane* g = zGtextPane();
+    if (!g || lParam != 0) return;   // the other views come with the export writers
+    VIEW_FORMAT = GFUNK;
+    zBufferToEdit(g->zEdit());
+}
+
+struct tagCommand {
+    int first, last;
+    void (*action)(int id, intptr_t lParam);
+};
+const tagCommand commands[] = {
+    {500, 500, zCmdFocus},
+    {501, 502, zCmdCycle},
+    {503, 503, zCmdActive},
+    {523, 523, zCmdAddRecent},
+    {524, 524, zCmdExit},
+    {530, 534, zCmdEdit},
+    {540, 540, zCmdImport},
+    {541, 541, zCmdExport},
+    {542, 542, zCmdVerify},
+    {550, 550, zCmdErrorLine},
+    {564, 564, zCmdStrip},
+    {570, 570, zCmdLoadGame},
+    {596, 597, zCmdMovement},
+    {599, 599, zCmdView},
+};
+
+}  // namespace
+
+void zShellOn(tagGlobalParams* lpglobal, ShellFrame* f) {
+    global = lpglobal;
+    frame = f;
+}
+
+tagGlobalParams* zShellGlobal() { return global; }
+
+int zSetStartDir(const char* dir) {
+    std::string d = dir ? dir : "";
+    if (d.empty() || d.back() != '/') d += '/';
+    const std::string ini = d + "corvane.ini";
+    if (ini.size() >= sizeof inifilename) return 0;
+    zCopyField(currentdir, d);
+    zCopyField(inifilename, ini);
+    return 1;
+}
+
+int zChooseBoardSize(int crtx, int saved) { return crtx >= LARGESCREEN && saved == 48 ? 48 : 32; }
+
+void zConfigureBoard(int size, int crtx) {
+    if (crtx < LARGESCREEN) {
+        Wboard = {6, 8, 260, 260};
+    } else if (size == 48) {
+        Wboard = {6, 4, 388, 388};
+    } else {
+        Wboard = {64, 64, 260, 260};
+    }
+}
+
+void zConfigureMainWindow(int size, int crtx, int L) {
+    const bool large = crtx >= LARGESCREEN;
+    zConfigureBoard(size, crtx);
+    for (const tagPlacement& p : placements) *p.where = large ? p.large : p.small;
+    Wgtext.h = zS(large ? 8 * L + 36 : 9 * L + 20);
+    if (large) Wcon1.h = zS(Wgtext.y - 10);
+    Werep = {Wgtext.x, zS(Wgtext.y - 60), 620, 98};
+    Wecoref = {Wgtext.x, zS(Wgtext.y - 72), 220, 110};
+    gfile.Wfopen = Wfopen;
+}
+
+void zEnableFileIO(int on) {
+    if (!frame) return;
+    for (int id : {510, 511, 513}) frame->zEnableMenuItem(id, on);
+    frame->zEnableMenuItem(512, on && !gfile.readonly && gfile.state != CLOSED);
+}
+
+int zPaneExists(int p) {
+    switch (p) {
+    case PANE_GLIST: return glist.zGlistExists() ? 1 : 0;
+    case PANE_GTEXT: return zGtextPane() ? 1 : 0;
+    default: return 0;
+    }
+}
+
+void zShowActivePane() {
+    for (int p = 1; p <= NPANES; ++p) zSetPaneActive(p, p == WHOISACTIVE);
+}
+
+void zFocusActivePane() {
+    switch (WHOISACTIVE) {
+    case PANE_GLIST: glist.zGlistSetFocus(); break;
+    case PANE_GTEXT:
+        if (GtextPane* g = zGtextPane()) g->zGtextSetFocus();
+        break;
+    default: break;
+    }
+    zShowActivePane();
+}
+
+int zCommandKnown(int id) {
+    for (const tagCommand& c : commands) {
+        if (id >= c.first && id <= c.last) return 1;
+    }
+    return 0;
+}
+
+intptr_t zMainCommand(int id, intptr_t lParam) {
+    for (const tagCommand& c : commands) {
+        if (id >= c.first && id <= c.last) {
+            c.action(id, lParam);
+            break;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The main window's state, the placements of the panes, the active-pane
+// protocol and the command table. The main window (mainwindow.cpp) hands
+// every command to zMainCommand and implements ShellFrame for what only a
+// window can do.
+#include <climits>
+#include <cstdint>
+
+#include "chess.h"
+#include "config.h"
+#include "global.h"
+#include "mrumenu.h"
+
+// The panes that take part in the keyboard focus.
+enum : int { PANE_GLIST = 1, PANE_PLIST = 2, PANE_GTEXT = 3, NPANES = 3 };
+
+// Screens at least this wide get the large layout (and may have the large board).
+constexpr int LARGESCREEN = 800;
+
+extern tagWhere Wboard, Wglist, Wplist, Wgtext, Wcon1, Werep, Wecoref, Wfopen;
+extern int BOARDSIZE;
+extern int WHOISACTIVE;
+extern int BRESET;
+extern int GNOTPLAYED;
+extern GameFormat VIEW_FORMAT;
+extern int COLUMNAR;
+extern Config config;
+extern char currentdir[PATH_MAX];   // the start directory, ending in "/"
+extern char inifilename[PATH_MAX];  // currentdir + "corvane.ini"
+
+// What the command table needs of the main window itself.
+class ShellFrame {
+public:
+    virtual ~ShellFrame();
+    virtual void zClose() = 0;                        // closing as from the system menu
+    virtual void zEnableMenuItem(int id, int on) = 0;
+    virtual MruMenu* zMruMenu() = 0;
+    virtual void zEreportRefresh() = 0;               // the diagnostic report at Werep
+};
+
+// Connects the application record and the main window (nullptr disconnects).
+void zShellOn(tagGlobalParams* lpglobal, ShellFrame* frame);
+tagGlobalParams* zShellGlobal();
+
+// Sets currentdir and inifilename from the start directory; 0 when the path does not fit.
+int zSetStartDir(const char* dir);
+// The square size: 48 only when saved so and the screen is large.
+int zChooseBoardSize(int crtx, int saved);
+// Every placement, for a screen crtx wide and a system-font line height L.
+void zConfigureMainWindow(int size, int crtx, int L);
+void zConfigureBoard(int size, int crtx);
+
+// The file commands of the menu: New, Open and Save As follow on; Save also
+// needs an open file that may be written.
+void zEnableFileIO(int on);
+
+// Active pane: whether pane p exists; markers and focus.
+int zPaneExists(int p);
+void zShowActivePane();
+void zFocusActivePane();
+
+// 1 when the command table carries out command id (menu items and buttons
+// exist only for those).
+int zCommandKnown(int id);
+// The command table: carries out command id; always 0. Identifiers it does not
+// know are ignored.
+intptr_t zMainCommand(int id, intptr_t lParam);
