@@ -185,6 +185,10 @@ const tagCommand commands[] = {
 void zShellOn(tagGlobalParams* lpglobal, ShellFrame* f) {
     global = lpglobal;
     frame = f;
+    // A new main window starts with nothing played and the game list active.
+    WHOISACTIVE = PANE_GLIST;
+    BRESET = GNOTPLAYED = COLUMNAR = 0;
+    VIEW_FORMAT = GFUNK;
 }
 
 tagGlobalParams* zShellGlobal() { return global; }

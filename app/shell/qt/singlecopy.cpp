@@ -7,7 +7,8 @@
 
 #include "global.h"
 
-SingleCopy::SingleCopy() {
+SingleCopy::SingleCopy(const QString& name) : name_(name) {
+    if (!name_.isEmpty()) return;
     // Socket names are file names: keep to letters and digits.
     QString title = QString::fromLatin1(TITLE);
     title.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
@@ -38,6 +39,7 @@ void SingleCopy::zListen(QWidget* window) {
 }
 
 void SingleCopy::zComeForward() {
+    ++forwards_;
     if (!window_) return;
     // The last active popup (a message box, a dialog) comes forward with it.
     QWidget* top = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : window_.data();
