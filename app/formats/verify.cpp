@@ -31,10 +31,6 @@ void zShiftHeaderLines(int offset) {
 }  // namespace
 
 int zVerifyGameSyntax(int record_errors) {
-    // Nothing of the game verified before may survive into this one: not its
-    // moves and comment marks, nor its errors, which name lines of its text.
-    zClearMoveSection();
-    ZRESETERRORCOUNT();
     zGtextReset();
     char* line = scandata.line;
     int& len = scandata.len;
@@ -46,6 +42,10 @@ int zVerifyGameSyntax(int record_errors) {
     } while (got && len == 0);
     if (!got) return 1;
 
+    // Nothing of the game verified before may survive into this text: not its
+    // moves and comment marks, nor its errors, which name lines of its text.
+    zClearMoveSection();
+    ZRESETERRORCOUNT();
     GameFormat format;
     if (!zIsStartOfGame(line, format)) {
         zSetStatusFormat("UNK");

@@ -144,4 +144,30 @@ TEST_F(MoveSection, CommentsAndSkipsThatNeverEnd) {
     EXPECT_EQ(blacks(), (Moves{"e5"}));
 }
 
+TEST_F(MoveSection, ArbitraryBytesStayWithinTheTables) {
+    // Move-text characters, every opener and closer, zeros for castling, line
+    // ends, result tokens and bytes of 128 and above, in long and short lines.
+    const std::string alphabet = "0-O.123456789 eNfxQK+#=!?{}()<>[];$%\t\r\n\n\xBD\xAB\xFF*/";
+    unsigned seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        const int n = static_cast<int>(next() % 1200);
+        for (int i = 0; i < n; ++i) text += alphabet[next() % alphabet.size()];
+        if (round % 3 == 0) text = "[White \"x\"]\n\n" + text;
+        verify(text);
+        EXPECT_LE(normal.nmoves, MAXVMOVES - 1);
+        EXPECT_LE(ZGETERRORCOUNT(), MAXERRORS - 1);
+        for (int k = 0; k < MAXVMOVES; ++k) {
+            EXPECT_EQ(nwhite[k][MOVESLOT - 1], '\0');
+            EXPECT_EQ(nblack[k][MOVESLOT - 1], '\0');
+        }
+        for (int i = 1; i <= ZGETERRORCOUNT(); ++i) {
+            const tagError_Record* e = ZGETERRORRECORD(i);
+            EXPECT_GE(e->lineno, 1);
+            EXPECT_LE(e->lineno, views.gtext.edit.lineCount() * 3);   // pieces of a line count as lines
+        }
+    }
+}
+
 }  // namespace
