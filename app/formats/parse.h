@@ -7,6 +7,7 @@ void zParseGame(ReadFrom readfrom, int record_errors, GameFormat format);
 void zFindEndofPGNGame(ReadFrom readfrom, char* line);
 void zFindEndofNICGame(ReadFrom readfrom, char* line);
 
-// Checks the game in the game text window: its header again with errors
-// recorded, and shows its format; 0 when a game was found, 1 otherwise.
+// Checks the game in the game text window: its header again and its move
+// section with errors recorded, fills the move tables, refreshes the ECO
+// reference and shows the format; 0 when a game was found, 1 otherwise.
 int zVerifyGameSyntax(int record_errors);

@@ -1,0 +1,276 @@
+#include "movesection.h"
+
+#include <cstring>
+
+#include "classify.h"
+#include "ereport.h"
+#include "fixedstr.h"
+#include "getstring.h"
+#include "gfile.h"
+#include "playlist.h"
+#include "readline.h"
+
+char nwhite[MAXVMOVES][MOVESLOT];
+char nblack[MAXVMOVES][MOVESLOT];
+
+namespace {
+
+// States, named as the diagnostic report names them.
+enum {
+    LOOK_NUMBER = 0, BEGIN_NUMBER, CONT_NUMBER, END_NUMBER_BLANK, END_NUMBER_POINT, SECOND_POINT, THIRD_POINT,
+    LOOK_WHITE, BEGIN_WHITE, CONT_WHITE, END_WHITE, LOOK_BLACK, BEGIN_BLACK, CONT_BLACK, END_BLACK,
+    LOOK_BLACK_AFTER_COMMENT,
+};
+
+enum { C_BLANK = 0, C_DIGIT, C_POINT, C_LETTER, C_SIGN, C_OPENER, C_OTHER };
+
+// Transition table: next state, or 100 plus an error code (the state gone to).
+constexpr int M(int code) { return 100 + code; }
+constexpr int FSM[MV_NSTATES][MV_NCLASSES] = {
+    //  blank  digit  .      letter sign   opener other
+    {0,     1,     M(0),  8,     M(0),  0,     M(0)},    // 0 look for movenumber
+    {3,     2,     4,     M(8),  M(3),  M(3),  M(3)},    // 1 begin movenumber
+    {3,     2,     4,     M(8),  M(3),  M(3),  M(3)},    // 2 continue movenumber
+    {7,     8,     7,     8,     M(7),  M(7),  M(7)},    // 3 end movenumber (blank)
+    {7,     8,     5,     8,     M(7),  M(7),  M(7)},    // 4 end movenumber (point)
+    {M(7),  M(8),  6,     M(8),  M(7),  M(7),  M(7)},    // 5 found second '.'
+    {11,    12,    M(11), 12,    M(11), M(11), M(11)},   // 6 found third '.'
+    {7,     8,     M(7),  8,     M(7),  M(7),  M(7)},    // 7 look for whiteplay
+    {10,    9,     M(10), 9,     9,     M(10), M(10)},   // 8 begin whiteplay
+    {10,    9,     M(10), 9,     9,     M(10), M(10)},   // 9 continue whiteplay
+    {11,    12,    M(11), 12,    M(11), 15,    M(11)},   // 10 end whiteplay
+    {11,    12,    M(11), 12,    M(11), 15,    M(11)},   // 11 look for blackplay
+    {14,    13,    M(14), 13,    13,    M(14), M(14)},   // 12 begin blackplay
+    {14,    13,    M(14), 13,    13,    M(14), M(14)},   // 13 continue blackplay
+    {0,     1,     M(0),  8,     M(0),  0,     M(0)},    // 14 end blackplay
+    {15,    1,     M(15), 12,    M(15), 15,    M(15)},   // 15 look for blackplay after a comment
+};
+
+constexpr int NOSTOP = 999;
+constexpr int EOLPOS = -1;   // position of the end of a line, read as a blank
+
+// Reader state, reset at each call.
+struct MoveReader {
+    char line[MAXLINE] = {};
+    int len = 0;
+    int sptr = 0;
+    int left = LOOK_NUMBER;
+    int inpt = C_BLANK;
+    char inchar = ' ';
+    int entry = 0;
+    int recover_entry = 0;
+    int istop = NOSTOP;
+    int lineno = 0;
+    char strvalue[STRVALUE] = {};
+    int n = 0;
+    char comchar = 0;
+    int plevel = 0;
+    int record_errors = 0;
+    int nread = 0;       // White moves read, stored or not
+    int eolLine = 0;     // where the end of the previous line is: its line
+    int eolCol = 0;      // and the column after its last character
+};
+MoveReader rd;
+
+void zLookForResult() {
+    GameResult r;
+    int istop;
+    rd.istop = zEndsWithResult(rd.line, r, istop) ? istop : NOSTOP;
+}
+
+// Reads the next line of the window, stepping over "%" escape lines; false
+// when the window has no further line.
+bool zNextLine() {
+    rd.eolLine = rd.lineno;
+    rd.eolCol = rd.len + 1;
+    do {
+        if (!zReadLine(FROMEDIT, rd.line, rd.len)) return false;
+        ++rd.lineno;
+    } while (rd.len >= 2 && rd.line[0] == '%');
+    // Only the line kept may stop the reading: a result on a skipped "%" line does not.
+    zLookForResult();
+    return true;
+}
+
+// Advances to the next character: one of the line, or the end of the line
+// (a blank at EOLPOS) when a further line was read. False when the stop
+// position is reached or the window has no further line.
+bool zAdvance() {
+    ++rd.sptr;
+    if (rd.sptr >= rd.istop) return false;
+    if (rd.sptr < rd.len) return true;
+    if (!zNextLine()) return false;
+    rd.sptr = EOLPOS;
+    return true;
+}
+
+char zCharAt() { return rd.sptr == EOLPOS ? ' ' : rd.line[rd.sptr]; }
+
+// "0-0" and "0-0-0" are castling written with zeros.
+void zRewriteCastling() {
+    char* s = rd.line + rd.sptr;
+    const int room = rd.len - rd.sptr;
+    if (room < 3 || s[0] != '0' || s[1] != '-' || s[2] != '0') return;
+    s[0] = 'O';
+    s[2] = 'O';
+    if (room >= 5 && s[3] == '-' && s[4] == '0') s[4] = 'O';
+}
+
+void zStoreWhite() {
+    zGetString(GS_END, -1, rd.strvalue, rd.n, 0);
+    ++rd.nread;
+    if (rd.nread >= MAXVMOVES) return;   // read and checked, but not stored
+    normal.nmoves = static_cast<int16_t>(rd.nread);
+    zCopyField(nwhite[normal.nmoves], rd.strvalue);
+    normal.lastcolor = 1;
+    ZPLISTADDCOMMENT(normal.nmoves, 1, 0);
+}
+
+void zStoreBlack() {
+    zGetString(GS_END, -1, rd.strvalue, rd.n, 0);
+    if (rd.nread >= MAXVMOVES) return;
+    zCopyField(nblack[normal.nmoves], rd.strvalue);
+    normal.lastcolor = -1;
+    ZPLISTADDCOMMENT(normal.nmoves, -1, 0);
+}
+
+// The action on entering state s, with the current character.
+void zAction(int s) {
+    switch (s) {
+    case BEGIN_NUMBER: case BEGIN_WHITE: case BEGIN_BLACK:
+        zGetString(GS_START, -1, rd.strvalue, rd.n, rd.inchar);
+        break;
+    case CONT_NUMBER: case CONT_WHITE: case CONT_BLACK:
+        zGetString(GS_CONTINUE, -1, rd.strvalue, rd.n, rd.inchar);
+        break;
+    case END_NUMBER_BLANK: case END_NUMBER_POINT:
+        zGetString(GS_END, -1, rd.strvalue, rd.n, 0);   // the move number is neither kept nor checked
+        break;
+    case END_WHITE: zStoreWhite(); break;
+    case END_BLACK: zStoreBlack(); break;
+    default: break;
+    }
+}
+
+// Skips what the opener at the current position opens; the position ends on
+// the closing character. False when the stop position or the end of the
+// window came first.
+bool zSkip(char opener) {
+    rd.comchar = opener;
+    rd.plevel = 1;
+    for (;;) {
+        if (!zAdvance()) return false;
+        const bool eol = rd.sptr == EOLPOS;
+        const char c = zCharAt();
+        switch (rd.comchar) {
+        case '{':
+        case '(': {
+            const char close = rd.comchar == '{' ? '}' : ')';
+            if (eol) break;
+            if (c == rd.comchar) ++rd.plevel;
+            if (c == close && --rd.plevel == 0) return true;
+            break;
+        }
+        case '<': if (!eol && c == '>') return true; break;
+        case '[': if (!eol && c == ']') return true; break;
+        case ';': if (eol) return true; break;
+        case '$': if (eol || !zIsDigit(c)) return true; break;
+        default: return true;
+        }
+    }
+}
+
+// A move still being collected when the text ends is stored like any other.
+int zFinish() {
+    if (rd.left == BEGIN_WHITE || rd.left == CONT_WHITE) zAction(END_WHITE);
+    if (rd.left == BEGIN_BLACK || rd.left == CONT_BLACK) zAction(END_BLACK);
+    return 0;
+}
+
+}  // namespace
+
+namespace moves {
+int zGetInpt(char c) {
+    if (zIsBlank(c)) return C_BLANK;
+    if (zIsDigit(c)) return C_DIGIT;
+    if (c == '.') return C_POINT;
+    if (zIsLetter(c)) return C_LETTER;
+    if (c != '\0' && std::strchr("+-#=/!?", c)) return C_SIGN;
+    if (c != '\0' && std::strchr("{(<[;$", c)) return C_OPENER;
+    return C_OTHER;
+}
+}  // namespace moves
+
+void zClearMoveSection() {
+    std::memset(nwhite, 0, sizeof nwhite);
+    std::memset(nblack, 0, sizeof nblack);
+    ZPLISTCLEARCOMMENTS();
+}
+
+int zReadMoveSection(const char* firstline, int record_errors) {
+    rd = MoveReader{};
+    rd.record_errors = record_errors;
+    // The markers of an earlier game must not show on this one.
+    zClearMoveSection();
+    normal.nmoves = 0;
+
+    rd.lineno = normal.mstart > 0 ? normal.mstart : 1;
+    rd.len = static_cast<int>(zCopyBounded(rd.line, MAXLINE, firstline ? firstline : ""));
+    if (rd.len == 0) {
+        rd.eolLine = rd.lineno;
+        rd.eolCol = 1;
+        if (!zReadLine(FROMEDIT, rd.line, rd.len)) return 0;
+        ++rd.lineno;
+    }
+    zLookForResult();
+
+    rd.left = LOOK_NUMBER;
+    rd.sptr = 0;
+    for (;;) {
+        if (rd.sptr >= rd.istop) return zFinish();
+        if (rd.sptr >= rd.len) {
+            if (!zNextLine()) return zFinish();
+            rd.sptr = EOLPOS;
+        } else {
+            zRewriteCastling();
+        }
+        rd.inchar = zCharAt();
+        rd.inpt = moves::zGetInpt(rd.inchar);
+        rd.entry = FSM[rd.left][rd.inpt];
+        if (rd.entry < 0) return 1;
+
+        const char opener = rd.inchar;
+        int next = rd.entry;
+        if (rd.entry >= 100) {
+            next = rd.entry - 100;
+            rd.recover_entry = MV_IGNORE;
+            if (rd.record_errors) {
+                // The end of a line is reported where it is: after that line's last character.
+                const bool eol = rd.sptr == EOLPOS;
+                ZRECORDERROR(ORIGIN_MOVES, rd.left, rd.inpt, rd.inchar, eol ? rd.eolLine : rd.lineno,
+                             eol ? rd.eolCol : rd.sptr + 1, next, rd.recover_entry);
+            }
+            rd.inchar = '\0';
+        }
+
+        if (rd.inpt == C_OPENER) {
+            // An opener that ends a move stands after that move: store it first,
+            // so that its comment mark is not overwritten by the move's own.
+            const bool endsMove = (next == END_WHITE && (rd.left == BEGIN_WHITE || rd.left == CONT_WHITE)) ||
+                                  (next == END_BLACK && (rd.left == BEGIN_BLACK || rd.left == CONT_BLACK));
+            int color = (rd.left == END_WHITE || rd.left == LOOK_BLACK || rd.left == LOOK_BLACK_AFTER_COMMENT) ? 1 : -1;
+            if (endsMove) {
+                zAction(next);
+                color = next == END_WHITE ? 1 : -1;
+            }
+            if (rd.nread < MAXVMOVES) ZPLISTADDCOMMENT(normal.nmoves, color, rd.lineno);
+            if (!zSkip(opener)) return 0;
+            rd.inchar = zCharAt();
+            if (!endsMove) zAction(next);
+        } else {
+            zAction(next);
+        }
+        rd.left = next;
+        ++rd.sptr;
+    }
+}

@@ -1,0 +1,156 @@
+// corvane-cli verify FILE [--game N] [--json]: reads each game of FILE into the
+// game text window and verifies it as the program does when a game is selected.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "clicommand.h"
+#include "clihost.h"
+#include "eco.h"
+#include "ereport.h"
+#include "ereptext.h"
+#include "fixedstr.h"
+#include "gfile.h"
+#include "json.h"
+#include "memviews.h"
+#include "tagbook.h"
+
+namespace {
+
+struct Options {
+    const char* fname = nullptr;
+    int game = 0;   // 0: every game
+    bool json = false;
+};
+
+int zUsage() {
+    std::fprintf(stderr, "usage: corvane-cli verify FILE [--game N] [--json]\n");
+    return 2;
+}
+
+// 1 when the arguments were understood.
+int zParseArgs(const std::vector<std::string>& args, Options& o) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--json") {
+            o.json = true;
+        } else if (a == "--game" && i + 1 < args.size()) {
+            char* end = nullptr;
+            long n = std::strtol(args[++i].c_str(), &end, 10);
+            if (!end || *end != '\0' || n < 1 || n > static_cast<long>(MAXGAMES)) {
+                std::fprintf(stderr, "corvane-cli verify: bad game number '%s'\n", args[i].c_str());
+                return 0;
+            }
+            o.game = static_cast<int>(n);
+        } else if (!o.fname && !a.empty() && a[0] != '-') {
+            o.fname = a.c_str();
+        } else {
+            std::fprintf(stderr, "corvane-cli verify: unexpected argument '%s'\n", a.c_str());
+            return 0;
+        }
+    }
+    return o.fname != nullptr;
+}
+
+struct Verified {
+    int found = 0;   // the window held a recognisable game
+    char eco[3][ECOSTRLEN] = {};
+};
+
+void zPrintText(int n, const Verified& v) {
+    std::printf("Game %d: %s, nmoves %d, lastcolor %d, mstart %d, result %s%s\n", n, zFormatText(normal.format),
+                normal.nmoves, normal.lastcolor, normal.mstart, zResultText(normal.gameresult),
+                v.found ? "" : " (no recognisable game)");
+    std::printf("  White \"%s\", Black \"%s\"\n", normal.white_player, normal.black_player);
+    std::printf("  ECO \"%s\": \"%s\", \"%s\", \"%s\"\n", normal.opening_ecocode, v.eco[0], v.eco[1], v.eco[2]);
+    const int nerrors = ZGETERRORCOUNT();
+    std::printf("  %d error%s\n", nerrors, nerrors == 1 ? "" : "s");
+    for (int i = 1; i <= nerrors; ++i) {
+        const tagErrorText t = zErrorText(i);
+        for (const std::string* l : {&t.caption, &t.line1, &t.line2, &t.line3}) {
+            std::printf("%s%s\n", l->empty() ? "" : "    ", l->c_str());
+        }
+    }
+}
+
+void zPrintJson(int n, const Verified& v) {
+    std::string out = "{\"n\": " + std::to_string(n);
+    out += ", \"format\": " + zJsonString(zFormatText(normal.format));
+    out += ", \"found\": " + std::string(v.found ? "true" : "false");
+    out += ", \"nmoves\": " + std::to_string(normal.nmoves);
+    out += ", \"lastcolor\": " + std::to_string(normal.lastcolor);
+    out += ", \"mstart\": " + std::to_string(normal.mstart);
+    out += ", \"white\": " + zJsonString(zFieldView(normal.white_player));
+    out += ", \"black\": " + zJsonString(zFieldView(normal.black_player));
+    out += ", \"result\": " + zJsonString(zResultText(normal.gameresult));
+    out += ", \"eco\": " + zJsonString(zFieldView(normal.opening_ecocode));
+    out += ", \"eco_names\": [" + zJsonString(v.eco[0]) + ", " + zJsonString(v.eco[1]) + ", " +
+           zJsonString(v.eco[2]) + "]";
+    out += ", \"errors\": [";
+    for (int i = 1; i <= ZGETERRORCOUNT(); ++i) {
+        const tagError_Record* e = ZGETERRORRECORD(i);
+        const tagErrorText t = zErrorText(i);
+        if (i > 1) out += ", ";
+        out += "{\"origin\": " + std::to_string(e->origin) + ", \"code\": " + std::to_string(e->entry) +
+               ", \"line\": " + std::to_string(e->lineno) + ", \"col\": " + std::to_string(e->colno) +
+               ", \"caption\": " + zJsonString(t.caption) + ", \"line1\": " + zJsonString(t.line1) +
+               ", \"line2\": " + zJsonString(t.line2) + ", \"line3\": " + zJsonString(t.line3) + "}";
+    }
+    out += "]}";
+    std::printf("%s\n", out.c_str());
+}
+
+// Verifies game n and prints it; 1 when it was read clean.
+int zVerifyOne(int n, bool json) {
+    // A window that holds no game leaves the record as it was: start it empty.
+    ZNORMALERASE(&normal);
+    normal.mstart = 0;
+    if (gfile.zReadGame(n) != 0) {
+        if (json) {
+            std::printf("{\"n\": %d, \"read\": false}\n", n);
+        } else {
+            std::printf("Game %d: could not be read\n", n);
+        }
+        return 0;
+    }
+    Verified v;
+    // zReadGame verified the window; a text without a recognisable game
+    // leaves the record cleared.
+    v.found = normal.format != GFUNK || normal.mstart > 0;
+    zEcoLookupLines(normal.opening_ecocode, v.eco[0], v.eco[1], v.eco[2]);
+    if (json) {
+        zPrintJson(n, v);
+    } else {
+        zPrintText(n, v);
+    }
+    return v.found && ZGETERRORCOUNT() == 0;
+}
+
+int zRunVerify(const std::vector<std::string>& args) {
+    Options o;
+    if (!zParseArgs(args, o)) return zUsage();
+
+    CliHost host;
+    MemoryViews views;
+    if (!zAllocGameIndex()) return 2;
+    if (gfile.zReadFile(o.fname) == 1) return 2;
+    if (o.game > gfile.ngames) {
+        std::fprintf(stderr, "corvane-cli verify: %s has %d games, no game %d\n", o.fname, gfile.ngames, o.game);
+        return 2;
+    }
+
+    bool clean = true;
+    const int from = o.game ? o.game : 1;
+    const int to = o.game ? o.game : gfile.ngames;
+    for (int n = from; n <= to; ++n) {
+        if (!zVerifyOne(n, o.json)) clean = false;
+    }
+    return clean ? 0 : 1;
+}
+
+const CliRegistrar registrar({"verify", "FILE [--game N] [--json]",
+                              "verify each game (or game N) as the program does: moves, players, ECO, errors",
+                              zRunVerify});
+
+}  // namespace
