@@ -215,6 +215,8 @@ void GlistWindow::zShowFocus() { update(Wmain_.w - 24, Wmain_.h - 24, 16, 16); }
 void GlistWindow::zFocusList() { area_->setFocus(Qt::OtherFocusReason); }
 
 void GlistWindow::zPbarOn() {
+    // The frame keeps the focus while its list is hidden, or it would pass to the next pane.
+    if (area_->hasFocus()) setFocus(Qt::OtherFocusReason);
     area_->hide();
     const QRect a = area_->geometry();
     zProgressBarOn(global_, this, a.x() + (a.width() - 200) / 2, a.y() + (a.height() - 20) / 2 + 2, 200, 20);
@@ -223,6 +225,7 @@ void GlistWindow::zPbarOn() {
 void GlistWindow::zPbarOff() {
     zProgressBarOff();
     area_->show();
+    if (hasFocus()) area_->setFocus(Qt::OtherFocusReason);
 }
 
 void GlistWindow::zPbarSend(int msg, unsigned long value) {
@@ -230,13 +233,19 @@ void GlistWindow::zPbarSend(int msg, unsigned long value) {
 }
 
 void GlistWindow::zConOn() {
-    if (strip_) return;
+    if (zConIsOn()) return;
     strip_ = new GlistConWindow(global_, Wmain_, parentWidget());
     strip_->show();
     strip_->raise();
 }
 
-void GlistWindow::zConOff() { delete strip_.data(); }
+void GlistWindow::zConOff() {
+    // A right click on the strip closes it from within its own handler.
+    if (!strip_) return;
+    strip_->hide();
+    strip_->deleteLater();
+    strip_ = nullptr;
+}
 
 bool GlistWindow::zConIsOn() { return !strip_.isNull(); }
 

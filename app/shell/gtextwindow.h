@@ -46,6 +46,7 @@ public:
     void zSetStatusFormat(const char* format) override;
     void zClearGameTextFlags() override;
     int zGetSource() override { return source_; }
+    int focusOn() const { return FOCUSON; }
     void zShowMarker(int row, int line, unsigned long colour) override;
     void zGtextSetActive(int on) override;
     void zGtextSetFocus() override;

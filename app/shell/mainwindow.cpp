@@ -9,6 +9,7 @@
 
 #include "gfile.h"
 #include "glist.h"
+#include "ereportwindow.h"
 #include "glistwindow.h"
 #include "gtext.h"
 #include "gtextwindow.h"
@@ -213,7 +214,14 @@ void MainWindow::zEnableMenuItem(int id, int on) {
     if (QAction* a = zAction(id)) a->setEnabled(on != 0);
 }
 
-void MainWindow::zEreportRefresh() {}
+void MainWindow::zEreportRefresh() {
+    // The placement is kept in the client area; the report is a window of its own.
+    const QPoint at = client_->mapToGlobal(QPoint(Werep.x, Werep.y));
+    tagWhere where = Werep;
+    where.x = static_cast<int16_t>(at.x());
+    where.y = static_cast<int16_t>(at.y());
+    ZEREPORTREFRESH(&global_, where);
+}
 
 void MainWindow::zInitMenuPopup(int index) {
     if (index == POPUP_EDIT) {

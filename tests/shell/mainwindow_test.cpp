@@ -1,36 +1,185 @@
-#include <gtest/gtest.h>
+#include <QAction>
+#include <QLocalSocket>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSettings>
 
-#include <QApplication>
-#include <QDir>
-
-#include "global.h"
-#include "mainwindow.h"
-#include "memory/memoryhost.h"
+#include "qt/singlecopy.h"
+#include "shelltest.h"
 
 namespace {
 
-TEST(MainWindow, OpensWithItsTitleAndRegistersAsTheCommandTarget) {
-    tagGlobalParams global;
-    MainWindow w(global);
-    w.resize(800, 600);
-    w.show();
-    QApplication::processEvents();
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Chess Corvane for Windows, 2.0"));
-    EXPECT_EQ(global.hWmain, &w);
-    EXPECT_EQ(w.zCommand(9999, 0), 0);  // unknown identifiers are ignored
-    QDir().mkpath(QStringLiteral(CORVANE_SHOTS));
-    EXPECT_TRUE(w.grab().save(QStringLiteral(CORVANE_SHOTS "/mainwindow-empty.png")));
+using MainWindowTest = ShellTest;
+
+std::vector<std::string> menuTitles(MainWindow& w) {
+    std::vector<std::string> out;
+    for (QAction* a : w.menuBar()->actions()) out.push_back(a->text().toStdString());
+    return out;
+}
+
+std::vector<int> popupIds(MainWindow& w, int index) {
+    std::vector<int> out;
+    for (QAction* a : w.zPopup(index)->actions()) out.push_back(a->isSeparator() ? 0 : a->data().toInt());
+    return out;
+}
+
+TEST_F(MainWindowTest, StartsOnTheCommandLineFileAndListsItsGames) {
+    const std::string file = sample("classics.pgn");
+    start(file);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Chess Corvane for Windows, 2.0"));
+    EXPECT_EQ(global.hWmain, w.get());
+    EXPECT_EQ(gfile.ngames, 3);
+    EXPECT_EQ(list()->msg(1)->text().toStdString(), "Current file:  " + file);
+    EXPECT_EQ(list()->msg(2)->text().toStdString(), "Size: 1234 bytes,  Games: 3,  r/w");
+    EXPECT_EQ(std::string(config.mrulist[0]), file);
+    // The game list is the active pane and has the keyboard focus.
+    EXPECT_EQ(WHOISACTIVE, PANE_GLIST);
+    EXPECT_EQ(glist.FOCUSON, 1);
+    EXPECT_EQ(text()->focusOn(), 0);
+    EXPECT_TRUE(list()->area()->hasFocus());
+    // The panes stand at the large screen's placements.
+    EXPECT_EQ(list()->geometry(), QRect(400, 4, 346, 194));
+    EXPECT_EQ(text()->geometry().topLeft(), QPoint(6, 394));
+
+    clickLine(1);
+    EXPECT_EQ(gfile.selgame, 1);
+    EXPECT_EQ(edit().line(0), "[Event \"Casual game\"]");
+    shot("mainwindow-classics");
+}
+
+TEST_F(MainWindowTest, MenuHasTheItemsOfTheCommandsCarriedOut) {
+    start();
+    // Play, PlayList, Options and Help come with the windows that serve them.
+    EXPECT_EQ(menuTitles(*w), (std::vector<std::string>{"&File", "&Edit", "&GameList"}));
+    EXPECT_EQ(popupIds(*w, 1), (std::vector<int>{530, 0, 531, 532, 533, 534, 0, 540, 541, 0, 542}));
+    EXPECT_EQ(popupIds(*w, 3), (std::vector<int>{564}));
+    EXPECT_EQ(w->zAction(530)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(w->zAction(501)->shortcut(), QKeySequence(Qt::Key_F6));
+    EXPECT_EQ(w->zAction(502)->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    for (int id = 500; id <= 630; ++id) {
+        if (w->zAction(id)) {
+            EXPECT_TRUE(zCommandKnown(id)) << id;
+        }
+    }
+    EXPECT_EQ(w->zCommand(9999, 0), 0);   // unknown identifiers are ignored
+}
+
+TEST_F(MainWindowTest, EditMenuIsEnabledAsTheEditControlAllowsWhenItOpens) {
+    start(sample("classics.pgn"));
+    clickLine(1);
+    auto enabled = [&](int id) { return w->zAction(id)->isEnabled(); };
+
+    w->zInitMenuPopup(1);
+    EXPECT_FALSE(enabled(530));   // nothing to undo after loading
+    EXPECT_FALSE(enabled(531));   // nothing selected
+    EXPECT_FALSE(enabled(532));
+    EXPECT_FALSE(enabled(533));   // the clipboard is empty
+
+    edit().setSelection(0, 6);
+    host.clipboard = "text";
+    text()->editWidget()->setFocus();
+    QTest::keyClicks(text()->editWidget(), "x");
+    edit().setSelection(0, 6);
+    w->zInitMenuPopup(1);
+    EXPECT_TRUE(enabled(530));
+    EXPECT_TRUE(enabled(531));
+    EXPECT_TRUE(enabled(532));
+    EXPECT_TRUE(enabled(533));
+
+    // The GameList popup follows the control strip's flags: nothing runs, Cancel is off.
+    w->zInitMenuPopup(3);
+    EXPECT_FALSE(enabled(564));
+}
+
+TEST_F(MainWindowTest, F6AndShiftF6CycleThroughThePanesThatExist) {
+    start(sample("classics.pgn"));
+    QWidget* area = list()->area();
+    QWidget* ed = text()->editWidget();
+    struct Step {
+        Qt::KeyboardModifiers mods;
+        int pane;
+        QWidget* focus;
+    } steps[] = {
+        {Qt::NoModifier, PANE_GTEXT, ed},      // the play list has no window yet: stepped over
+        {Qt::NoModifier, PANE_GLIST, area},
+        {Qt::ShiftModifier, PANE_GTEXT, ed},
+        {Qt::ShiftModifier, PANE_GLIST, area},
+    };
+    for (const Step& s : steps) {
+        key(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key_F6, s.mods);
+        EXPECT_EQ(WHOISACTIVE, s.pane);
+        EXPECT_EQ(QApplication::focusWidget(), s.focus);
+        EXPECT_EQ(glist.FOCUSON, s.pane == PANE_GLIST ? 1 : 0);
+        EXPECT_EQ(text()->focusOn(), s.pane == PANE_GTEXT ? 1 : 0);
+    }
+    // A click into a pane makes it active without moving the focus elsewhere.
+    QTest::mouseClick(ed->findChild<QWidget*>(QStringLiteral("qt_scrollarea_viewport")), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(WHOISACTIVE, PANE_GTEXT);
+    EXPECT_EQ(text()->focusOn(), 1);
+    EXPECT_EQ(glist.FOCUSON, 0);
+    // 500 gives the focus back to the active pane.
+    area->setFocus();
+    w->zCommand(500, 0);
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), ed);
+}
+
+TEST_F(MainWindowTest, SettingsComeFromTheStartDirectoryAndAreSavedOnClosing) {
+    write("corvane.ini", "[OPTIONS]\nMovement=flash\nBoardSize=32\n");
+    start();
+    EXPECT_STREQ(config.movement, "flash");
+    EXPECT_EQ(BOARDSIZE, 32);
+    w->zCommand(596, 0);
+    EXPECT_STREQ(config.movement, "slide");
+    w->zCommand(524, 0);   // Exit
+    settle();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_NE(slurp((dir / "corvane.ini").string()).find("slide"), std::string::npos);
+}
+
+TEST(Placements, FollowTheScreenClassAndTheBoardSize) {
+    struct Case {
+        int crtx, saved;
+        int boardsize;
+        tagWhere board, glist, plist, gtext, con, erep;
+    } cases[] = {
+        {640, 48, 32, {6, 8, 260, 260}, {268, 4, 318, 124}, {268, 128, 318, 144}, {2, 274, 636, 164},
+         {590, 4, 42, 267}, {2, 214, 620, 98}},
+        {1024, 48, 48, {6, 4, 388, 388}, {400, 4, 346, 194}, {400, 199, 346, 192}, {6, 394, 788, 164},
+         {752, 6, 42, 384}, {6, 334, 620, 98}},
+        {800, 32, 32, {64, 64, 260, 260}, {400, 4, 346, 194}, {400, 199, 346, 192}, {6, 394, 788, 164},
+         {752, 6, 42, 384}, {6, 334, 620, 98}},
+    };
+    auto same = [](const tagWhere& a, const tagWhere& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
+    for (const Case& c : cases) {
+        const int size = zChooseBoardSize(c.crtx, c.saved);
+        EXPECT_EQ(size, c.boardsize) << c.crtx;
+        // Line height 16: 9 lines + 20 on the small screen, 8 lines + 36 on the large one.
+        zConfigureMainWindow(size, c.crtx, 16);
+        EXPECT_TRUE(same(Wboard, c.board)) << c.crtx;
+        EXPECT_TRUE(same(Wglist, c.glist)) << c.crtx;
+        EXPECT_TRUE(same(Wplist, c.plist)) << c.crtx;
+        EXPECT_TRUE(same(Wgtext, c.gtext)) << c.crtx;
+        EXPECT_TRUE(same(Wcon1, c.con)) << c.crtx;
+        EXPECT_TRUE(same(Werep, c.erep)) << c.crtx;
+        EXPECT_EQ(gfile.Wfopen.x, c.crtx < 800 ? 120 : 200);
+    }
+}
+
+TEST(SingleCopy, ALaterCopyBringsTheFirstForward) {
+    const QString name = QStringLiteral("corvane-test-%1").arg(QCoreApplication::applicationPid());
+    SingleCopy first(name);
+    EXPECT_FALSE(first.zAnotherRunning());
+    QWidget window;
+    first.zListen(&window);
+    SingleCopy second(name);
+    EXPECT_TRUE(second.zAnotherRunning());
+    for (int i = 0; i < 100 && first.forwards() == 0; ++i) QTest::qWait(10);
+    EXPECT_EQ(first.forwards(), 1);
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    platform::MemoryHost host;
-    platform::setHost(&host);
-    ::testing::InitGoogleTest(&argc, argv);
-    int r = RUN_ALL_TESTS();
-    platform::setHost(nullptr);
-    return r;
-}

@@ -1,0 +1,17 @@
+// The shell's tests run on an offscreen QApplication.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "memory/memoryhost.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::MemoryHost host;
+    platform::setHost(&host);
+    ::testing::InitGoogleTest(&argc, argv);
+    int r = RUN_ALL_TESTS();
+    platform::setHost(nullptr);
+    return r;
+}
