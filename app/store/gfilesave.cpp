@@ -3,7 +3,6 @@
 // target, and only a complete, flushed temporary file replaces the target:
 // at no moment is there no file under the target's name, and a failed or
 // cancelled save leaves the file on disk and the index as they were.
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
