@@ -93,8 +93,7 @@ TEST(Games, ArbitraryTextsGetAPlayOrOneError) {
             ASSERT_EQ(shown, 0u);
         } else {
             ASSERT_EQ(shown, 1u) << text.get();
-            ASSERT_GE(notaconv::Aerror.ecode, 1);
-            ASSERT_LE(notaconv::Aerror.ecode, 6);
+            ASSERT_FALSE(scope.zBoxes()[0].text.empty()) << text.get();  // a code that has a message
         }
     }
 }
