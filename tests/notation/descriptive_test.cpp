@@ -123,7 +123,7 @@ TEST(Descriptive, AmbiguityNamesBothPlays) {
 }
 
 // With the program playing White the board is turned: x runs from h to a,
-// and the same words name the mirrored files.
+// and the same words name the mirrored files, both ways.
 TEST(Descriptive, TurnedBoardMirrorsTheFiles) {
     auto p = std::make_unique<tagPos>();
     p->board.zInit(1);
@@ -135,6 +135,7 @@ TEST(Descriptive, TurnedBoardMirrorsTheFiles) {
     ASSERT_EQ(notaconv::zDescriptiveToXY(&p->board, 1, playi, p->nplays, plays.data(), "N-KB3"), 0);
     EXPECT_EQ((std::vector<int>{plays[playi].fx, plays[playi].fy, plays[playi].tx, plays[playi].ty}),
               (std::vector<int>{1, 7, 2, 5}));
+    EXPECT_STREQ(ZXYTODESCRIPTIVE(&p->board, plays[playi], p->nplays, plays.data()), "N-KB3");
     ASSERT_EQ(notaconv::zDescriptiveToXY(&p->board, 1, playi, p->nplays, plays.data(), "P-K4"), 0);
     EXPECT_EQ((std::vector<int>{plays[playi].fx, plays[playi].fy, plays[playi].tx, plays[playi].ty}),
               (std::vector<int>{3, 6, 3, 4}));
