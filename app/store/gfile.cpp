@@ -22,6 +22,13 @@ Normal normal;
 
 namespace {
 
+tagGlobalParams* lpglobal = nullptr;
+Config* lpconfig = nullptr;
+
+// A game of the last scan was longer than an entry can record: saving the
+// file under its own name would drop the rest of that game.
+bool gameCut = false;
+
 // A line of only blanks between games is as empty as an empty one.
 bool zBlankLine(const char* line, int len) {
     for (int i = 0; i < len; ++i) {
@@ -32,9 +39,17 @@ bool zBlankLine(const char* line, int len) {
 
 }  // namespace
 
+void zSetStoreParams(tagGlobalParams* global, Config* config) {
+    lpglobal = global;
+    lpconfig = config;
+}
+
+tagGlobalParams* zStoreGlobal() { return lpglobal; }
+Config* zStoreConfig() { return lpconfig; }
+
 const char* zAppName() {
     static const tagGlobalParams defaults;
-    return defaults.szappname;
+    return lpglobal ? lpglobal->szappname : defaults.szappname;
 }
 
 void zMsgOpenFail(const char* fname) {
@@ -145,6 +160,7 @@ int Gfile::zReadFile(const char* fname) {
         readonly = 1;
         result = 2;
     }
+    if (gameCut) readonly = 1;
 
     state = OPENED;
     zUpdateMsg1();
@@ -165,6 +181,7 @@ int Gfile::zFindGames() {
     scandata.done = 800;
     scandata.fs = 0;
     CANCELIO = 0;
+    gameCut = false;
     char* line = scandata.line;
     int& len = scandata.len;
     while (!ifs.eof() && !CANCELIO) {
@@ -188,6 +205,7 @@ int Gfile::zFindGames() {
             platform::host().beep();
             platform::host().messageBox("game too big", zAppName(), platform::MB_OK);
             span = static_cast<long>(MAXBLOCK) - 1;
+            gameCut = true;
         }
         scandata.fs += span;
         zInxDefine(ngames, 0, start, static_cast<int>(span), normal.nmoves, normal.gameresult, normal.white_player,
@@ -272,6 +290,8 @@ int Gfile::zFlag(int gamei, uint8_t flag) {
 void Gfile::zSetDeleted(int gamei, int on) {
     tagTextGame* e = zInxEntry(gamei);
     if (!e) return;
+    // The size moves only when the flag does, so that setting it twice does not count twice.
+    if (!(e->status & GAME_DELETED) == !on) return;
     zSetFlag(gamei, GAME_DELETED, on);
     fsize += on ? -e->size : e->size;
 }
@@ -290,4 +310,6 @@ void zResetStore() {
     zFreeBuffer();
     scandata = ScanData{};
     ZRESETERRORCOUNT();
+    lpglobal = nullptr;
+    lpconfig = nullptr;
 }

@@ -1,12 +1,17 @@
 #pragma once
 // The open game file and its index: scanning a file into one index entry per
 // game, the entries' status, reading one game back into the game text window,
-// and the two status lines that describe the file.
+// the two status lines that describe the file, the edits of the game list
+// (gfileedit.cpp) and opening, closing and saving (gfilesave.cpp).
 #include <climits>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "chess.h"
+#include "config.h"
+#include "editcontrol.h"
+#include "global.h"
 #include "memblock.h"
 #include "normal.h"
 #include "textstream.h"
@@ -72,12 +77,51 @@ public:
     // Back to the state of a new program: no file, no games, blocks freed.
     void zReset();
 
+    // ---- edits of the game list: 1 on success, 0 when refused ----
+    int zDeleteGame(int gamei);
+    int zUndoGame(int gamei);
+    // hgtext is the game text window's edit control: its text becomes a game
+    // held in memory, and its header gives the entry's players and result.
+    int zAddGame(platform::EditControl* hgtext);
+    int zReplaceGame(platform::EditControl* hgtext);
+    // Moves entry gamei to just before (AFTER 0) or just after (AFTER 1) gamej.
+    int zMoveGame(int gamei, int gamej, int AFTER);
+    int zBuildBlock(platform::EditControl* hgtext, int gamei, int& bsize);
+    // Frees the memory blocks of all entries.
+    void zDeAllocMemFile();
+
+    // ---- the file: open, new, close, save ----
+    int zOpenFileRequested();             // 1 when a file was opened
+    int zOpenMRUFileRequested(const char* infile);
+    int zNewFileRequested();              // 1 when a new file was started
+    int zCloseFileRequested();            // 1 when the file was closed
+    // Asks about unsaved changes; 0 when the caller must not go on.
+    int zDisposeCurrentFile();
+    // 0 saved, 1 no file open, 2 a scan or save is running, 3 nothing
+    // modified, 4 the save failed or was cancelled, 5 the file is read-only.
+    int zSaveFileRequested();
+    // 0 saved, 1 no file open, 2 no games, 3 the dialog was cancelled, 4 the
+    // save failed or was cancelled.
+    int zSaveAsRequested();
+    // Writes the games to destfile and makes the index refer to it; 1 on
+    // success, 0 on failure or cancel.
+    int zSaveFile(const char* destfile);
+
 private:
     friend int zAllocGameIndex();
     friend tagTextGame* zInxEntry(int gamei);
     std::vector<tagTextGame> index_;   // MAXGAMES + 1 entries once allocated; entry 0 unused
 
     void zFreeBlocks();
+    int zBusy() const { return state == READING || state == WRITING; }
+    int zRefuseBusy();
+    int zMayEdit();
+    void zStartEmpty(FileState s, const char* name);
+    void zCloseCurrent();
+    int zOpenChosen(const char* name);
+    int zWriteGames(const char* destfile, std::vector<tagTextGame>& out);
+    void zTakeIndex(const std::vector<tagTextGame>& out);
+    int zSaveReplacing(const std::string& target, bool backup);
     void zSetFlag(int gamei, uint8_t flag, int on);
     int zFlag(int gamei, uint8_t flag);
 };
@@ -93,10 +137,18 @@ void zInxDefine(int gamei, HBLOCK hblock, long sp, int bs, int nm, GameResult gr
 tagTextGame* zInxEntry(int gamei);
 void zGetGlistInfo(int gamei, GameResult& gr, char* gl, int& fg, int& fe, int& fa, int& fd);
 
+// The application's records, handed over by the main window at start-up:
+// the file dialog gets them, the recent files give its starting directory,
+// and hWmain hears command 523 after Save As. Either may be nullptr.
+void zSetStoreParams(tagGlobalParams* global, Config* config);
+tagGlobalParams* zStoreGlobal();
+Config* zStoreConfig();
+
 // The caption of the store's message boxes.
 const char* zAppName();
 // "Unable to open file" with the file name.
 void zMsgOpenFail(const char* fname);
 
-// Resets gfile, normal, the text buffer and the error list (tests start from here).
+// Resets gfile, normal, the text buffer, the error list and the records given
+// by zSetStoreParams (tests start from here).
 void zResetStore();

@@ -26,6 +26,9 @@ void zGlistPbarPos(long pos) {
 void zGlistGoTop() {
     if (current) current->zGlistGoTop();
 }
+void zEraseLastFrame() {
+    if (current) current->zEraseLastFrame();
+}
 void zGlistSetmsg1(const char* str) {
     if (current) current->zGlistSetmsg1(str);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the file store needs of the game list window: progress mode, the
-// progress position, the two status lines, and showing the list from the top.
+// progress position, the two status lines, showing the list from the top and
+// removing the highlight.
 // The window implements it; tests and corvane-cli use MemoryGlist.
 
 class GlistView {
@@ -11,6 +12,8 @@ public:
     // Position of the progress bar, in units of 800 bytes.
     virtual void zGlistPbarPos(long pos) = 0;
     virtual void zGlistGoTop() = 0;
+    // Removes the highlight of the selected line.
+    virtual void zEraseLastFrame() = 0;
     virtual void zGlistSetmsg1(const char* str) = 0;
     virtual void zGlistSetmsg2(const char* str) = 0;
 };
@@ -24,5 +27,6 @@ void zGlistPbarOn(long fsize);
 void zGlistPbarOff();
 void zGlistPbarPos(long pos);
 void zGlistGoTop();
+void zEraseLastFrame();
 void zGlistSetmsg1(const char* str);
 void zGlistSetmsg2(const char* str);

@@ -15,6 +15,7 @@ public:
     long pbarRange = 0;           // fsize given to progress mode
     std::vector<long> positions;  // progress positions, in order
     int goTops = 0;
+    int frameErases = 0;
 
     void zGlistPbarOn(long fsize) override {
         progress = true;
@@ -23,6 +24,7 @@ public:
     void zGlistPbarOff() override { progress = false; }
     void zGlistPbarPos(long pos) override { positions.push_back(pos); }
     void zGlistGoTop() override { ++goTops; }
+    void zEraseLastFrame() override { ++frameErases; }
     void zGlistSetmsg1(const char* str) override { msg1 = str; }
     void zGlistSetmsg2(const char* str) override { msg2 = str; }
 };

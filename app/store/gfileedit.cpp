@@ -1,0 +1,150 @@
+// Edits of the game list: they change only the index; added and replaced
+// games keep their text in a memory block of their entry until a save writes
+// it into the file.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "gfile.h"
+#include "host.h"
+#include "parse.h"
+
+namespace {
+
+void zStoreBox(const char* text, unsigned flags = platform::MB_OK | platform::MB_ICONEXCLAMATION) {
+    platform::host().messageBox(text, zAppName(), flags);
+}
+
+}  // namespace
+
+int Gfile::zRefuseBusy() {
+    if (!zBusy()) return 0;
+    platform::host().beep();
+    return 1;
+}
+
+// Refused while a scan or save runs; a read-only file is warned about and edited all the same.
+int Gfile::zMayEdit() {
+    if (zRefuseBusy()) return 0;
+    if (readonly) zStoreBox("The file is Read-only.\r\nChanges will not be saved.");
+    return 1;
+}
+
+int Gfile::zDeleteGame(int gamei) {
+    if (gamei < 1 || gamei > ngames) return 0;
+    if (state == CLOSED) {
+        zStoreBox("No file has been opened.");
+        return 0;
+    }
+    if (!zMayEdit()) return 0;
+    zSetDeleted(gamei, 1);
+    modified = 1;
+    zUpdateMsg2();
+    return 1;
+}
+
+int Gfile::zUndoGame(int gamei) {
+    if (gamei < 1 || gamei > ngames) return 0;
+    // The game list disables Undo while a scan or save runs; refuse all the same.
+    if (zRefuseBusy()) return 0;
+    zSetDeleted(gamei, 0);
+    zUpdateMsg2();
+    return 1;
+}
+
+int Gfile::zBuildBlock(platform::EditControl* hgtext, int gamei, int& bsize) {
+    if (!hgtext || !zInxEntry(gamei)) return 0;
+    std::string text = hgtext->text();
+    // The block holds one zero-terminated text.
+    text.resize(strnlen(text.c_str(), text.size()));
+    bsize = static_cast<int>(text.size());
+    if (bsize < 1) {
+        platform::host().beep();
+        return 0;
+    }
+    // An entry records at most MAXBLOCK - 1 bytes, as the scan does.
+    if (bsize > static_cast<int>(MAXBLOCK) - 1) {
+        platform::host().beep();
+        std::string msg = "This game text has " + std::to_string(bsize) + " characters, more than the " +
+                          std::to_string(MAXBLOCK - 1) + " that a game may have. It was not stored.";
+        zStoreBox(msg.c_str());
+        return 0;
+    }
+    zVerifyGameSyntax(0);
+    HBLOCK h = zBlockAlloc(text);
+    if (!h) {
+        zStoreBox("hblock globalalloc failed", platform::MB_OK);
+        return 0;
+    }
+    zInxDefine(gamei, h, -1, bsize, normal.nmoves, normal.gameresult, normal.white_player, normal.black_player);
+    return 1;
+}
+
+int Gfile::zAddGame(platform::EditControl* hgtext) {
+    if (static_cast<unsigned long>(ngames) >= MAXGAMES - 1) {
+        zStoreBox("MAXGAMES reached");
+        return 0;
+    }
+    if (state == CLOSED && !zNewFileRequested()) return 0;
+    if (!zMayEdit()) return 0;
+    int bsize = 0;
+    if (!zBuildBlock(hgtext, ngames + 1, bsize)) return 0;
+    ++ngames;
+    selgame = ngames;
+    zSetAdded(ngames, 1);
+    modified = 1;
+    fsize += bsize;
+    zUpdateMsg2();
+    return 1;
+}
+
+int Gfile::zReplaceGame(platform::EditControl* hgtext) {
+    if (state == CLOSED) {
+        zStoreBox("No file has been opened.");
+        return 0;
+    }
+    if (selgame < 1 || selgame > ngames) {
+        zStoreBox("No game is selected.");
+        return 0;
+    }
+    if (!zMayEdit()) return 0;
+    const tagTextGame old = *zInxEntry(selgame);
+    int newsize = 0;
+    if (!zBuildBlock(hgtext, selgame, newsize)) return 0;
+    if (old.hBlock) zBlockFree(old.hBlock);
+    // The rebuilt entry has no flags: a replaced added game shows as edited,
+    // a replaced deleted game is deleted no more (its old size left fsize then).
+    zSetEdited(selgame, 1);
+    modified = 1;
+    fsize += newsize - ((old.status & GAME_DELETED) ? 0 : old.size);
+    zUpdateMsg2();
+    return 1;
+}
+
+int Gfile::zMoveGame(int gamei, int gamej, int AFTER) {
+    if (gamej < 1 || gamej > ngames || gamei < 1 || gamei > ngames) return 0;
+    // The game list disables Before and After while a scan or save runs; refuse all the same.
+    if (zRefuseBusy()) return 0;
+    if (gamei == gamej) return 1;
+    tagTextGame copy = *zInxEntry(gamei);
+    if (copy.status & GAME_DELETED) {
+        // Inserting a cut game: its text and one more separator count again.
+        copy.status &= static_cast<uint8_t>(~GAME_DELETED);
+        fsize += copy.size + 2;
+    }
+    const int R = AFTER ? gamej : gamej - 1;
+    auto at = [this](int n) { return index_.begin() + n; };
+    if (R > gamei) {
+        std::move(at(gamei + 1), at(R + 1), at(gamei));
+        index_[static_cast<std::size_t>(R)] = copy;
+    } else if (R < gamei) {
+        std::move_backward(at(R + 1), at(gamei), at(gamei + 1));
+        index_[static_cast<std::size_t>(R + 1)] = copy;
+    } else {
+        index_[static_cast<std::size_t>(gamei)] = copy;
+    }
+    zUpdateMsg2();
+    return 1;
+}
+
+void Gfile::zDeAllocMemFile() { zFreeBlocks(); }

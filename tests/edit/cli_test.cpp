@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "edittest.h"
+
+namespace {
+
+// corvane-cli edit, run as a user runs it.
+class CliEdit : public EditTest {
+protected:
+    struct Run {
+        int code;
+        std::string out, err;
+    };
+    Run run(const std::vector<std::string>& args) {
+        std::string cmd = std::string("'") + CORVANE_CLI + "' edit";
+        for (const std::string& a : args) cmd += " '" + a + "'";
+        const std::string errfile = (dir / "stderr.txt").string();
+        cmd += " 2>'" + errfile + "'";
+        Run r{-1, {}, {}};
+        std::FILE* p = ::popen(cmd.c_str(), "r");
+        if (!p) return r;
+        char buf[512];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+        int status = ::pclose(p);
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.err = slurp(errfile);
+        return r;
+    }
+};
+
+TEST_F(CliEdit, EditsAndSavesWithABackup) {
+    const std::string path = write("f.pgn", games(3));
+    const std::string text = write("t.txt", pgn("new", "y"));
+    Run r = run({path, "--delete", "2", "--add", text, "--move", "4", "before", "1", "--save"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "Current file:  " + path);
+    EXPECT_NE(r.out.find("Games: 3,  r/w\n"), std::string::npos) << r.out;
+    EXPECT_EQ(slurp((dir / "f._gn").string()), games(3));
+    ASSERT_EQ(gfile.zReadFile(path.c_str()), 0);
+    EXPECT_EQ(order(), (std::vector<std::string>{"new", "g1", "g3"}));
+
+    // Replace game 1 and save under another name: the file itself stays as it is.
+    const std::string saved = slurp(path);
+    r = run({path, "--replace", "1", text, "--undo", "1", "--save-as", (dir / "out.pgn").string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "Current file:  " + (dir / "out.pgn").string());
+    EXPECT_EQ(slurp(path), saved);
+    ASSERT_EQ(gfile.zReadFile((dir / "out.pgn").c_str()), 0);
+    EXPECT_EQ(order(), (std::vector<std::string>{"new", "g1", "g3"}));
+}
+
+TEST_F(CliEdit, ExitCodesAndMessages) {
+    const std::string path = write("f.pgn", games(3));
+    const std::string backup = (dir / "f._gn").string();
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        int code;
+        std::string err;   // a line that standard error must hold
+    } cases[] = {
+        {"nothing changed", {path, "--save"}, 3, ""},
+        {"a backup name", {path, "--delete", "1", "--save-as", backup}, 3,
+         "Corvane: " + backup + ": Cannot save to a backup file\n"},
+        {"a place that cannot be written", {path, "--delete", "1", "--save-as", (dir / "no" / "x.pgn").string()}, 4,
+         "Corvane: Unable to open file: " + (dir / "no" / "x.tmp").string() + "\n"},
+        {"no such file", {(dir / "none.pgn").string(), "--save"}, 1,
+         "Corvane: unable to open file: " + (dir / "none.pgn").string() + "\n"},
+        {"no such game", {path, "--delete", "9", "--save"}, 2, "corvane-cli edit: --delete 9 was refused"},
+        {"no text file", {path, "--add", (dir / "none.txt").string(), "--save"}, 2, "cannot read"},
+        {"no save", {path, "--delete", "1"}, 2, "usage"},
+        {"both saves", {path, "--save", "--save-as", "x.pgn"}, 2, "usage"},
+        {"bad move", {path, "--move", "1", "beside", "2", "--save"}, 2, "usage"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Run r = run(c.args);
+        EXPECT_EQ(r.code, c.code) << r.err;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+        EXPECT_EQ(slurp(path), games(3));
+        EXPECT_FALSE(exists(backup));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "edittest.h"
+#include "fnames.h"
+
+namespace {
+
+using Save = EditTest;
+using V = std::vector<std::string>;
+
+TEST(Names, BackupAndTemporaryNames) {
+    struct Case {
+        const char *name, *backup, *temp;
+        int isBackup;
+        const char *dir, *ext;
+    } cases[] = {
+        {"/d/games.pgn", "/d/games._gn", "/d/games.tmp", 0, "/d/", ".pgn"},
+        {"/d/games._gn", "/d/games._gn", "/d/games.tmp", 1, "/d/", "._gn"},
+        {"/d/games", "/d/games._", "/d/games.tmp", 0, "/d/", ""},
+        {"/d/games._", "/d/games._", "/d/games.tmp", 1, "/d/", "._"},
+        {"/d/games.", "/d/games._", "/d/games.tmp", 0, "/d/", "."},
+        {"/d.x/games", "/d.x/games._", "/d.x/games.tmp", 0, "/d.x/", ""},
+        {"/d/.games", "/d/.games._", "/d/.games.tmp", 0, "/d/", ""},
+        {"/d/a.b.pgn", "/d/a.b._gn", "/d/a.b.tmp", 0, "/d/", ".pgn"},
+        {"Games.PGN", "Games._GN", "Games.tmp", 0, "", ".PGN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(zBackupName(c.name), c.backup);
+        EXPECT_EQ(zTempName(c.name), c.temp);
+        EXPECT_EQ(zIsBackupFile(c.name), c.isBackup);
+        EXPECT_EQ(zIsBackupFile(c.backup), 1);
+        EXPECT_EQ(zDirPart(c.name), c.dir);
+        EXPECT_EQ(zExtPart(c.name), c.ext);
+    }
+    EXPECT_EQ(zIsBackupFile(nullptr), 0);
+}
+
+TEST_F(Save, TheBytesWritten) {
+    const std::string g1 = pgn("g1", "x"), g2 = pgn("g2", "x"), g3 = pgn("g3", "x");
+    const std::string m = "[White \"m\"]\n\n1. d4 d5 0-1";   // held as the text window holds it
+    const std::string mm = platform::zToCrLf(m);
+    const std::string g3open = g3.substr(0, g3.size() - 1);  // no line end at the end of the file
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string ops;   // d<n> delete, a add m, m<i><j> move i after j
+        std::string saved;
+    } cases[] = {
+        {"deleted games are left out", games(3), "d2", g1 + "\r\n" + g3},
+        {"the last two deleted: an empty line after the last one written", games(3), "d2d3", g1 + "\r\n"},
+        {"a text from memory gets its line end", games(3), "a", g1 + "\r\n" + g2 + "\r\n" + g3 + "\r\n" + mm + "\r\n"},
+        {"index order", games(3), "d3m31d3", g1 + "\r\n" + g3 + "\r\n"},
+        {"a game that ended the file without a line end gets one", g1 + "\n" + g3open, "a",
+         g1 + "\r\n" + g3open + "\r\n\r\n" + mm + "\r\n"},
+        {"line ends of the file are kept", "[White \"c\"]\r\n\r\n1. c4 1-0\r\n\r\n" + g2, "d2",
+         "[White \"c\"]\r\n\r\n1. c4 1-0\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = open("f.pgn", c.file);
+        for (std::size_t i = 0; i < c.ops.size(); ++i) {
+            switch (c.ops[i]) {
+            case 'd': ASSERT_EQ(gfile.zDeleteGame(c.ops[++i] - '0'), 1); break;
+            case 'a': ASSERT_EQ(gfile.zAddGame(typed(m)), 1); break;
+            case 'm': ASSERT_EQ(gfile.zMoveGame(c.ops[i + 1] - '0', c.ops[i + 2] - '0', 1), 1); i += 2; break;
+            }
+        }
+        ASSERT_EQ(gfile.zSaveFileRequested(), 0);
+        EXPECT_EQ(slurp(path), c.saved);
+    }
+}
+
+// Every game of a file, as the game text window shows it, with its list line.
+V shown() {
+    V out;
+    for (int i = 1; i <= gfile.ngames; ++i) {
+        gfile.zReadGame(i);
+        std::string text = zGtextView()->zEdit().text();
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+        out.push_back(std::string(zInxEntry(i)->gline) + "|" + zResultText(zInxEntry(i)->gameresult) + "|" + text);
+    }
+    return out;
+}
+
+TEST_F(Save, ARoundTripFindsTheSameGames) {
+    for (const char* sample : {"classics.pgn", "classics.nic", "classics.ntr", "miniatures.txt", "mixed.txt"}) {
+        SCOPED_TRACE(sample);
+        const std::string path = open(sample, slurp(std::string(CORVANE_SAMPLES) + "/" + sample));
+        ASSERT_GE(gfile.ngames, 2);
+        // Cut the first game and insert it after the last, add one and replace the second.
+        ASSERT_EQ(gfile.zDeleteGame(1), 1);
+        ASSERT_EQ(gfile.zMoveGame(1, gfile.ngames, 1), 1);
+        ASSERT_EQ(gfile.zAddGame(typed(pgn("added", "y"))), 1);
+        gfile.selgame = 2;
+        ASSERT_EQ(gfile.zReplaceGame(typed(pgn("replaced", "z", "1. c4 c5 1/2-1/2"))), 1);
+        const V before = shown();
+        const int n = gfile.ngames;
+
+        ASSERT_EQ(gfile.zSaveFileRequested(), 0);
+        EXPECT_EQ(shown(), before);   // the index after the save
+        ASSERT_EQ(gfile.zReadFile(path.c_str()), 0);
+        EXPECT_EQ(gfile.ngames, n);
+        EXPECT_EQ(shown(), before);   // the saved file scanned anew
+    }
+}
+
+TEST_F(Save, AFullDiskFailsTheSave) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const std::string path = open("f.pgn", games(3));
+    gfile.zDeleteGame(2);
+    ASSERT_EQ(gfile.zAddGame(typed(pgn("new", "y"))), 1);
+    host.clear();
+    EXPECT_EQ(gfile.zSaveFile("/dev/full"), 0);
+    EXPECT_EQ(boxes(), V{"/dev/full"});
+    EXPECT_EQ(captions(), V{"Unable to write file"});
+    EXPECT_EQ(gfile.state, OPENED);
+    EXPECT_EQ(gfile.modified, 1);
+    EXPECT_EQ(order(), (V{"g1", "g2", "g3", "new"}));
+    EXPECT_NE(zBlockText(zInxEntry(4)->hBlock), nullptr);
+    struct stat st;
+    ASSERT_EQ(::stat("/dev/full", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    // Writing straight onto the file the games are read from is refused.
+    EXPECT_EQ(gfile.zSaveFile(path.c_str()), 0);
+    EXPECT_EQ(slurp(path), games(3));
+}
+
+TEST_F(Save, LongGamesSurviveASave) {
+    // Longer than the game text buffer holds.
+    std::string big = "[White \"big\"]\n\n";
+    while (big.size() < 20000) big += "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 6. Re1 b5\n";
+    big += "1-0\n";
+    const std::string path = open("big.pgn", big + "\n" + games(1));
+    ASSERT_EQ(gfile.zDeleteGame(2), 1);
+    ASSERT_EQ(gfile.zSaveFileRequested(), 0);
+    EXPECT_EQ(slurp(path), big + "\r\n");
+
+    // A game longer than an entry records makes the file read-only: saving
+    // it under its own name would cut the game.
+    std::string longer = "[White \"huge\"]\n\n";
+    while (longer.size() < 31000) longer += "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 6. Re1 b5\n";
+    longer += "1-0\n\n" + games(1);
+    const std::string huge = write("huge.pgn", longer);
+    ASSERT_EQ(gfile.zReadFile(huge.c_str()), 0);
+    EXPECT_EQ(gfile.readonly, 1);
+    ASSERT_EQ(gfile.zDeleteGame(2), 1);
+    EXPECT_EQ(gfile.zSaveFileRequested(), 5);
+    EXPECT_EQ(slurp(huge), longer);
+}
+
+TEST_F(Save, AFileNamedLikeItsTemporaryFile) {
+    const std::string path = open("g.tmp", games(2));
+    ASSERT_EQ(gfile.zDeleteGame(1), 1);
+    ASSERT_EQ(gfile.zSaveFileRequested(), 0);
+    EXPECT_EQ(slurp(path), pgn("g2", "x"));
+    EXPECT_EQ(slurp((dir / "g._mp").string()), games(2));
+    EXPECT_FALSE(exists((dir / "g.tmp.tmp").string()));
+}
+
+}  // namespace
