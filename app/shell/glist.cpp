@@ -5,6 +5,7 @@
 
 #include "fixedstr.h"
 #include "gfile.h"
+#include "gtextview.h"
 #include "progbar.h"
 
 Glist glist;
@@ -280,10 +281,47 @@ void Glist::zGlistConOff() {
     if (paint_) paint_->zConOff();
 }
 
+void Glist::zGlistConUndo() {
+    if (gfile.selgame < 1) return;
+    if (!gfile.zUndoGame(gfile.selgame)) return;
+    ENBEFORE = ENAFTER = ENUNDO = 0;
+    zApply();
+    zGlistRenew();
+}
+
+void Glist::zGlistConCut() {
+    if (gfile.selgame < 1) return;
+    selcut = gfile.selgame;
+    if (gfile.zDeleteGame(selcut)) {
+        ENCUT = 0;
+        ENBEFORE = ENAFTER = ENUNDO = 1;
+        zApply();
+        zGlistReDisplay();
+        zGtextClear();
+    } else {
+        ENBEFORE = ENAFTER = 0;
+        zApply();
+    }
+}
+
+void Glist::zGlistConInsert(unsigned wParam) {
+    // Only a game cut before can be inserted.
+    if (gfile.selgame < 1 || selcut < 1) return;
+    gfile.zMoveGame(selcut, gfile.selgame, static_cast<int>(wParam) - 562);
+    zGlistRenew();
+    zGtextClear();
+    ENBEFORE = ENAFTER = 0;
+    zApply();
+}
+
 void Glist::zGlistConCancel() { gfile.CANCELIO = 1; }
 
 void Glist::zGlistConCommand(int id) {
     switch (id) {
+    case 560: zGlistConUndo(); break;
+    case 561: zGlistConCut(); break;
+    case 562:
+    case 563: zGlistConInsert(static_cast<unsigned>(id)); break;
     case 564: zGlistConCancel(); break;
     default: break;
     }

@@ -83,7 +83,7 @@ public:
     void zGlistRenew();
     void zGlistReDisplay();
     void zFrameLine(int entryi);
-    void zEraseLastFrame();
+    void zEraseLastFrame() override;
     void zGlistNewSelection(int n);
     void zGlistSetFocus();
     void zGlistSetActive(int on);
@@ -103,6 +103,9 @@ public:
     int zGlistIsBefore() const { return ENBEFORE; }
     int zGlistIsAfter() const { return ENAFTER; }
     int zGlistIsCancel() const { return ENCANCEL; }
+    void zGlistConUndo();
+    void zGlistConCut();
+    void zGlistConInsert(unsigned wParam);
     void zGlistConCancel();
     // A button of the strip or the main window's command 560-564.
     void zGlistConCommand(int id);

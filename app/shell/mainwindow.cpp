@@ -94,7 +94,8 @@ QString zMenuText(const char* name) {
 
 MainWindow::MainWindow(tagGlobalParams& global, QWidget* parent)
     : QMainWindow(parent), global_(global), font12_(zMakeLabelFont()),
-      gray2_(QPixmap(QStringLiteral(":/brushgray2.xpm"))), blue1_(QPixmap(QStringLiteral(":/brushblue1.xpm"))) {
+      gray2_(QPixmap(QStringLiteral(":/brushgray2.xpm"))), blue1_(QPixmap(QStringLiteral(":/brushblue1.xpm"))),
+      fileDialog_(this) {
     // A system menu and a minimise box; the panes have fixed places.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -112,6 +113,7 @@ MainWindow::MainWindow(tagGlobalParams& global, QWidget* parent)
     setCentralWidget(client_);
     zUseGrayBackground(this, global_);
     zShellOn(&global_, this);
+    oldDialog_ = zSetFopenDialog(&fileDialog_);
     zBuildMenu();
 }
 
@@ -120,6 +122,8 @@ MainWindow::~MainWindow() {
     delete client_;
     client_ = nullptr;
     zShellOn(nullptr, nullptr);
+    // Put back what was there before, unless someone came after us.
+    if (FopenDialog* cur = zSetFopenDialog(oldDialog_); cur != &fileDialog_) zSetFopenDialog(cur);
     zFreeBuffer();
     if (global_.hWmain == this) global_.hWmain = nullptr;
     global_.hBrushGRAY2 = global_.hBrushBLUE1 = global_.hFont12 = nullptr;
@@ -202,7 +206,7 @@ int MainWindow::zStartUp(const std::string& startdir, const std::string& cmdfile
     zFocusActivePane();
 
     if (!cmdfile.empty() && gfile.zReadFile(cmdfile.c_str()) != 1) ZADDFILETOMRULIST(&config, gfile.filename, this);
-    zEnableFileIO(1);
+    zApplyFileIO(1);
     return 1;
 }
 
@@ -271,8 +275,9 @@ int MainWindow::zInsertItem(int before, int id, const char* text) {
 }
 
 int MainWindow::zInsertSeparator(int before, int id) {
+    // Without recent files the table's separator stands alone.
     QAction* b = zFindFileItem(before);
-    if (!b || !zCommandKnown(MRU_FIRST_ID)) return 0;
+    if (!b || !zFindFileItem(MRU_FIRST_ID)) return 0;
     auto* a = new QAction(zPopup(POPUP_FILE));
     a->setSeparator(true);
     a->setData(id);
@@ -283,6 +288,11 @@ int MainWindow::zInsertSeparator(int before, int id) {
 // ---- closing, activation ----
 
 void MainWindow::closeEvent(QCloseEvent* e) {
+    // Unsaved changes are asked about first; Cancel keeps the program running.
+    if (!gfile.zCloseFileRequested()) {
+        e->ignore();
+        return;
+    }
     ZSAVECONFIG(&config, inifilename);
     e->accept();
 }

@@ -12,6 +12,7 @@
 #include "editcontrol.h"
 #include "global.h"
 #include "mrumenu.h"
+#include "qtfiledialog.h"
 #include "shell.h"
 
 class QMenu;
@@ -61,6 +62,8 @@ private:
     platform::EditControl* hgtext_ = nullptr;
     std::map<int, QAction*> actions_;
     std::map<int, QMenu*> popups_;   // by position in the menu bar
+    QtFileDialog fileDialog_;
+    FopenDialog* oldDialog_ = nullptr;
 
     void zBuildMenu();
     QAction* zFindFileItem(int id) const;

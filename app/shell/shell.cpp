@@ -11,6 +11,8 @@
 #include "panelkit.h"
 #include "parse.h"
 #include "playlist.h"
+#include "shellview.h"
+#include "tagbook.h"
 #include "textbuf.h"
 
 tagWhere Wboard, Wglist, Wplist, Wgtext, Wcon1, Werep, Wecoref, Wfopen;
@@ -30,6 +32,12 @@ namespace {
 
 tagGlobalParams* global = nullptr;
 ShellFrame* frame = nullptr;
+
+// The store turns the file commands off and on through this.
+class FileIO : public ShellView {
+public:
+    void zEnableFileIO(int on) override { zApplyFileIO(on); }
+} fileio;
 
 const char* zCaption() { return global ? global->szappname : zAppName(); }
 
@@ -93,6 +101,44 @@ void zCmdActive(int, intptr_t lParam) {
     zShowActivePane();
 }
 
+void zCmdNew(int, intptr_t) {
+    if (!gfile.zNewFileRequested()) return;
+    zGtextClear();
+    ZNORMALERASE(&normal);
+    zReset();
+    if (GtextPane* g = zGtextPane()) g->zGtextSetFocus();
+    platform::zSendCommand(zMain(), 503, PANE_GTEXT);
+}
+
+void zCmdAddRecent(int, intptr_t);
+
+void zCmdOpen(int, intptr_t) {
+    zEnableFileIO(0);
+    const int opened = gfile.zOpenFileRequested();
+    zEnableFileIO(1);
+    if (!opened) return;
+    zReset();
+    platform::zSendCommand(zMain(), 523, 0);
+}
+
+void zCmdSave(int id, intptr_t) {
+    const int r = id == 512 ? gfile.zSaveFileRequested() : gfile.zSaveAsRequested();
+    if (r == 0) glist.zGlistRenew();
+    zEnableFileIO(1);
+}
+
+void zCmdOpenRecent(int id, intptr_t) {
+    // The list changes when the file opens: take the name first.
+    const std::string name(zFieldView(config.mrulist[id - MRU_FIRST_ID]));
+    if (name.empty()) return;
+    zEnableFileIO(0);
+    const int opened = gfile.zOpenMRUFileRequested(name.c_str());
+    zEnableFileIO(1);
+    if (!opened) return;
+    zReset();
+    zCmdAddRecent(523, 0);
+}
+
 void zCmdAddRecent(int, intptr_t) {
     ZADDFILETOMRULIST(&config, gfile.filename, frame ? frame->zMruMenu() : nullptr);
 }
@@ -136,6 +182,18 @@ void zCmdVerify(int, intptr_t) {
     if (frame) frame->zEreportRefresh();
 }
 
+void zCmdAddGame(int, intptr_t) {
+    GtextPane* g = zGtextPane();
+    if (g && gfile.zAddGame(&g->zEdit())) glist.zGlistGoEnd();
+}
+
+void zCmdReplaceGame(int, intptr_t) {
+    GtextPane* g = zGtextPane();
+    if (!g) return;
+    gfile.zReplaceGame(&g->zEdit());
+    glist.zGlistReDisplay();
+}
+
 void zCmdErrorLine(int, intptr_t lParam) { zScrollToLine(static_cast<int>(lParam), MARK_ERROR); }
 
 void zCmdStrip(int id, intptr_t) { glist.zGlistConCommand(id); }
@@ -167,14 +225,20 @@ const tagCommand commands[] = {
     {500, 500, zCmdFocus},
     {501, 502, zCmdCycle},
     {503, 503, zCmdActive},
+    {510, 510, zCmdNew},
+    {511, 511, zCmdOpen},
+    {512, 513, zCmdSave},
+    {MRU_FIRST_ID, MRU_FIRST_ID + NMRU - 1, zCmdOpenRecent},
     {523, 523, zCmdAddRecent},
     {524, 524, zCmdExit},
     {530, 534, zCmdEdit},
     {540, 540, zCmdImport},
     {541, 541, zCmdExport},
     {542, 542, zCmdVerify},
+    {545, 545, zCmdAddGame},
+    {546, 546, zCmdReplaceGame},
     {550, 550, zCmdErrorLine},
-    {564, 564, zCmdStrip},
+    {560, 564, zCmdStrip},
     {570, 570, zCmdLoadGame},
     {596, 597, zCmdMovement},
     {599, 599, zCmdView},
@@ -185,6 +249,8 @@ const tagCommand commands[] = {
 void zShellOn(tagGlobalParams* lpglobal, ShellFrame* f) {
     global = lpglobal;
     frame = f;
+    zSetShellView(f ? &fileio : nullptr);
+    zSetStoreParams(lpglobal, f ? &config : nullptr);
     // A new main window starts with nothing played and the game list active.
     WHOISACTIVE = PANE_GLIST;
     BRESET = GNOTPLAYED = COLUMNAR = 0;
@@ -226,7 +292,7 @@ void zConfigureMainWindow(int size, int crtx, int L) {
     gfile.Wfopen = Wfopen;
 }
 
-void zEnableFileIO(int on) {
+void zApplyFileIO(int on) {
     if (!frame) return;
     for (int id : {510, 511, 513}) frame->zEnableMenuItem(id, on);
     frame->zEnableMenuItem(512, on && !gfile.readonly && gfile.state != CLOSED);

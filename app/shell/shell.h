@@ -50,9 +50,9 @@ int zChooseBoardSize(int crtx, int saved);
 void zConfigureMainWindow(int size, int crtx, int L);
 void zConfigureBoard(int size, int crtx);
 
-// The file commands of the menu: New, Open and Save As follow on; Save also
-// needs an open file that may be written.
-void zEnableFileIO(int on);
+// The file commands of the menu (zEnableFileIO of the store lands here): New,
+// Open and Save As follow on; Save also needs an open file that may be written.
+void zApplyFileIO(int on);
 
 // Active pane: whether pane p exists; markers and focus.
 int zPaneExists(int p);

@@ -52,8 +52,10 @@ TEST_F(MainWindowTest, MenuHasTheItemsOfTheCommandsCarriedOut) {
     start();
     // Play, PlayList, Options and Help come with the windows that serve them.
     EXPECT_EQ(menuTitles(*w), (std::vector<std::string>{"&File", "&Edit", "&GameList"}));
-    EXPECT_EQ(popupIds(*w, 1), (std::vector<int>{530, 0, 531, 532, 533, 534, 0, 540, 541, 0, 542}));
-    EXPECT_EQ(popupIds(*w, 3), (std::vector<int>{564}));
+    EXPECT_EQ(popupIds(*w, 0), (std::vector<int>{510, 511, 512, 513, 0, 524}));
+    EXPECT_EQ(popupIds(*w, 1), (std::vector<int>{530, 0, 531, 532, 533, 534, 0, 540, 541, 0, 542, 0, 545, 546}));
+    EXPECT_EQ(popupIds(*w, 3), (std::vector<int>{560, 561, 562, 563, 564}));
+    EXPECT_FALSE(w->zAction(512)->isEnabled());   // nothing open to save
     EXPECT_EQ(w->zAction(530)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(w->zAction(501)->shortcut(), QKeySequence(Qt::Key_F6));
     EXPECT_EQ(w->zAction(502)->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F6));
