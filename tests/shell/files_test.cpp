@@ -2,42 +2,14 @@
 // user does it: menus, the control strip and the text window's buttons.
 #include <QAction>
 #include <QMenu>
-#include <deque>
 
-#include "fopendlg.h"
 #include "progbar.h"
 #include "shelltest.h"
 
 namespace {
 
-// The file dialog, answered for the user: the next name of the queue, or Cancel.
-class AnswerDialog : public FopenDialog {
-public:
-    std::deque<std::string> names;
-    std::vector<OCFUNCTION> asked;
-    int zRun(tagGlobalParams*, Config*, tagWhere, tagFileOpenSaveParams* fos) override {
-        asked.push_back(fos->ocfunction);
-        if (names.empty()) return 0;
-        zCopyField(fos->FullNameOut, names.front());
-        fos->StatusOut = std::filesystem::exists(names.front()) ? 1 : 0;
-        names.pop_front();
-        return 1;
-    }
-};
-
 class FilesTest : public ShellTest {
 protected:
-    AnswerDialog dialog;
-    FopenDialog* old = nullptr;
-    void SetUp() override { ShellTest::SetUp(); }
-    void TearDown() override {
-        if (old) zSetFopenDialog(old);
-        ShellTest::TearDown();
-    }
-    void startWithDialog(const std::string& file = {}) {
-        start(file);
-        old = zSetFopenDialog(&dialog);
-    }
     std::vector<std::string> glines() const {
         std::vector<std::string> out;
         for (int i = 1; i <= gfile.ngames; ++i) {
@@ -56,7 +28,7 @@ protected:
 };
 
 TEST_F(FilesTest, OpenThroughTheDialogPutsTheFileInTheRecentFiles) {
-    startWithDialog();
+    start();
     const std::string a = write("a.pgn", games(2));
     const std::string b = write("b.pgn", games(5));
     dialog.names = {a};
@@ -92,7 +64,7 @@ TEST_F(FilesTest, OpenThroughTheDialogPutsTheFileInTheRecentFiles) {
 TEST_F(FilesTest, CutAndInsertFromTheStripThenSaveWithABackup) {
     const std::string file = write("seven.pgn", games(7));
     const std::string before = slurp(file);
-    startWithDialog(file);
+    start(file);
     clickLine(3);
     openStrip();
     EXPECT_TRUE(stripButton(561)->isEnabled());
@@ -134,7 +106,7 @@ TEST_F(FilesTest, CutAndInsertFromTheStripThenSaveWithABackup) {
 
 TEST_F(FilesTest, AddAndReplaceAGameFromTheTextWindow) {
     const std::string file = write("two.pgn", games(2));
-    startWithDialog(file);
+    start(file);
     clickLine(1);
     ASSERT_NE(text()->button(545), nullptr);
     ASSERT_NE(text()->button(546), nullptr);
@@ -170,7 +142,7 @@ TEST_F(FilesTest, AddAndReplaceAGameFromTheTextWindow) {
 }
 
 TEST_F(FilesTest, NewFileStartsEmptyWithTheTextWindowActiveAndSaveAsNamesIt) {
-    startWithDialog(write("one.pgn", games(1)));
+    start(write("one.pgn", games(1)));
     clickLine(1);
     w->zAction(510)->trigger();
     settle();

@@ -177,7 +177,8 @@ TEST_F(GlistTest, CancellingTheScanOfALargeFileFromTheStrip) {
         EXPECT_EQ(list()->msg(1)->text().toStdString(), "Reading:  " + big);
         QTest::mouseClick(list()->strip()->button(564), Qt::LeftButton);
     };
-    EXPECT_EQ(gfile.zReadFile(big.c_str()), 2);
+    dialog.names = {big};
+    w->zAction(511)->trigger();   // File Open
     host.onPump = nullptr;
     settle();
     EXPECT_TRUE(sawProgress);

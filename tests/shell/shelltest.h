@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QTest>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "fixedstr.h"
+#include "fopendlg.h"
 #include "gfile.h"
 #include "glist.h"
 #include "glistwindow.h"
@@ -23,12 +26,29 @@
 #include "memory/memoryhost.h"
 #include "shell.h"
 
+// The file dialog, answered for the user: the next name of the queue, or Cancel.
+class AnswerDialog : public FopenDialog {
+public:
+    std::deque<std::string> names;
+    std::vector<OCFUNCTION> asked;
+    int zRun(tagGlobalParams*, Config*, tagWhere, tagFileOpenSaveParams* fos) override {
+        asked.push_back(fos->ocfunction);
+        if (names.empty()) return 0;
+        zCopyField(fos->FullNameOut, names.front());
+        fos->StatusOut = std::filesystem::exists(names.front()) ? 1 : 0;
+        names.pop_front();
+        return 1;
+    }
+};
+
 class ShellTest : public ::testing::Test {
 protected:
     platform::MemoryHost host;
     platform::Host* oldHost = nullptr;
     tagGlobalParams global;
     std::unique_ptr<MainWindow> w;
+    AnswerDialog dialog;             // the file dialog of the program under test
+    FopenDialog* oldDialog = nullptr;
     std::filesystem::path dir;
 
     void SetUp() override {
@@ -44,6 +64,7 @@ protected:
 
     void TearDown() override {
         host.runPosted();
+        if (w) zSetFopenDialog(oldDialog);
         w.reset();
         host.runPosted();
         zResetStore();
@@ -58,6 +79,7 @@ protected:
         w->show();
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        oldDialog = zSetFopenDialog(&dialog);
         ASSERT_EQ(w->zStartUp(dir.string(), file), 1);
         settle();
     }
