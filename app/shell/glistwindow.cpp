@@ -181,7 +181,7 @@ void GlistWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     zDrawRaised(p, rect());
     for (QWidget* w : std::initializer_list<QWidget*>{area_, msg1_, msg2_})
-        zDrawSunken(p, w->geometry().adjusted(-1, -1, 0, 0));
+        zDrawSunken(p, w->geometry().adjusted(-1, -1, 1, 1));
     p.drawPixmap(Wmain_.w - 24, Wmain_.h - 24, glist.FOCUSON ? focuson_ : focusoff_);
     p.drawPixmap(Wmain_.w - 40, Wmain_.h - 24, rbutton_);
 }
