@@ -228,7 +228,11 @@ void MainWindow::zEreportRefresh() {
 }
 
 void MainWindow::zInitMenuPopup(int index) {
-    if (index == POPUP_EDIT) {
+    if (index == POPUP_FILE) {
+        // Save follows the file as it is now (an added game may have started a
+        // new one); while a scan or save runs the file commands stay off.
+        if (gfile.state != READING && gfile.state != WRITING) zApplyFileIO(1);
+    } else if (index == POPUP_EDIT) {
         if (GtextPane* g = zGtextPane()) {
             const platform::EditControl& e = g->zEdit();
             zEnableMenuItem(530, e.canUndo());

@@ -184,7 +184,9 @@ void zCmdVerify(int, intptr_t) {
 
 void zCmdAddGame(int, intptr_t) {
     GtextPane* g = zGtextPane();
-    if (g && gfile.zAddGame(&g->zEdit())) glist.zGlistGoEnd();
+    if (!g || !gfile.zAddGame(&g->zEdit())) return;
+    glist.zGlistGoEnd();
+    zApplyFileIO(1);   // the first game added makes a new file that can be saved
 }
 
 void zCmdReplaceGame(int, intptr_t) {

@@ -56,6 +56,9 @@ TEST_F(MainWindowTest, MenuHasTheItemsOfTheCommandsCarriedOut) {
     EXPECT_EQ(popupIds(*w, 1), (std::vector<int>{530, 0, 531, 532, 533, 534, 0, 540, 541, 0, 542, 0, 545, 546}));
     EXPECT_EQ(popupIds(*w, 3), (std::vector<int>{560, 561, 562, 563, 564}));
     EXPECT_FALSE(w->zAction(512)->isEnabled());   // nothing open to save
+    edit().setText("[White \"A\"]\r\n\r\n1. e4 1-0");
+    w->zCommand(545, 0);                           // the first game added starts a new file
+    EXPECT_TRUE(w->zAction(512)->isEnabled());
     EXPECT_EQ(w->zAction(530)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     EXPECT_EQ(w->zAction(501)->shortcut(), QKeySequence(Qt::Key_F6));
     EXPECT_EQ(w->zAction(502)->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F6));
