@@ -110,7 +110,9 @@ void zCmdNew(int, intptr_t) {
     platform::zSendCommand(zMain(), 503, PANE_GTEXT);
 }
 
-void zCmdAddRecent(int, intptr_t);
+void zCmdAddRecent(int, intptr_t) {
+    ZADDFILETOMRULIST(&config, gfile.filename, frame ? frame->zMruMenu() : nullptr);
+}
 
 void zCmdOpen(int, intptr_t) {
     zEnableFileIO(0);
@@ -137,10 +139,6 @@ void zCmdOpenRecent(int id, intptr_t) {
     if (!opened) return;
     zReset();
     zCmdAddRecent(523, 0);
-}
-
-void zCmdAddRecent(int, intptr_t) {
-    ZADDFILETOMRULIST(&config, gfile.filename, frame ? frame->zMruMenu() : nullptr);
 }
 
 void zCmdExit(int, intptr_t) {
