@@ -100,7 +100,7 @@ int zRunExport(const std::vector<std::string>& args) {
             std::fprintf(stderr, "corvane-cli export: game %d: No moves found; exported without moves\n", n);
         } else if (!r.ok) {
             std::fprintf(stderr, "corvane-cli export: game %d stops at %s: %s; exported up to that move\n", n,
-                         r.caption.c_str(), r.text.c_str());
+                         r.caption.c_str(), zOneLine(r.text).c_str());
             whole = false;
         }
         zExportGame(views.gtext.edit, o.format, o.config, o.columnar);

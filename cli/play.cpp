@@ -79,7 +79,7 @@ void zPrintText(int n, const tagCliPlayed& r, const std::vector<std::string>& te
     if (line.size() > 1) std::printf("%s\n", line.c_str());
     std::printf("  Caption: %s\n", zBoardCaption());
     std::printf("  FEN: %s\n", zBoardToFen(*vboard).c_str());
-    if (!r.ok) std::printf("  Error: %s: %s\n", r.caption.c_str(), r.text.c_str());
+    if (!r.ok) std::printf("  Error: %s: %s\n", r.caption.c_str(), zOneLine(r.text).c_str());
 }
 
 void zPrintJson(int n, const tagCliPlayed& r, const std::vector<std::string>& texts) {

@@ -89,6 +89,19 @@ void zCliPlaySetup(Config& config) {
     zSetBoardConfig(&config);
 }
 
+std::string zOneLine(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            out += " / ";
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 int zPlyCount(Ply ply) { return ply.move < 1 ? 0 : 2 * ply.move - (ply.color == 1 ? 1 : 0); }
 
 tagCliPlayed zCliPlayGame(int n) {

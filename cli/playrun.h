@@ -44,5 +44,8 @@ void zCliPlaySetup(Config& config);
 // Message boxes of the run are recorded by the CLI host, which must be current.
 tagCliPlayed zCliPlayGame(int n);
 
+// A message text on one line: its line breaks become " / ".
+std::string zOneLine(const std::string& text);
+
 // Plies made on the board: 2m - 1 for White's ply of move m, 2m for Black's.
 int zPlyCount(Ply ply);
