@@ -28,4 +28,20 @@ public:
     int16_t STEP = 0;                              // animate the next displayed play
 
     Board() = default;
+
+    // Playing a game through (board view core).
+    int zMakeStrPlay(int nmove, int color, const char* strplay);
+    int zMakeMousePlay();
+    Playresult zMakeAPlay(tagPlay& play, int nplays, tagPlay* plays, int askprom);
+    void zAddStrplay(tagPlay& play, int nplays, tagPlay* plays);
+    int zPlayForwardView(Ply toply, Ply& xply);
+    void zPlayBackwardView(Ply toply);
+    void zPlayBackBeginView(Ply toply);
+
+    // The window side: reset, caption, and the redraws that go to hWnd.
+    void zBoardReset(int color);
+    void zUpdateCaption();
+    void zDisplayBoard();
+    void zDisplayPlay(tagPlay play);
+    void zReDrawSquare(int x, int y);
 };

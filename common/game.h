@@ -82,4 +82,8 @@ public:
     int zAttacked(int x, int y, int color);
     void zDoPlay(tagPlay play, int askprom);
     void zUndoLastPlay();
+
+    // Questions the board caption asks (board view).
+    Playresult zGetPlayerStatus();   // state of the side to move
+    int zGetScore() const;           // program's material minus the player's
 };

@@ -69,6 +69,12 @@ public:
     void zGet(NormalNames nid, char* strout) const;
     void zErase();
 
+    // Export writers (game text formats): append the header lines of the
+    // record to the export buffer.
+    void zNormalToPGN() const;
+    void zNormalToNIC() const;
+    void zNormalToNTR() const;
+
     // Width in bytes of field nid, 0 for an identifier that names no field.
     static std::size_t zFieldWidth(int nid);
     // The field itself, or nullptr for an identifier that names no field.

@@ -1,0 +1,126 @@
+// The program's one board: reset, caption, and the redraws it hands to its window.
+#include <cstdlib>
+#include <cstring>
+
+#include "boardcore.h"
+#include "boardview.h"
+#include "command.h"
+#include "fixedstr.h"
+#include "playlist.h"
+
+namespace {
+
+Board theboard;
+const Config* lpconfig = nullptr;
+char strcaption[CAPTIONLEN] = "";
+
+const char* zNotation() { return lpconfig ? lpconfig->notation : DEFAULT_NOTATION; }
+
+}  // namespace
+
+Board* gboard = &theboard;
+Board* vboard = &theboard;
+
+void zSetBoardConfig(const Config* config) { lpconfig = config; }
+
+const char* zBoardCaption() { return strcaption; }
+
+void Board::zBoardReset(int color) {
+    zInit(color);
+    INBOOK = 0;
+    if (hWnd) {
+        zDisplayBoard();
+        zUpdateCaption();
+    }
+}
+
+std::string zComposeCaption(Board& board, const char* notation) {
+    const int score = board.zGetScore();
+    std::string caption;
+    if (board.iply.move < 1) {
+        caption = "White to play";
+    } else {
+        char movestring[MOVESTRINGLEN];
+        ZGETMOVESTRING(GFPGN, notation, board.iply.move, board.iply.color, movestring);
+        caption = movestring;
+        const Playresult status = board.zGetPlayerStatus();
+        if (status == NORMAL || status == CHECK) {
+            if (board.iply < board.nply || board.gameresult == GRUNK) {
+                caption += board.iply.color == 1 ? "     Black to play" : "     White to play";
+            } else {
+                caption += "   ";
+                caption += zResultText(board.gameresult);
+            }
+        } else {
+            caption += status == CHECKMATE ? "     Checkmate" : "     Stalemate";
+        }
+        caption += "  ( " + std::to_string(-score) + " )";
+    }
+    if (caption.size() > CAPTIONLEN - 1) caption.resize(CAPTIONLEN - 1);
+    return caption;
+}
+
+void Board::zUpdateCaption() {
+    zCopyField(strcaption, zComposeCaption(*this, zNotation()));
+    // No caption window is ever created; the caption reaches the user
+    // through the main window.
+    platform::zSendCommand(hWparent, CMD_BOARDCAPTION, reinterpret_cast<intptr_t>(strcaption));
+}
+
+void Board::zDisplayBoard() {
+    if (hWnd) hWnd->zDisplayBoard();
+}
+
+void Board::zDisplayPlay(tagPlay play) {
+    if (hWnd) hWnd->zDisplayPlay(play);
+}
+
+void Board::zReDrawSquare(int x, int y) {
+    if (hWnd) hWnd->zReDrawSquare(x, y);
+}
+
+const char* zPlayresultName(Playresult status) {
+    static const char* const names[] = {"NORMAL", "CHECK", "CHECKMATE", "STALEMATE"};
+    return status >= NORMAL && status <= STALEMATE ? names[status] : "NORMAL";
+}
+
+std::string zBoardToFen(const Game& game) {
+    static const char letters[] = " PRNBQK";  // by code magnitude
+    std::string fen;
+    for (int y = 7; y >= 0; --y) {
+        int empty = 0;
+        for (int x = 0; x < 8; ++x) {
+            const int code = game.B[x][y];
+            const int m = std::abs(code);
+            if (m == 0 || m > 6) {
+                ++empty;
+                continue;
+            }
+            if (empty) fen += static_cast<char>('0' + empty);
+            empty = 0;
+            // White's men are the player's, negative.
+            fen += code < 0 ? letters[m] : static_cast<char>(letters[m] - 'A' + 'a');
+        }
+        if (empty) fen += static_cast<char>('0' + empty);
+        if (y) fen += '/';
+    }
+    const Ply next = game.iply.zNext();
+    fen += next.color == 1 ? " w " : " b ";
+    std::string rights;
+    if (game.PCKC) rights += 'K';
+    if (game.PCQC) rights += 'Q';
+    if (game.CCKC) rights += 'k';
+    if (game.CCQC) rights += 'q';
+    fen += rights.empty() ? "-" : rights;
+    fen += ' ';
+    // En passant: the last play was a pawn's double step.
+    std::string ep = "-";
+    if (game.iply.move >= 1 && game.iply.move < MAXVMOVES) {
+        const tagPlay& last = (game.iply.color == 1 ? game.white : game.black)[game.iply.move];
+        if (std::abs(last.sfrom) == 1 && last.fx == last.tx && std::abs(last.ty - last.fy) == 2 &&
+            last.fx >= 0 && last.fx < 8) {
+            ep = {static_cast<char>('a' + last.fx), static_cast<char>('1' + (last.fy + last.ty) / 2)};
+        }
+    }
+    return fen + ep;
+}

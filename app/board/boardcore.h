@@ -1,0 +1,40 @@
+#pragma once
+// The board view's core: the program's one Board, playing the verified game
+// onto it, the caption of the position shown, and the position as FEN.
+#include <string>
+
+#include "board.h"
+#include "config.h"
+
+// Commands the board sends to its parent, the main window.
+constexpr int CMD_BOARDCAPTION = 621;  // lParam: pointer to the caption text
+constexpr int CMD_BOARDPLAY = 630;     // a mouse play from `from` to `to` is asked for
+
+// The one board: gboard (the game played through) and vboard (the board
+// viewed) point at the same object.
+extern Board* gboard;
+extern Board* vboard;
+
+// Plays the move tables of the game verified last (nwhite, nblack) onto
+// board; 1 when the whole game was played (or nmoves is below 1), 0 when it
+// stopped at a move that failed. Nothing is drawn.
+int zGameToBoard(Board* board, int nmoves, int lastcolor, GameResult result);
+
+// The settings the caption reads (the notation); the main window hands its
+// record over at start-up. Without one the caption is written in SAN.
+void zSetBoardConfig(const Config* config);
+
+constexpr int CAPTIONLEN = 50;  // the caption holds at most 49 characters
+
+// The caption of the position on board, as zUpdateCaption sends it.
+std::string zComposeCaption(Board& board, const char* notation);
+// The caption sent last; command 621 carries a pointer to it.
+const char* zBoardCaption();
+
+// The position as the first four fields of a FEN: placement, side to move,
+// castling rights, en passant square (the square behind a pawn that has just
+// made its double step). The board must be set up with progcolor -1.
+std::string zBoardToFen(const Game& game);
+
+// "NORMAL", "CHECK", "CHECKMATE" or "STALEMATE".
+const char* zPlayresultName(Playresult status);

@@ -1,0 +1,3 @@
+#include "boardview.h"
+
+BoardView::~BoardView() = default;

@@ -1,0 +1,161 @@
+// Playing a verified game onto the board, making a play given with the mouse,
+// and stepping the board through the recorded plays.
+#include "boardcore.h"
+#include "chessrules.h"
+#include "fixedstr.h"
+#include "host.h"
+#include "movesection.h"
+#include "notaconv.h"
+#include "playlist.h"
+
+namespace {
+
+// The legal plays of the move text being translated, from index 1.
+tagPlay strplays[MAXGPLAYS];
+
+// Whether the ply after iply has a record slot: the records hold moves 1 to
+// MAXVMOVES - 1, and a play beyond them is not made by the rules library.
+bool zHasSlotForNext(const Game& g) { return g.iply.zNext().move < MAXVMOVES; }
+
+bool zOnBoard(const tagPOINT& p) { return p.x >= 0 && p.x < 8 && p.y >= 0 && p.y < 8; }
+
+}  // namespace
+
+int zGameToBoard(Board* board, int nmoves, int lastcolor, GameResult result) {
+    if (nmoves < 1) return 1;
+    if (!board) return 0;
+    // The move tables hold moves 1 to MAXVMOVES - 1.
+    if (nmoves > MAXVMOVES - 1) nmoves = MAXVMOVES - 1;
+    board->zBoardReset(-1);
+    board->gameresult = result;
+    for (int k = 1; k <= nmoves; ++k) {
+        int code = board->zMakeStrPlay(k, 1, nwhite[k]);
+        board->nply = board->iply;
+        if (code > 0) return 0;
+        if (k == nmoves && lastcolor == 1) break;
+        code = board->zMakeStrPlay(k, -1, nblack[k]);
+        board->nply = board->iply;
+        if (code > 0) return 0;
+    }
+    return 1;
+}
+
+int Board::zMakeStrPlay(int nmove, int color, const char* strplay) {
+    const Player side = color == progcolor ? PROGRAM : PLAYER;
+    int nplays = 0;
+    ZFINDPLAYS(this, side, nplays, strplays, 0);
+    if (nplays == 0) return ZKINGINCHECK(this, color) ? 1 : 2;
+    if (!strplay || strplay[0] == '\0') return 3;
+    // A play past the last record slot would not be made; stop as at an empty text.
+    if (!zHasSlotForNext(*this)) return 3;
+    int playi = 0;
+    if (!ZTRANSLATEPLAYTOXY(hWparent, this, color, playi, nplays, strplays, strplay, nmove)) return 6;
+    if (playi < 1 || playi > nplays) return 6;
+    zMakeAPlay(strplays[playi], nplays, strplays, 0);
+    return 0;
+}
+
+int Board::zMakeMousePlay() {
+    if (!zOnBoard(from) || !zOnBoard(to)) {
+        platform::host().beep();
+        return 3;
+    }
+    const int code = B[from.x][from.y];
+    const Player side = code > 0 ? PROGRAM : PLAYER;
+    const int color = code > 0 ? -1 : 1;
+    // That colour made the last ply: it is not its turn. And a play that
+    // would reach a move with no record slot is refused.
+    if (iply.color == color || !zHasSlotForNext(*this)) {
+        platform::host().beep();
+        return 3;
+    }
+    tagPlay plays[MAXGPLAYS];
+    int nplays = 0;
+    ZFINDPLAYS(this, side, nplays, plays, 0);
+    if (nplays == 0) return ZKINGINCHECK(this, color) ? 1 : 2;
+    int found = 0;
+    for (int i = 1; i <= nplays && !found; ++i) {
+        if (plays[i].fx == from.x && plays[i].fy == from.y && plays[i].tx == to.x && plays[i].ty == to.y) found = i;
+    }
+    if (!found) {
+        platform::host().beep();
+        return 3;
+    }
+    // The recorded continuation after the current ply is given up.
+    nply = iply;
+    zMakeAPlay(plays[found], nplays, plays, 0);
+    zDisplayPlay(plays[found]);
+    return 0;
+}
+
+Playresult Board::zMakeAPlay(tagPlay& play, int nplays, tagPlay* plays, int askprom) {
+    // The texts are written in the position before the play.
+    zAddStrplay(play, nplays, plays);
+    ZDOPLAY(this, play, askprom);
+    const Playresult status = zGetPlayerStatus();
+    ZANNOTATE(play.promotion, status, iply.move, iply.color);
+    return status;
+}
+
+void Board::zAddStrplay(tagPlay& play, int nplays, tagPlay* plays) {
+    const Ply ply = iply.zNext();
+    char descriptive[DTEXTLEN];
+    zCopyField(descriptive, ZXYTODESCRIPTIVE(this, play, nplays, plays));
+    const char* algebraic = ZXYTOALGEBRAIC(play, nplays, plays);
+    ZPLISTADD(ply.move, ply.color, algebraic, descriptive, play.fx, play.fy, play.tx, play.ty);
+}
+
+int Board::zPlayForwardView(Ply toply, Ply& xply) {
+    if (toply > nply) toply = nply;
+    const Ply start = iply;
+    // A target that is not after the current ply leaves the board as it is:
+    // the loop below would otherwise make the play after the current one.
+    if (toply > start) {
+        for (int m = start.move; m <= toply.move && m < MAXVMOVES; ++m) {
+            if (m != start.move) {
+                xply.zSet(m, 1);
+                ZDOPLAY(this, white[m], 0);
+                zDisplayPlay(white[m]);
+                if (toply == Ply(m, 1)) break;
+            }
+            if (!(m == start.move && start.color == -1)) {
+                xply.zSet(m, -1);
+                ZDOPLAY(this, black[m], 0);
+                zDisplayPlay(black[m]);
+                if (toply == Ply(m, -1)) break;
+            }
+        }
+    }
+    zUpdateCaption();
+    return 0;
+}
+
+namespace {
+
+// Unmakes the plays after toply; each unmade play is handed to show.
+template <typename Show>
+void zUnmakeBackTo(Board& b, Ply toply, Show show) {
+    if (toply < b.fply) toply.zSet(0, -1);
+    const Ply start = b.iply;
+    for (int m = start.move; m >= toply.move && m >= 1; --m) {
+        if ((m != start.move || start.color == -1) && (m != toply.move || toply.color == 1)) {
+            ZUNDOLASTPLAY(&b);
+            show(b.black[m]);
+        }
+        if (m != toply.move) {
+            ZUNDOLASTPLAY(&b);
+            show(b.white[m]);
+        }
+    }
+}
+
+}  // namespace
+
+void Board::zPlayBackwardView(Ply toply) {
+    zUnmakeBackTo(*this, toply, [this](const tagPlay& p) { zDisplayPlay(p); });
+    zUpdateCaption();
+}
+
+void Board::zPlayBackBeginView(Ply toply) {
+    zUnmakeBackTo(*this, toply, [](const tagPlay&) {});
+}

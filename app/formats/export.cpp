@@ -1,0 +1,158 @@
+// Writing the game on the viewing board in another notation.
+#include "export.h"
+
+#include <cstring>
+#include <new>
+
+#include "board.h"
+#include "boardcore.h"
+#include "fixedstr.h"
+#include "gfile.h"
+#include "host.h"
+#include "notation.h"
+#include "playlist.h"
+
+namespace {
+
+// The export buffer: open only while an export runs.
+bool hEbuf = false;
+std::string ebuf;
+int bufsize = 0;
+
+// The most a header of any format can take: every optional PGN tag with a
+// full field, plus line ends.
+constexpr int MAXHEADERBYTES = 3000;
+// The most one move pair takes in either layout, with its line end.
+constexpr int MAXPAIRBYTES = 4 + 2 + 2 * STRPLAYLEN + 8 + 2;
+
+// The text of one ply as the export writes it.
+std::string zExportPly(GameFormat format, const Config& config, int move, int color) {
+    char strplay[STRPLAYLEN];
+    ZGETSTRPLAY(format, config.notation, move, color, strplay);
+    if (format == GFNIC) zConvertToNIC(strplay);
+    return strplay;
+}
+
+std::string zMovePiece(int move, const char* sep, const std::string& white, const std::string& black, int COL) {
+    std::string piece = std::to_string(move) + "." + sep + white;
+    piece += COL ? "    \t" : " ";
+    piece += black + " ";
+    return piece;
+}
+
+// The running layout: a piece goes on the line unless the line would grow
+// past 79 characters; then the line is written and a new one begun.
+void zFitPiece(std::string& strline, const std::string& piece) {
+    if (!strline.empty() && strline.size() + piece.size() > EXPORTLINE) {
+        zAddToBuffer(strline.c_str());
+        strline.clear();
+    }
+    strline += piece;
+}
+
+}  // namespace
+
+void zOpenExportBuffer(int size) {
+    ebuf.clear();
+    ebuf.reserve(size > 0 ? static_cast<std::size_t>(size) : 0);
+    bufsize = size;
+    hEbuf = true;
+}
+
+void zCloseExportBuffer() {
+    std::string().swap(ebuf);
+    bufsize = 0;
+    hEbuf = false;
+}
+
+const std::string& zExportBufferText() { return ebuf; }
+
+int zAddToBuffer(const char* line) {
+    if (!hEbuf || !line) return 0;
+    const long long len = static_cast<long long>(std::strlen(line));
+    if (static_cast<long long>(ebuf.size()) + len >= static_cast<long long>(bufsize) - 2) return 0;
+    ebuf += line;
+    ebuf += "\r\n";
+    return 1;
+}
+
+void zConvertToNIC(char* strplay) {
+    if (!strplay) return;
+    char* out = strplay;
+    for (const char* in = strplay; *in; ++in) {
+        if (*in != 'x') *out++ = *in;
+    }
+    *out = '\0';
+}
+
+std::string zGetResultString(GameFormat format, GameResult result) {
+    switch (format) {
+    case GFPGN:
+        return result == WHITEWIN ? "1-0" : result == BLACKWIN ? "0-1" : result == DRAW ? "1/2-1/2" : "*";
+    case GFUSCF:
+        return zResultText(result);
+    case GFNTR:
+    case GFNIC:
+        return result == WHITEWIN ? "1-0" : result == BLACKWIN ? "0-1" : "1/2";
+    default:
+        return "";
+    }
+}
+
+void zPutTagPair(int mandatory, const char* tname, const char* tvalue) {
+    if (!tvalue) tvalue = "";
+    if (!mandatory && tvalue[0] == '\0') return;
+    const std::string line = std::string("[") + (tname ? tname : "") + " \"" + tvalue + "\"]";
+    zAddToBuffer(line.c_str());
+}
+
+void zExportMoveSection(const Board& board, GameFormat format, int COL, const Config& config) {
+    const int N = board.nply.move < MAXVMOVES ? board.nply.move : MAXVMOVES - 1;
+    const char* sep = (format == GFPGN || COL) ? " " : "";
+    std::string strline;
+    for (int k = 1; k <= N - 1; ++k) {
+        const std::string piece =
+            zMovePiece(k, sep, zExportPly(format, config, k, 1), zExportPly(format, config, k, -1), COL);
+        if (COL) {
+            zAddToBuffer(piece.c_str());
+        } else {
+            zFitPiece(strline, piece);
+        }
+    }
+    // The last move, Black's half only when Black moved last, and the result.
+    const std::string black = board.nply.color == -1 ? zExportPly(format, config, N, -1) : std::string();
+    std::string piece = zMovePiece(N, sep, zExportPly(format, config, N, 1), black, COL);
+    if (format == GFPGN || format == GFNTR) piece += " " + zGetResultString(format, normal.gameresult);
+    if (COL) {
+        zAddToBuffer(piece.c_str());
+    } else {
+        zFitPiece(strline, piece);
+        zAddToBuffer(strline.c_str());
+    }
+    if (format == GFNIC) zAddToBuffer((std::string(27, ' ') + zGetResultString(format, normal.gameresult)).c_str());
+}
+
+void zExportGame(platform::EditControl& hwork, GameFormat format, const Config& config, int columnar) {
+    // The window's text plus some slack, as much as this game can take at
+    // most: a line that did not fit would be left out of the game.
+    const int moves = vboard->nply.move > 0 ? vboard->nply.move : 0;
+    int size = hwork.textLength() + EXPORTSLACK;
+    const int need = MAXHEADERBYTES + (moves + 2) * MAXPAIRBYTES;
+    if (size < need) size = need;
+    try {
+        zOpenExportBuffer(size);
+    } catch (const std::bad_alloc&) {
+        zCloseExportBuffer();
+        platform::host().messageBox("export buffer", "global alloc failed", 0);
+        return;
+    }
+    switch (format) {
+    case GFPGN: normal.zNormalToPGN(); break;
+    case GFNTR: normal.zNormalToNTR(); break;
+    case GFNIC: normal.zNormalToNIC(); break;
+    default: break;  // USCF and bare moves have no header
+    }
+    zExportMoveSection(*vboard, format, columnar, config);
+    hwork.setText(ebuf);
+    zCloseExportBuffer();
+}

@@ -1,0 +1,100 @@
+// The header writers: the header record written as PGN tag pairs, NIC keyword
+// lines or the two NTR lines.
+#include <string>
+
+#include "export.h"
+#include "fixedstr.h"
+#include "normal.h"
+
+namespace {
+
+std::string zOr(std::string_view value, const char* empty) { return value.empty() ? empty : std::string(value); }
+
+// The optional PGN tags after the seven mandatory ones, in writing order.
+struct tagOptionalTag {
+    const char* name;
+    NormalNames nid;
+};
+constexpr tagOptionalTag WhiteTags[] = {{"WhiteTitle", WHITE_TITLE}, {"WhiteNA", WHITE_NA}, {"WhiteType", WHITE_TYPE}};
+constexpr tagOptionalTag BlackTags[] = {{"BlackTitle", BLACK_TITLE}, {"BlackNA", BLACK_NA}, {"BlackType", BLACK_TYPE}};
+constexpr tagOptionalTag EventTags[] = {
+    {"EventSponsor", EVENT_SPONSOR}, {"Section", EVENT_SECTION},     {"Stage", EVENT_STAGE},
+    {"Board", EVENT_BOARD},          {"EventDate", EVENT_START_DATE}, {"Annotator", ANNOTATOR},
+    {"Mode", NORMAL_MODE},           {"NIC", OPENING_NICCODE},        {"ECO", OPENING_ECOCODE},
+    {"Opening", OPENING_TEXT},       {"TimeControl", TIME_CONTROL},
+};
+
+std::string zField(const Normal& n, NormalNames nid) {
+    const char* f = n.zField(nid);
+    return f ? std::string(f, strnlen(f, Normal::zFieldWidth(nid))) : std::string();
+}
+
+void zPutOptional(const Normal& n, const tagOptionalTag* tags, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) zPutTagPair(0, tags[i].name, zField(n, tags[i].nid).c_str());
+}
+
+// The rating goes back under the tag it came from: USCF or Elo.
+void zPutRating(const char* uscf, const char* elo, std::string_view rating, std::string_view ratingid) {
+    zPutTagPair(0, ratingid == "USCF" ? uscf : elo, std::string(rating).c_str());
+}
+
+// "  Title: GM" and "  Elo: 2700" after a NIC player's name, each when known.
+std::string zNicPlayer(const char* key, std::string_view name, std::string_view title, std::string_view rating,
+                       std::string_view ratingid) {
+    std::string line = std::string(key) + ": " + std::string(name) + "  ";
+    if (!title.empty()) line += "  Title: " + std::string(title);
+    if (ratingid == "FIDE") line += "  Elo: " + std::string(rating);
+    return line;
+}
+
+}  // namespace
+
+void Normal::zNormalToPGN() const {
+    zPutTagPair(1, "Event", zOr(zFieldView(event_name), "?").c_str());
+    zPutTagPair(1, "Site", zOr(zFieldView(event_site), "?").c_str());
+    const std::string date = zOr(zFieldView(game_start_year), "????") + "." +
+                             zOr(zFieldView(game_start_month), "??") + "." + zOr(zFieldView(game_start_day), "??");
+    zPutTagPair(1, "Date", date.c_str());
+    zPutTagPair(1, "Round", zOr(zFieldView(round), "?").c_str());
+    zPutTagPair(1, "White", zOr(zFieldView(white_player), "?").c_str());
+    zPutTagPair(1, "Black", zOr(zFieldView(black_player), "?").c_str());
+    zPutTagPair(1, "Result", zGetResultString(GFPGN, gameresult).c_str());
+    zPutOptional(*this, WhiteTags, std::size(WhiteTags));
+    zPutRating("WhiteUSCF", "WhiteElo", zFieldView(white_rating), zFieldView(white_ratingid));
+    zPutOptional(*this, BlackTags, std::size(BlackTags));
+    zPutRating("BlackUSCF", "BlackElo", zFieldView(black_rating), zFieldView(black_ratingid));
+    zPutOptional(*this, EventTags, std::size(EventTags));
+    zAddToBuffer("");
+}
+
+void Normal::zNormalToNIC() const {
+    zAddToBuffer(("Keycode: " + std::string(zFieldView(opening_niccode))).c_str());
+    if (!zFieldView(nic_source).empty()) zAddToBuffer(("Source: " + std::string(zFieldView(nic_source))).c_str());
+    zAddToBuffer(zNicPlayer("White", zFieldView(white_player), zFieldView(white_title), zFieldView(white_rating),
+                            zFieldView(white_ratingid))
+                     .c_str());
+    zAddToBuffer(zNicPlayer("Black", zFieldView(black_player), zFieldView(black_title), zFieldView(black_rating),
+                            zFieldView(black_ratingid))
+                     .c_str());
+    const std::string place(zFieldView(event_site).empty() ? zFieldView(event_name) : zFieldView(event_site));
+    zAddToBuffer(("Place: " + place + "  Round: " + std::string(zFieldView(round)) +
+                  "  Year: " + std::string(zFieldView(game_start_year)))
+                     .c_str());
+}
+
+void Normal::zNormalToNTR() const {
+    std::string line = std::string(zFieldView(white_player));
+    if (!zFieldView(white_rating).empty()) line += " (" + std::string(zFieldView(white_rating)) + ")";
+    line += " - " + std::string(zFieldView(black_player));
+    if (!zFieldView(black_rating).empty()) line += " (" + std::string(zFieldView(black_rating)) + ")";
+    if (!zFieldView(opening_ecocode).empty()) line += " [" + std::string(zFieldView(opening_ecocode)) + "]";
+    zAddToBuffer(line.c_str());
+
+    // The site stands in for an event that is missing or unknown ("?...").
+    const std::string_view event = zFieldView(event_name);
+    const std::string_view site = zFieldView(event_site);
+    std::string place(event.empty() || (event[0] == '?' && !site.empty()) ? site : event);
+    if (!zFieldView(round).empty()) place += " (" + std::string(zFieldView(round)) + ")";
+    place += ", " + std::string(zFieldView(game_start_year));
+    zAddToBuffer(place.c_str());
+}

@@ -1,0 +1,143 @@
+// corvane-cli play FILE [--game N] [--notation SAN|EDN|XYA|XYN] [--lang NAME] [--json]:
+// verifies and plays each game onto the board as the Play command does, and
+// prints its plies as the play list shows them, the board caption and the
+// final position.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "boardcore.h"
+#include "clicommand.h"
+#include "clihost.h"
+#include "gfile.h"
+#include "json.h"
+#include "memviews.h"
+#include "playlist.h"
+#include "playrun.h"
+
+namespace {
+
+struct Options : tagCliOptions {
+    bool json = false;
+};
+
+int zUsage() {
+    std::fprintf(stderr,
+                 "usage: corvane-cli play FILE [--game N] [--notation SAN|EDN|XYA|XYN] [--lang NAME] [--json]\n");
+    return 2;
+}
+
+int zParseArgs(const std::vector<std::string>& args, Options& o) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const int taken = zCliCommonArg("play", args, i, o);
+        if (taken < 0) return 0;
+        if (taken) continue;
+        if (args[i] == "--json") {
+            o.json = true;
+        } else {
+            std::fprintf(stderr, "corvane-cli play: unexpected argument '%s'\n", args[i].c_str());
+            return 0;
+        }
+    }
+    return o.fname != nullptr;
+}
+
+// The play list's texts of the plies on the board.
+std::vector<std::string> zPlyTexts(const Config& config) {
+    std::vector<std::string> texts;
+    for (Ply p(1, 1); p <= vboard->nply; p.zSetNext()) {
+        char strplay[STRPLAYLEN];
+        ZGETSTRPLAY(GFPGN, config.notation, p.move, p.color, strplay);
+        texts.emplace_back(strplay);
+    }
+    return texts;
+}
+
+void zPrintText(int n, const tagCliPlayed& r, const std::vector<std::string>& texts) {
+    if (!r.read) {
+        std::printf("Game %d: no recognisable game\n", n);
+        return;
+    }
+    if (!r.moves) {
+        std::printf("Game %d: No moves found\n", n);
+        return;
+    }
+    std::printf("Game %d: %s, %d plies, %s\n", n, r.ok ? "played" : "stopped", zPlyCount(vboard->iply),
+                zPlayresultName(vboard->zGetPlayerStatus()));
+    std::string line = " ";
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        std::string piece = " ";
+        if (i % 2 == 0) piece += std::to_string(i / 2 + 1) + ". ";
+        piece += texts[i];
+        if (line.size() + piece.size() > 79) {
+            std::printf("%s\n", line.c_str());
+            line = " ";
+        }
+        line += piece;
+    }
+    if (line.size() > 1) std::printf("%s\n", line.c_str());
+    std::printf("  Caption: %s\n", zBoardCaption());
+    std::printf("  FEN: %s\n", zBoardToFen(*vboard).c_str());
+    if (!r.ok) std::printf("  Error: %s: %s\n", r.caption.c_str(), zOneLine(r.text).c_str());
+}
+
+void zPrintJson(int n, const tagCliPlayed& r, const std::vector<std::string>& texts) {
+    std::string out = "{\"n\": " + std::to_string(n);
+    out += ", \"ok\": " + std::string(r.read && r.moves && r.ok ? "true" : "false");
+    out += ", \"plies\": " + std::to_string(zPlyCount(vboard->iply));
+    out += ", \"moves\": [";
+    for (std::size_t i = 0; i < texts.size(); ++i) out += (i ? ", " : "") + zJsonString(texts[i]);
+    out += "], \"status\": " + zJsonString(zPlayresultName(vboard->zGetPlayerStatus()));
+    out += ", \"caption\": " + zJsonString(zBoardCaption());
+    out += ", \"fen\": " + zJsonString(zBoardToFen(*vboard));
+    out += ", \"error\": ";
+    if (!r.read) {
+        out += "{\"text\": \"no recognisable game\", \"caption\": \"\"}";
+    } else if (!r.moves) {
+        out += "{\"text\": \"No moves found\", \"caption\": \"\"}";
+    } else if (!r.ok) {
+        out += "{\"text\": " + zJsonString(r.text) + ", \"caption\": " + zJsonString(r.caption) + "}";
+    } else {
+        out += "null";
+    }
+    out += "}";
+    std::printf("%s\n", out.c_str());
+}
+
+int zRunPlay(const std::vector<std::string>& args) {
+    Options o;
+    if (!zParseArgs(args, o)) return zUsage();
+
+    CliHost host;
+    MemoryViews views;
+    zCliPlaySetup(o.config);
+    if (!zAllocGameIndex()) return 2;
+    if (gfile.zReadFile(o.fname) == 1) return 2;
+    if (o.game > gfile.ngames) {
+        std::fprintf(stderr, "corvane-cli play: %s has %d games, no game %d\n", o.fname, gfile.ngames, o.game);
+        return 2;
+    }
+    bool allPlayed = true;
+    const int from = o.game ? o.game : 1;
+    const int to = o.game ? o.game : gfile.ngames;
+    for (int n = from; n <= to; ++n) {
+        const tagCliPlayed r = zCliPlayGame(n);
+        // The plies on the board: a stopped game shows those made before the stop.
+        const std::vector<std::string> texts = r.moves ? zPlyTexts(o.config) : std::vector<std::string>();
+        if (o.json) {
+            zPrintJson(n, r, texts);
+        } else {
+            zPrintText(n, r, texts);
+        }
+        if (!(r.read && r.moves && r.ok)) allPlayed = false;
+    }
+    return allPlayed ? 0 : 1;
+}
+
+const CliRegistrar registrar({"play", "FILE [--game N] [--notation SAN|EDN|XYA|XYN] [--lang NAME] [--json]",
+                              "verify and play each game (or game N) onto the board; print its plies, caption "
+                              "and final position",
+                              zRunPlay});
+
+}  // namespace

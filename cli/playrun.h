@@ -1,0 +1,51 @@
+#pragma once
+// What corvane-cli play and export share: the notation and language options,
+// and one game read, verified and played onto the board as the program's Play
+// command does.
+#include <string>
+#include <vector>
+
+#include "config.h"
+#include "ply.h"
+
+struct tagCliOptions {
+    const char* fname = nullptr;
+    int game = 0;  // 0: every game
+    Config config;
+};
+
+// Takes args[i] (with its value, advancing i) when it is the file name,
+// --game N, --notation or --lang: 1 when taken, 0 when it is none of them,
+// -1 for a bad value (said on standard error under the command's name).
+int zCliCommonArg(const char* command, const std::vector<std::string>& args, std::size_t& i, tagCliOptions& o);
+
+// "SAN", "EDN", "XYA" or "XYN" (any case) into config.notation; 0 when unknown.
+int zCliSetNotation(const std::string& name, Config& config);
+// A language of the piece-letter table by name (any case) into config.lang;
+// 0 when unknown.
+int zCliSetLanguage(const std::string& name, Config& config);
+// The names the two options accept, for messages.
+std::string zCliLanguageNames();
+
+struct tagCliPlayed {
+    int read = 0;       // the game's text could be read and holds a game
+    int moves = 0;      // the header record counts moves (nmoves >= 1)
+    int ok = 0;         // every stored move was played
+    Ply stop;           // the ply that failed (when !ok)
+    std::string move;   // its move text
+    std::string text;   // why it failed: the move-error message, or ours
+    std::string caption;// the move-error caption: the move with its number
+};
+
+// Hands config to the play list and the board for the run.
+void zCliPlaySetup(Config& config);
+// Reads game n into the game text window (which verifies it) and plays it
+// onto vboard as command 543 does; the board caption is brought up to date.
+// Message boxes of the run are recorded by the CLI host, which must be current.
+tagCliPlayed zCliPlayGame(int n);
+
+// A message text on one line: its line breaks become " / ".
+std::string zOneLine(const std::string& text);
+
+// Plies made on the board: 2m - 1 for White's ply of move m, 2m for Black's.
+int zPlyCount(Ply ply);
