@@ -191,6 +191,7 @@ int MainWindow::zStartUp(const std::string& startdir, const std::string& cmdfile
     ZUPDATEMRUMENU(&config, this);
     BOARDSIZE = zChooseBoardSize(global_.crt.x, config.boardsize);
     zConfigureMainWindow(BOARDSIZE, global_.crt.x, zGetMetrics(zMakeFixedFont()).y);
+    zBoardSetUp(BOARDSIZE);
 
     if (!gfile.hindex && !zAllocGameIndex()) {
         platform::host().messageBox("Cannot continue.", global_.szappname, platform::MB_OK);

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "boardcore.h"
 #include "command.h"
+#include "export.h"
 #include "fixedstr.h"
 #include "gfile.h"
 #include "glist.h"
@@ -79,6 +81,7 @@ void zSetPaneActive(int p, int on) {
 void zReset() {
     if (BRESET) return;
     ZPLISTRESET();
+    vboard->zBoardReset(-1);
     BRESET = 1;
 }
 
@@ -208,13 +211,41 @@ void zCmdLoadGame(int, intptr_t lParam) {
     GNOTPLAYED = 1;
 }
 
+void zCmdPlay(int, intptr_t) {
+    zVerifyGameSyntax(1);
+    if (normal.nmoves < 1) {
+        platform::host().messageBox("No moves found", zCaption(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        return;
+    }
+    platform::host().setCursor(platform::CursorShape::Wait);
+    if (global) global->mode = GAME;
+    ZPLISTRESET();
+    zGameToBoard(vboard, normal.nmoves, normal.lastcolor, normal.gameresult);
+    glist.zGlistConOff();
+    vboard->zUpdateCaption();
+    vboard->zDisplayBoard();
+    platform::host().setCursor(platform::CursorShape::Arrow);
+    GNOTPLAYED = 0;
+    BRESET = 0;
+}
+
 void zCmdMovement(int id, intptr_t) { zCopyField(config.movement, id == 596 ? "slide" : "flash"); }
+
+// The formats of views 1 to 4 (USCF is never chosen).
+constexpr GameFormat viewFormats[] = {GFUNK, GFPGN, GFNTR, GFNIC, GFMOV};
 
 void zCmdView(int, intptr_t lParam) {
     GtextPane* g = zGtextPane();
-    if (!g || lParam != 0) return;   // the other views come with the export writers
-    VIEW_FORMAT = GFUNK;
-    zBufferToEdit(g->zEdit());
+    if (!g || lParam < 0 || lParam > 4) return;
+    if (lParam == 0) {
+        VIEW_FORMAT = GFUNK;
+        zBufferToEdit(g->zEdit());
+        return;
+    }
+    // The game's own text is kept before the first conversion.
+    if (VIEW_FORMAT == GFUNK) zEditToBuffer(g->zEdit());
+    VIEW_FORMAT = viewFormats[lParam];
+    zExportGame(g->zEdit(), VIEW_FORMAT, config, COLUMNAR);
 }
 
 struct tagCommand {
@@ -237,6 +268,7 @@ const tagCommand commands[] = {
     {542, 542, zCmdVerify},
     {545, 545, zCmdAddGame},
     {546, 546, zCmdReplaceGame},
+    {543, 543, zCmdPlay},
     {550, 550, zCmdErrorLine},
     {560, 564, zCmdStrip},
     {570, 570, zCmdLoadGame},
@@ -290,6 +322,13 @@ void zConfigureMainWindow(int size, int crtx, int L) {
     Werep = {Wgtext.x, zS(Wgtext.y - 60), 620, 98};
     Wecoref = {Wgtext.x, zS(Wgtext.y - 72), 220, 110};
     gfile.Wfopen = Wfopen;
+}
+
+void zBoardSetUp(int size) {
+    vboard->SIZE = static_cast<int16_t>(size);
+    vboard->hWparent = zMain();
+    vboard->zInit(-1);
+    zSetBoardConfig(&config);
 }
 
 void zApplyFileIO(int on) {

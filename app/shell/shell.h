@@ -50,6 +50,9 @@ int zChooseBoardSize(int crtx, int saved);
 void zConfigureMainWindow(int size, int crtx, int L);
 void zConfigureBoard(int size, int crtx);
 
+// The one board: square size, the main window as its parent, a new game.
+void zBoardSetUp(int size);
+
 // The file commands of the menu (zEnableFileIO of the store lands here): New,
 // Open and Save As follow on; Save also needs an open file that may be written.
 void zApplyFileIO(int on);

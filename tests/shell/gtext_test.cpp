@@ -1,5 +1,6 @@
 #include <QScrollBar>
 
+#include "boardcore.h"
 #include "ereportwindow.h"
 #include "gtextlines.h"
 #include "textbuf.h"
@@ -229,6 +230,42 @@ TEST_F(GtextTest, LoadingAndViewCommands) {
     EXPECT_EQ(VIEW_FORMAT, GFUNK);
     w->zCommand(599, 9);   // views above 4 are ignored
     EXPECT_EQ(edit().text(), game1);
+}
+
+TEST_F(GtextTest, PlayingAGameAndViewingItInOtherFormats) {
+    start(sample("classics.pgn"));
+    clickLine(1);
+    const std::string own = edit().text();
+    ASSERT_NE(text()->button(543), nullptr);
+    QTest::mouseClick(list(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    press(text()->button(543));   // Play
+    EXPECT_EQ(global.mode, GAME);
+    EXPECT_EQ(GNOTPLAYED, 0);
+    EXPECT_EQ(BRESET, 0);
+    EXPECT_EQ(vboard->nply.move, 23);
+    EXPECT_EQ(list()->strip(), nullptr);   // playing closes the control strip
+    EXPECT_TRUE(boxes().empty());
+
+    // View 2 is NTR, never USCF; view 0 brings the game's own text back after any number of views.
+    w->zCommand(599, 2);
+    EXPECT_EQ(VIEW_FORMAT, GFNTR);
+    EXPECT_EQ(edit().line(0).rfind("Anderssen, Adolf", 0), 0u) << edit().line(0);
+    w->zCommand(599, 1);
+    EXPECT_EQ(VIEW_FORMAT, GFPGN);
+    EXPECT_EQ(edit().line(0).rfind("[Event ", 0), 0u) << edit().line(0);
+    w->zCommand(599, 4);
+    EXPECT_EQ(VIEW_FORMAT, GFMOV);
+    w->zCommand(599, 0);
+    EXPECT_EQ(edit().text(), own);
+
+    // Loading another game resets the board once; a text without moves is not played.
+    clickLine(2);
+    EXPECT_EQ(BRESET, 1);
+    EXPECT_EQ(vboard->nply.move, 0);
+    edit().setText("[White \"Nobody\"]\r\n");
+    host.clear();
+    w->zCommand(543, 1);
+    EXPECT_EQ(boxes(), std::vector<std::string>{"No moves found"});
 }
 
 }  // namespace

@@ -50,8 +50,9 @@ TEST_F(MainWindowTest, StartsOnTheCommandLineFileAndListsItsGames) {
 
 TEST_F(MainWindowTest, MenuHasTheItemsOfTheCommandsCarriedOut) {
     start();
-    // Play, PlayList, Options and Help come with the windows that serve them.
-    EXPECT_EQ(menuTitles(*w), (std::vector<std::string>{"&File", "&Edit", "&GameList"}));
+    // PlayList, Options and Help come with the windows that serve them.
+    EXPECT_EQ(menuTitles(*w), (std::vector<std::string>{"&File", "&Edit", "&Play", "&GameList"}));
+    EXPECT_EQ(popupIds(*w, 2), (std::vector<int>{543}));
     EXPECT_EQ(popupIds(*w, 0), (std::vector<int>{510, 511, 512, 513, 0, 524}));
     EXPECT_EQ(popupIds(*w, 1), (std::vector<int>{530, 0, 531, 532, 533, 534, 0, 540, 541, 0, 542, 0, 545, 546}));
     EXPECT_EQ(popupIds(*w, 3), (std::vector<int>{560, 561, 562, 563, 564}));
