@@ -120,6 +120,9 @@ int zGetinpt(char c, Player player) {
     case '/': return DSLASH;
     case '-': return DDASH;
     case ' ': case '+': case '!': case '?': case '#': return DEND;
+    // The promotion forms the program writes itself ("P-K8=N", "P-K8(N)")
+    // end the target; the piece letter after them is read as the promotion.
+    case '=': case '(': return PART == 1 ? DEND : DOTHER;
     default: return DOTHER;
     }
 }

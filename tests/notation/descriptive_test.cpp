@@ -68,10 +68,14 @@ TEST(Descriptive, FormsSelectThePlay) {
         {CASTLES, "O-O-O", "e1c1"},
         {BCASTLES, "O-O", "e8g8"},
         {BCASTLES, "O-O-O", "e8c8"},
-        // promotion: a queen, unless a blank and a piece letter follow the move
+        // promotion: a queen, unless a piece letter follows the move after a
+        // blank, "=" (as the move list writes it) or "("
         {PROMOTE, "P-K8", "e7e8=Q"},
         {PROMOTE, "PxN", "e7d8=Q"},
         {PROMOTE, "P-K8 N", "e7e8=N"},
+        {PROMOTE, "P-K8=N", "e7e8=N"},
+        {PROMOTE, "P-K8=R+", "e7e8=R"},
+        {PROMOTE, "PxN(B)", "e7d8=B"},
         {KNIGHTS, "QN-Q2", "b1d2"},
         {KNIGHTS, "KN-Q2", "f3d2"},
     };
@@ -99,7 +103,7 @@ TEST(Descriptive, FailuresGiveTheirCodes) {
         {START, "O-O", 6, 1},
         {START, "0-0", 2, 1},     // a digit cannot begin a move
         {START, "O-O-X", 1, 1},   // not castling, and O is no letter of the table
-        {START, "P-K8=Q", 1, 5},
+        {START, "P=K4", 1, 2},    // "=" only ends a target
         {START, "P-P-P", 2, 4},   // a move has two parts
         {START, "PxPx", 2, 4},
         {START, "P", 4, 3},       // no target

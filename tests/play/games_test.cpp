@@ -183,10 +183,6 @@ protected:
     void checkExports(const std::string& source) {
         const std::string original = views.gtext.edit.text();
         const tagPlayed want = replayWindow();
-        // The descriptive reader takes no promotion piece ("P-K8=Q"): such
-        // a game does not come back from descriptive text.
-        bool promotes = false;
-        for (Ply p(1, 1); p <= board.nply; p.zSetNext()) promotes |= (p.color == 1 ? board.white : board.black)[p.move].promotion != 0;
         struct Way {
             GameFormat format;
             int columnar;
@@ -196,7 +192,6 @@ protected:
             {GFNIC, 1, "SAN"}, {GFMOV, 0, "SAN"}, {GFMOV, 1, "SAN"}, {GFPGN, 0, "EDN"}, {GFMOV, 1, "EDN"},
         };
         for (const Way& w : ways) {
-            if (promotes && std::string(w.notation) == "EDN") continue;
             views.gtext.edit.setText(original);
             replayWindow();
             zCopyField(config.notation, w.notation);
