@@ -78,17 +78,10 @@ int zRunExport(const std::vector<std::string>& args) {
 
     CliHost host;
     MemoryViews views;
-    zCliPlaySetup(o.config);
-    if (!zAllocGameIndex()) return 2;
-    if (gfile.zReadFile(o.fname) == 1) return 2;
-    if (o.game > gfile.ngames) {
-        std::fprintf(stderr, "corvane-cli export: %s has %d games, no game %d\n", o.fname, gfile.ngames, o.game);
-        return 2;
-    }
+    int from = 0, to = 0;
+    if (int rc = zCliOpenGames("export", o, from, to)) return rc;
     bool whole = true;
     bool first = true;
-    const int from = o.game ? o.game : 1;
-    const int to = o.game ? o.game : gfile.ngames;
     for (int n = from; n <= to; ++n) {
         const tagCliPlayed r = zCliPlayGame(n);
         if (!r.read) {

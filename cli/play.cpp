@@ -111,16 +111,9 @@ int zRunPlay(const std::vector<std::string>& args) {
 
     CliHost host;
     MemoryViews views;
-    zCliPlaySetup(o.config);
-    if (!zAllocGameIndex()) return 2;
-    if (gfile.zReadFile(o.fname) == 1) return 2;
-    if (o.game > gfile.ngames) {
-        std::fprintf(stderr, "corvane-cli play: %s has %d games, no game %d\n", o.fname, gfile.ngames, o.game);
-        return 2;
-    }
+    int from = 0, to = 0;
+    if (int rc = zCliOpenGames("play", o, from, to)) return rc;
     bool allPlayed = true;
-    const int from = o.game ? o.game : 1;
-    const int to = o.game ? o.game : gfile.ngames;
     for (int n = from; n <= to; ++n) {
         const tagCliPlayed r = zCliPlayGame(n);
         // The plies on the board: a stopped game shows those made before the stop.

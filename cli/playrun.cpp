@@ -89,6 +89,19 @@ void zCliPlaySetup(Config& config) {
     zSetBoardConfig(&config);
 }
 
+int zCliOpenGames(const char* command, tagCliOptions& o, int& from, int& to) {
+    zCliPlaySetup(o.config);
+    if (!zAllocGameIndex()) return 2;
+    if (gfile.zReadFile(o.fname) == 1) return 2;
+    if (o.game > gfile.ngames) {
+        std::fprintf(stderr, "corvane-cli %s: %s has %d games, no game %d\n", command, o.fname, gfile.ngames, o.game);
+        return 2;
+    }
+    from = o.game ? o.game : 1;
+    to = o.game ? o.game : gfile.ngames;
+    return 0;
+}
+
 std::string zOneLine(const std::string& text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -39,6 +39,11 @@ struct tagCliPlayed {
 
 // Hands config to the play list and the board for the run.
 void zCliPlaySetup(Config& config);
+// Sets the run up and scans the options' file as the program does, then gives
+// the range of games asked for. 0 when ready, else the exit code (2), said on
+// standard error under the command's name. The CLI host and the in-memory
+// views must already stand.
+int zCliOpenGames(const char* command, tagCliOptions& o, int& from, int& to);
 // Reads game n into the game text window (which verifies it) and plays it
 // onto vboard as command 543 does; the board caption is brought up to date.
 // Message boxes of the run are recorded by the CLI host, which must be current.
