@@ -201,7 +201,8 @@ int Gfile::zFindGames() {
         const long start = lastpos;
         zParseGame(FROMFILE, 0, format);
         long span = ifs.tell() - start;
-        if (span > static_cast<long>(MAXBLOCK)) {
+        const bool cut = span > static_cast<long>(MAXBLOCK);
+        if (cut) {
             platform::host().beep();
             platform::host().messageBox("game too big", zAppName(), platform::MB_OK);
             span = static_cast<long>(MAXBLOCK) - 1;
@@ -210,6 +211,7 @@ int Gfile::zFindGames() {
         scandata.fs += span;
         zInxDefine(ngames, 0, start, static_cast<int>(span), normal.nmoves, normal.gameresult, normal.white_player,
                    normal.black_player);
+        if (cut) zSetFlag(ngames, GAME_CUT, 1);
     }
     zGlistPbarPos(scandata.done / 800);
     return CANCELIO ? 3 : 0;

@@ -21,7 +21,8 @@ constexpr unsigned long MAXBLOCK = 30000;  // the largest byte span recorded for
 constexpr int MAXFNAME = PATH_MAX;         // file names are real paths, kept as given
 
 // Status flags of an index entry.
-enum : uint8_t { GAME_GONE = 1, GAME_DELETED = 2, GAME_ADDED = 4, GAME_EDITED = 8 };
+// GAME_CUT: the scan recorded only the first MAXBLOCK - 1 bytes of a longer game.
+enum : uint8_t { GAME_GONE = 1, GAME_DELETED = 2, GAME_ADDED = 4, GAME_EDITED = 8, GAME_CUT = 16 };
 
 // One index entry.
 struct tagTextGame {

@@ -311,6 +311,17 @@ int Gfile::zWriteGames(const char* destfile, std::vector<tagTextGame>& out) {
         platform::host().beep();
         return 0;
     }
+    // Only the start of a game longer than an entry records is known: writing
+    // it would cut the game. It must be cut from the list first.
+    for (int n = 1; n <= ngames; ++n) {
+        const tagTextGame& e = index_[static_cast<std::size_t>(n)];
+        if ((e.status & GAME_CUT) && !(e.status & GAME_DELETED) && !e.hBlock) {
+            zFailBox("Game " + std::to_string(n) + " is longer than " + std::to_string(MAXBLOCK - 1) +
+                         " bytes and would be saved cut. Cut it from the list to save the other games.",
+                     zAppName());
+            return 0;
+        }
+    }
     const FileState was = state;
     std::FILE* src = nullptr;
     if (state != NEW) {

@@ -152,6 +152,20 @@ TEST_F(Save, LongGamesSurviveASave) {
     ASSERT_EQ(gfile.zDeleteGame(2), 1);
     EXPECT_EQ(gfile.zSaveFileRequested(), 5);
     EXPECT_EQ(slurp(huge), longer);
+
+    // Under another name the cut game is refused, not written cut; once it
+    // is cut from the list the other games save.
+    ASSERT_EQ(gfile.zUndoGame(2), 1);
+    const std::string other = (dir / "other.pgn").string();
+    dialog.answers.push_back({other});
+    host.clear();
+    EXPECT_EQ(gfile.zSaveAsRequested(), 4);
+    EXPECT_FALSE(exists(other));
+    EXPECT_EQ(captions(), V{"Corvane"});
+    ASSERT_EQ(gfile.zDeleteGame(1), 1);
+    dialog.answers.push_back({other});
+    ASSERT_EQ(gfile.zSaveAsRequested(), 0);
+    EXPECT_EQ(slurp(other), games(1));
 }
 
 TEST_F(Save, AFileNamedLikeItsTemporaryFile) {
