@@ -300,9 +300,17 @@ int Gfile::zSaveFile(const char* destfile) {
         platform::host().beep();
         return 0;
     }
+    // The index will refer to destfile, so its name must fit.
+    if (std::strlen(destfile) >= sizeof filename) {
+        zMsgOpenFail(destfile);
+        return 0;
+    }
     std::vector<tagTextGame> out;
     if (!zWriteGames(destfile, out)) return 0;
     zTakeIndex(out);
+    // The games are now read from the file written.
+    zCopyField(filename, destfile);
+    zUpdateMsg1();
     return 1;
 }
 

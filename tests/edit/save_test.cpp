@@ -131,6 +131,19 @@ TEST_F(Save, AFullDiskFailsTheSave) {
     EXPECT_EQ(slurp(path), games(3));
 }
 
+TEST_F(Save, WritingToAnotherFileReadsOnFromIt) {
+    const std::string path = open("f.pgn", games(3));
+    ASSERT_EQ(gfile.zDeleteGame(1), 1);
+    const std::string other = (dir / "other.pgn").string();
+    ASSERT_EQ(gfile.zSaveFile(other.c_str()), 1);
+    EXPECT_EQ(std::string(gfile.filename), other);
+    EXPECT_EQ(order(), (V{"g2", "g3"}));
+    // The entries' offsets are those of the new file: each game reads back whole.
+    ASSERT_EQ(gfile.zReadGame(1), 0);
+    EXPECT_EQ(zGtextView()->zEdit().text(), platform::zToCrLf(pgn("g2", "x")));
+    EXPECT_EQ(slurp(path), games(3));
+}
+
 TEST_F(Save, LongGamesSurviveASave) {
     // Longer than the game text buffer holds.
     std::string big = "[White \"big\"]\n\n";
