@@ -81,7 +81,11 @@ bool zApply(const Op& op, MemoryViews& views) {
     switch (op.kind) {
     case Op::Delete: return gfile.zDeleteGame(op.a) == 1;
     case Op::Undo: return gfile.zUndoGame(op.a) == 1;
-    case Op::Move: return gfile.zMoveGame(op.a, op.b, op.after) == 1;
+    case Op::Move:
+        // The list moves a game by cutting it and inserting it before or after
+        // another; the cut is what marks the file changed.
+        if (op.a >= 1 && op.a <= gfile.ngames && !gfile.zIsDeleted(op.a) && gfile.zDeleteGame(op.a) != 1) return false;
+        return gfile.zMoveGame(op.a, op.b, op.after) == 1;
     case Op::Add:
     case Op::Replace: {
         if (op.kind == Op::Replace) {

@@ -54,6 +54,16 @@ TEST_F(CliEdit, EditsAndSavesWithABackup) {
     EXPECT_EQ(slurp(path), saved);
     ASSERT_EQ(gfile.zReadFile((dir / "out.pgn").c_str()), 0);
     EXPECT_EQ(order(), (std::vector<std::string>{"new", "g1", "g3"}));
+
+    // A move alone is a change worth saving, as a cut and insert in the list is.
+    r = run({path, "--move", "3", "after", "1", "--save"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    ASSERT_EQ(gfile.zReadFile(path.c_str()), 0);
+    EXPECT_EQ(order(), (std::vector<std::string>{"new", "g3", "g1"}));
+    r = run({path, "--move", "2", "before", "1", "--save"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    ASSERT_EQ(gfile.zReadFile(path.c_str()), 0);
+    EXPECT_EQ(order(), (std::vector<std::string>{"g3", "new", "g1"}));
 }
 
 TEST_F(CliEdit, ExitCodesAndMessages) {
