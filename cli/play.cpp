@@ -68,11 +68,14 @@ void zPrintText(int n, const tagCliPlayed& r, const std::vector<std::string>& te
     std::string line = " ";
     for (std::size_t i = 0; i < texts.size(); ++i) {
         std::string piece = " ";
-        if (i % 2 == 0) piece += std::to_string(i / 2 + 1) + ". ";
+        if (i % 2 == 0) {
+            piece += std::to_string(i / 2 + 1);
+            piece += ". ";
+        }
         piece += texts[i];
         if (line.size() + piece.size() > 79) {
             std::printf("%s\n", line.c_str());
-            line = " ";
+            line.assign(1, ' ');
         }
         line += piece;
     }

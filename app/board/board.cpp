@@ -114,13 +114,15 @@ std::string zBoardToFen(const Game& game) {
     fen += rights.empty() ? "-" : rights;
     fen += ' ';
     // En passant: the last play was a pawn's double step.
-    std::string ep = "-";
     if (game.iply.move >= 1 && game.iply.move < MAXVMOVES) {
         const tagPlay& last = (game.iply.color == 1 ? game.white : game.black)[game.iply.move];
         if (std::abs(last.sfrom) == 1 && last.fx == last.tx && std::abs(last.ty - last.fy) == 2 &&
             last.fx >= 0 && last.fx < 8) {
-            ep = {static_cast<char>('a' + last.fx), static_cast<char>('1' + (last.fy + last.ty) / 2)};
+            fen += static_cast<char>('a' + last.fx);
+            fen += static_cast<char>('1' + (last.fy + last.ty) / 2);
+            return fen;
         }
     }
-    return fen + ep;
+    fen += '-';
+    return fen;
 }

@@ -122,7 +122,10 @@ void zExportMoveSection(const Board& board, GameFormat format, int COL, const Co
     // The last move, Black's half only when Black moved last, and the result.
     const std::string black = board.nply.color == -1 ? zExportPly(format, config, N, -1) : std::string();
     std::string piece = zMovePiece(N, sep, zExportPly(format, config, N, 1), black, COL);
-    if (format == GFPGN || format == GFNTR) piece += " " + zGetResultString(format, normal.gameresult);
+    if (format == GFPGN || format == GFNTR) {
+        piece += ' ';
+        piece += zGetResultString(format, normal.gameresult);
+    }
     if (COL) {
         zAddToBuffer(piece.c_str());
     } else {

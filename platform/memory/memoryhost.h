@@ -13,6 +13,8 @@ namespace platform {
 
 struct HostEvent {
     enum Kind { MessageBox, Beep, Cursor, Clipboard, Flash };
+    explicit HostEvent(Kind k, std::string t = {}, std::string c = {}, unsigned f = 0)
+        : kind(k), text(std::move(t)), caption(std::move(c)), flags(f) {}
     Kind kind;
     std::string text;       // box text, clipboard text
     std::string caption;    // box caption

@@ -80,7 +80,9 @@ TEST_F(Export, RatingComesBackUnderTheTagItCameFrom) {
         const std::string text = exported(game, GFPGN);
         EXPECT_NE(text.find(std::string("[") + tag + " \"2250\"]\r\n"), std::string::npos) << text;
         for (const char* other : {"WhiteUSCF", "WhiteElo", "BlackUSCF", "BlackElo"}) {
-            if (std::string(other) != tag) EXPECT_EQ(text.find(other), std::string::npos) << text;
+            if (std::string(other) != tag) {
+                EXPECT_EQ(text.find(other), std::string::npos) << text;
+            }
         }
     }
 }
