@@ -22,26 +22,10 @@ int Game::zCanCastle(int kside, Player player, int& xf, int& yf, int& xt, int& y
 }
 
 void Game::zAddCastle(int castlecode, int x1, int y1, int x2, int y2, int& nPlays, tagPlay* Plays) {
-    if (ANYPLAYS) {
-        FOUNDAPLAY = 1;
-        return;
+    if (tagPlay* p = zStore(*this, x1, y1, x2, y2, B[x1][y1], 0, 0, nPlays, Plays)) {
+        p->castle = 1;
+        p->castlecode = static_cast<int16_t>(castlecode);
     }
-    if (nPlays >= MAXGPLAYS - 1) return;
-    tagPlay& p = Plays[++nPlays];
-    p.fx = static_cast<int16_t>(x1);
-    p.fy = static_cast<int16_t>(y1);
-    p.tx = static_cast<int16_t>(x2);
-    p.ty = static_cast<int16_t>(y2);
-    p.sfrom = B[x1][y1];
-    p.sto = 0;
-    p.saveCKC = CCKC;
-    p.saveCQC = CCQC;
-    p.savePKC = PCKC;
-    p.savePQC = PCQC;
-    p.castle = 1;
-    p.castlecode = static_cast<int16_t>(castlecode);
-    p.promotion = 0;
-    p.enpassant = 0;
 }
 
 namespace {

@@ -119,4 +119,32 @@ CHESSRULES_LOCAL extern int FOUNDAPLAY;
 CHESSRULES_LOCAL extern int x;
 CHESSRULES_LOCAL extern int y;
 
+// Files a generated play; nullptr when none is filed (any-play mode, or a
+// full buffer).
+inline tagPlay* zStore(Game& g, int x1, int y1, int x2, int y2, int sfrom, int sto, int enpassant, int& nPlays,
+                   tagPlay* Plays) {
+    if (ANYPLAYS) {
+        FOUNDAPLAY = 1;
+        return nullptr;
+    }
+    // Only a position no game can reach has this many plays; never write past the buffer.
+    if (nPlays >= MAXGPLAYS - 1) return nullptr;
+    tagPlay& p = Plays[++nPlays];
+    p.fx = static_cast<int16_t>(x1);
+    p.fy = static_cast<int16_t>(y1);
+    p.tx = static_cast<int16_t>(x2);
+    p.ty = static_cast<int16_t>(y2);
+    p.sfrom = static_cast<int16_t>(sfrom);
+    p.sto = static_cast<int16_t>(sto);
+    p.saveCKC = g.CCKC;
+    p.saveCQC = g.CCQC;
+    p.savePKC = g.PCKC;
+    p.savePQC = g.PCQC;
+    p.castle = 0;
+    p.castlecode = 0;
+    p.promotion = static_cast<int16_t>(enpassant ? 0 : sfrom == 1 && y2 == 0 ? 5 : sfrom == -1 && y2 == 7 ? -5 : 0);
+    p.enpassant = static_cast<int16_t>(enpassant);
+    return &p;
+}
+
 }  // namespace chessrules
