@@ -1,3 +1,22 @@
 #include "boardview.h"
 
+#include "boarddraw.h"
+#include "cursor.h"
+
 BoardView::~BoardView() = default;
+
+void BoardView::zDisplayPlay(Board& board, const tagPlay& play) {
+    if (zMovementSlides() && board.STEP) {
+        board.STEP = 0;
+        cursor.zStartAnimatePiece(&board, play);
+        return;
+    }
+    if (play.castle) {
+        board.zDisplayPlayCastle(play);
+        return;
+    }
+    zReDrawSquare(play.fx, play.fy);
+    zReDrawSquare(play.tx, play.ty);
+    // The pawn taken en passant stood beside the origin.
+    if (play.enpassant) zReDrawSquare(play.tx, play.fy);
+}

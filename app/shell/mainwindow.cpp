@@ -9,6 +9,7 @@
 
 #include "gfile.h"
 #include "glist.h"
+#include "boardpanewindow.h"
 #include "ereportwindow.h"
 #include "glistwindow.h"
 #include "gtext.h"
@@ -67,6 +68,8 @@ const tagMenuItem menuItems[] = {
     {5, 600, "&Rotate Board"},
     {5, 601, "&ECO code ref..."},
     {5, 602, "Board to &Clipboard"},
+    {5, 603, "&Large Board"},   // only on large screens
+    {5, 604, "&Small Board"},
     {6, 610, "&Readme"},
     {6, 613, "&Guide"},
     {6, 0, nullptr},
@@ -119,6 +122,7 @@ MainWindow::MainWindow(tagGlobalParams& global, QWidget* parent)
 
 MainWindow::~MainWindow() {
     // The panes go first, while the record they read still stands.
+    zBoardPaneOff();
     delete client_;
     client_ = nullptr;
     zShellOn(nullptr, nullptr);
@@ -145,6 +149,7 @@ void MainWindow::zBuildMenu() {
             continue;
         }
         if (!zCommandKnown(item.id)) continue;
+        if ((item.id == 603 || item.id == 604) && global_.crt.x < LARGESCREEN) continue;
         if (!menu) {
             menu = menuBar()->addMenu(QString::fromLatin1(popupTitles[item.popup]));
             popups_[item.popup] = menu;
@@ -192,6 +197,10 @@ int MainWindow::zStartUp(const std::string& startdir, const std::string& cmdfile
     BOARDSIZE = zChooseBoardSize(global_.crt.x, config.boardsize);
     zConfigureMainWindow(BOARDSIZE, global_.crt.x, zGetMetrics(zMakeFixedFont()).y);
     zBoardSetUp(BOARDSIZE);
+    if (!zBoardPaneOn(global_, this, client_)) {
+        close();
+        return 0;
+    }
 
     if (!gfile.hindex && !zAllocGameIndex()) {
         platform::host().messageBox("Cannot continue.", global_.szappname, platform::MB_OK);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "boardcmds.h"
 #include "boardcore.h"
 #include "command.h"
 #include "export.h"
@@ -272,8 +273,13 @@ const tagCommand commands[] = {
     {550, 550, zCmdErrorLine},
     {560, 564, zCmdStrip},
     {570, 570, zCmdLoadGame},
+    {575, 575, zBoardCommand},
     {596, 597, zCmdMovement},
     {599, 599, zCmdView},
+    {600, 600, zBoardCommand},
+    {602, 604, zBoardCommand},
+    {621, 621, zBoardCommand},
+    {630, 630, zBoardCommand},
 };
 
 }  // namespace
@@ -328,6 +334,7 @@ void zBoardSetUp(int size) {
     vboard->SIZE = static_cast<int16_t>(size);
     vboard->hWparent = zMain();
     vboard->zInit(-1);
+    vboard->gameresult = GRUNK;
     zSetBoardConfig(&config);
 }
 

@@ -50,8 +50,8 @@ TEST_F(MainWindowTest, StartsOnTheCommandLineFileAndListsItsGames) {
 
 TEST_F(MainWindowTest, MenuHasTheItemsOfTheCommandsCarriedOut) {
     start();
-    // PlayList, Options and Help come with the windows that serve them.
-    EXPECT_EQ(menuTitles(*w), (std::vector<std::string>{"&File", "&Edit", "&Play", "&GameList"}));
+    // PlayList and Help come with the windows that serve them.
+    EXPECT_EQ(menuTitles(*w), (std::vector<std::string>{"&File", "&Edit", "&Play", "&GameList", "&Options"}));
     EXPECT_EQ(popupIds(*w, 2), (std::vector<int>{543}));
     EXPECT_EQ(popupIds(*w, 0), (std::vector<int>{510, 511, 512, 513, 0, 524}));
     EXPECT_EQ(popupIds(*w, 1), (std::vector<int>{530, 0, 531, 532, 533, 534, 0, 540, 541, 0, 542, 0, 545, 546}));
