@@ -1,6 +1,7 @@
 #include "boardcmds.h"
 
 #include "boardcore.h"
+#include "playlist.h"
 #include "shell.h"
 
 BoardPane::~BoardPane() = default;
@@ -25,16 +26,12 @@ void zCmdSize(int id, intptr_t) {
     if (BOARDSIZE != size) zChangeBoardSize(size);
 }
 
-// Until the play list shows the caption, the main window does.
-void zCmdShowCaption(int, intptr_t lParam) {
-    if (pane && lParam) pane->zShowCaption(reinterpret_cast<const char*>(lParam));
-}
-
 void zCmdMousePlay(int, intptr_t) {
     if (vboard->zMakeMousePlay() != 0) return;
     vboard->zUpdateCaption();
     BRESET = 0;
     GNOTPLAYED = 0;
+    ZPLISTFROMBOARD(vboard->iply.move, vboard->iply.color);
 }
 
 struct tagBoardCommand {
@@ -42,8 +39,8 @@ struct tagBoardCommand {
     void (*action)(int id, intptr_t lParam);
 };
 const tagBoardCommand commands[] = {
-    {575, zCmdCaption}, {600, zCmdRotate},      {602, zCmdClip},      {603, zCmdSize},
-    {604, zCmdSize},    {621, zCmdShowCaption}, {630, zCmdMousePlay},
+    {575, zCmdCaption}, {600, zCmdRotate}, {602, zCmdClip},
+    {603, zCmdSize},    {604, zCmdSize},   {630, zCmdMousePlay},
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
-// The board's commands of the main window: caption (575, 621), rotation
-// (600), the picture to the clipboard (602), the two board sizes (603, 604)
-// and a move made with the mouse (630). What only the window side can do goes
+// The board's commands of the main window: caption (575), rotation (600),
+// the picture to the clipboard (602), the two board sizes (603, 604) and a
+// move made with the mouse (630). What only the window side can do goes
 // through BoardPane.
 #include <cstdint>
 
@@ -13,8 +13,6 @@ public:
     // The square pictures of size are loaded again (a failure has been
     // reported) and the board window is made again at the board's placement.
     virtual void zRebuildBoard(int size) = 0;
-    // Shows the board's caption.
-    virtual void zShowCaption(const char* text) = 0;
 };
 
 // The window side of the board commands (nullptr: none).

@@ -1,15 +1,13 @@
 #include "boardpanewindow.h"
 
-#include <QMainWindow>
+#include <QWidget>
 #include <QPointer>
-#include <QStatusBar>
 
 #include "boardcmds.h"
 #include "boardcore.h"
 #include "boardwindow.h"
 #include "host.h"
 #include "qt/boardpictures.h"
-#include "qt/textcodec.h"
 #include "shell.h"
 
 namespace {
@@ -17,7 +15,6 @@ namespace {
 class BoardPaneWindow : public BoardPane {
 public:
     tagGlobalParams* global = nullptr;
-    QPointer<QMainWindow> main;
     QPointer<QWidget> client;
 
     void zBoardToClip() override { ::zBoardToClip(vboard); }
@@ -29,15 +26,11 @@ public:
         zBoardOff(*vboard);
         if (client && global) zBoardOn(*vboard, Wboard, *global, client);
     }
-
-    void zShowCaption(const char* text) override {
-        if (main) main->statusBar()->showMessage(platform::zBytesToQString(text));
-    }
 } pane;
 
 }  // namespace
 
-int zBoardPaneOn(tagGlobalParams& global, QMainWindow* main, QWidget* client) {
+int zBoardPaneOn(tagGlobalParams& global, QWidget* client) {
     platform::host().setCursor(platform::CursorShape::Wait);
     const int loaded = zLoadCursors() && zGetBoardBitmaps(BOARDSIZE, 2);
     platform::host().setCursor(platform::CursorShape::Arrow);
@@ -49,7 +42,6 @@ int zBoardPaneOn(tagGlobalParams& global, QMainWindow* main, QWidget* client) {
         return 0;
     }
     pane.global = &global;
-    pane.main = main;
     pane.client = client;
     zSetBoardPane(&pane);
     zBoardOn(*vboard, Wboard, global, client);
@@ -61,7 +53,6 @@ void zBoardPaneOff() {
     zBoardOff(*vboard);
     zFreeBoardBitmaps();
     zDeleteCursors();
-    pane.main = nullptr;
     pane.client = nullptr;
     pane.global = nullptr;
 }

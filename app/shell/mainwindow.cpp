@@ -16,6 +16,7 @@
 #include "gtextwindow.h"
 #include "host.h"
 #include "panelkit.h"
+#include "plistwindow.h"
 #include "qt/paneparts.h"
 #include "tagbook.h"
 #include "textbuf.h"
@@ -197,7 +198,7 @@ int MainWindow::zStartUp(const std::string& startdir, const std::string& cmdfile
     BOARDSIZE = zChooseBoardSize(global_.crt.x, config.boardsize);
     zConfigureMainWindow(BOARDSIZE, global_.crt.x, zGetMetrics(zMakeFixedFont()).y);
     zBoardSetUp(BOARDSIZE);
-    if (!zBoardPaneOn(global_, this, client_)) {
+    if (!zBoardPaneOn(global_, client_)) {
         close();
         return 0;
     }
@@ -210,7 +211,10 @@ int MainWindow::zStartUp(const std::string& startdir, const std::string& cmdfile
     ZNORMALERASE(&normal);
 
     zGlistOn(global_, Wglist, client_);
+    ZPLISTON(&global_, Wplist, &config, 1, client_);
     zGameTextOn(global_, Wgtext, client_, hgtext_);
+    // The board was captioned before the play list could show it.
+    zCommand(575, 0);
 
     WHOISACTIVE = PANE_GLIST;
     zFocusActivePane();

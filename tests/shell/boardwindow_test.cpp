@@ -2,7 +2,7 @@
 // mouse, rotation, the two sizes, the clipboard picture, the slide animation,
 // and a missing or damaged picture file.
 #include <QMenu>
-#include <QStatusBar>
+#include <QLabel>
 
 #include "boardcore.h"
 #include "boarddraw.h"
@@ -10,6 +10,7 @@
 #include "cursor.h"
 #include "fen.h"
 #include "playlist.h"
+#include "plistwindow.h"
 #include "qt/boardpictures.h"
 #include "shelltest.h"
 
@@ -39,7 +40,7 @@ protected:
         settle();
     }
 
-    std::string caption() const { return w->statusBar()->currentMessage().toStdString(); }
+    std::string caption() const { return zPlistWindow()->caption()->text().toStdString(); }
     std::string fen() const { return zBoardToFen(*vboard); }
 
     void setup(const std::string& fen) {
