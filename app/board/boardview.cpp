@@ -6,6 +6,8 @@
 BoardView::~BoardView() = default;
 
 void BoardView::zDisplayPlay(Board& board, const tagPlay& play) {
+    // A slide still running ends first: its held squares may be this play's.
+    if (cursor.zAnimating()) cursor.zEndAnimatePiece(&board);
     if (zMovementSlides() && board.STEP) {
         board.STEP = 0;
         cursor.zStartAnimatePiece(&board, play);

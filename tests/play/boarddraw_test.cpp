@@ -277,6 +277,17 @@ TEST_F(BoardDraw, CastlingAndFlashAreNotAnimated) {
     EXPECT_EQ(board.STEP, 0);
 }
 
+TEST_F(BoardDraw, ANewPlayEndsTheSlideBeforeIt) {
+    board.STEP = 1;
+    ASSERT_EQ(mouse(4, 1, 4, 3), 0);
+    ASSERT_TRUE(cursor.zAnimating());
+    view.clear();
+    ASSERT_EQ(mouse(4, 6, 4, 4), 0);
+    EXPECT_FALSE(cursor.zAnimating());
+    EXPECT_EQ(view.timer, 0);
+    EXPECT_EQ(redrawn(), (std::vector<std::pair<int, int>>{{4, 3}, {4, 6}, {4, 4}}));
+}
+
 TEST_F(BoardDraw, AnEnPassantSlideHoldsTheTakenPawnUntilTheEnd) {
     setup("4k3/8/8/3pP3/8/8/8/4K3 w - d6");
     board.STEP = 1;
