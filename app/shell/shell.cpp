@@ -4,6 +4,7 @@
 
 #include "boardcore.h"
 #include "command.h"
+#include "console.h"
 #include "export.h"
 #include "fixedstr.h"
 #include "gfile.h"
@@ -13,6 +14,7 @@
 #include "panelkit.h"
 #include "parse.h"
 #include "playlist.h"
+#include "shelldialogs.h"
 #include "shellview.h"
 #include "tagbook.h"
 #include "textbuf.h"
@@ -209,6 +211,7 @@ void zCmdLoadGame(int, intptr_t lParam) {
     VIEW_FORMAT = GFUNK;
     zReset();
     GNOTPLAYED = 1;
+    ZCONSETECOREF(normal.opening_ecocode[0] != '\0');
 }
 
 void zCmdPlay(int, intptr_t) {
@@ -274,6 +277,11 @@ const tagCommand commands[] = {
     {570, 570, zCmdLoadGame},
     {596, 597, zCmdMovement},
     {599, 599, zCmdView},
+    {544, 544, zCmdHeader},
+    {601, 601, zCmdEcoRef},
+    {610, 610, zCmdHelp},
+    {612, 612, zCmdAbout},
+    {613, 613, zCmdHelp},
 };
 
 }  // namespace
@@ -334,7 +342,11 @@ void zBoardSetUp(int size) {
 void zApplyFileIO(int on) {
     if (!frame) return;
     for (int id : {510, 511, 513}) frame->zEnableMenuItem(id, on);
-    frame->zEnableMenuItem(512, on && !gfile.readonly && gfile.state != CLOSED);
+    const int save = on && !gfile.readonly && gfile.state != CLOSED;
+    frame->zEnableMenuItem(512, save);
+    ZCONENABLENEW(on);
+    ZCONENABLEOPEN(on);
+    ZCONENABLESAVE(save);
 }
 
 int zPaneExists(int p) {
