@@ -5,6 +5,7 @@
 #include "boardcmds.h"
 #include "boardcore.h"
 #include "command.h"
+#include "console.h"
 #include "export.h"
 #include "fixedstr.h"
 #include "gfile.h"
@@ -15,6 +16,7 @@
 #include "parse.h"
 #include "playlist.h"
 #include "plistcmds.h"
+#include "shelldialogs.h"
 #include "shellview.h"
 #include "tagbook.h"
 #include "textbuf.h"
@@ -213,6 +215,7 @@ void zCmdLoadGame(int, intptr_t lParam) {
     zReset();
     ZPLCONBUTTONSENABLE(0);
     GNOTPLAYED = 1;
+    ZCONSETECOREF(normal.opening_ecocode[0] != '\0');
 }
 
 void zCmdPlay(int, intptr_t) {
@@ -291,6 +294,11 @@ const tagCommand commands[] = {
     {602, 604, zBoardCommand},
     {621, 621, zCmdPlistCaption},
     {630, 630, zBoardCommand},
+    {544, 544, zCmdHeader},
+    {601, 601, zCmdEcoRef},
+    {610, 610, zCmdHelp},
+    {612, 612, zCmdAbout},
+    {613, 613, zCmdHelp},
 };
 
 }  // namespace
@@ -352,7 +360,11 @@ void zBoardSetUp(int size) {
 void zApplyFileIO(int on) {
     if (!frame) return;
     for (int id : {510, 511, 513}) frame->zEnableMenuItem(id, on);
-    frame->zEnableMenuItem(512, on && !gfile.readonly && gfile.state != CLOSED);
+    const int save = on && !gfile.readonly && gfile.state != CLOSED;
+    frame->zEnableMenuItem(512, save);
+    ZCONENABLENEW(on);
+    ZCONENABLEOPEN(on);
+    ZCONENABLESAVE(save);
 }
 
 int zPaneExists(int p) {

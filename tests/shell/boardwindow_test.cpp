@@ -263,14 +263,14 @@ TEST_F(BoardWindowTest, SmallScreenHasTheSmallBoardOnly) {
     EXPECT_EQ(size(), 32);
     std::vector<int> items;
     for (QAction* a : w->zPopup(5)->actions()) items.push_back(a->data().toInt());
-    EXPECT_EQ(items, (std::vector<int>{600, 602}));
+    EXPECT_EQ(items, (std::vector<int>{600, 601, 602}));
 }
 
 TEST_F(BoardWindowTest, LargeScreenOffersBothSizes) {
     start();
     std::vector<int> items;
     for (QAction* a : w->zPopup(5)->actions()) items.push_back(a->data().toInt());
-    EXPECT_EQ(items, (std::vector<int>{600, 602, 603, 604}));
+    EXPECT_EQ(items, (std::vector<int>{600, 601, 602, 603, 604}));
 }
 
 TEST_F(BoardWindowTest, MissingOrDamagedPictureFileStopsTheStart) {
