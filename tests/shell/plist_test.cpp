@@ -258,6 +258,37 @@ TEST_F(PlistTest, StripSwitchesNotationLanguageAndLayout) {
     EXPECT_NE(slurp((dir / "corvane.ini").string()).find("PSGWHK"), std::string::npos);
 }
 
+TEST_F(PlistTest, WithNoGameOnTheBoardKeysClicksAndTheStripMoveNothing) {
+    start();
+    ASSERT_EQ(board(), Ply(0, -1));
+    for (Qt::Key k : {Qt::Key_Right, Qt::Key_End, Qt::Key_PageDown, Qt::Key_Left, Qt::Key_Home, Qt::Key_Up}) {
+        key(rows(), k);
+        EXPECT_EQ(board(), Ply(0, -1)) << k;
+        EXPECT_EQ(current(), Mly(0, -1)) << k;
+    }
+    for (int id : {612, 613, 614, 615, 610}) press(pl()->button(id));
+    QTest::mouseClick(rows(), Qt::LeftButton, Qt::NoModifier, cell(1, 1));
+    settle();
+    EXPECT_EQ(board(), Ply(0, -1));
+    EXPECT_TRUE(rowTexts().empty());
+    EXPECT_TRUE(edit().text().empty());
+
+    rightClick();
+    PlconWindow* strip = pl()->strip();
+    ASSERT_NE(strip, nullptr);
+    for (auto [id, index] : {std::pair{370, 1}, std::pair{372, 6}, std::pair{371, 4}, std::pair{371, 1},
+                             std::pair{371, 0}}) {
+        strip->list(id)->setCurrentIndex(index);
+        emit strip->list(id)->activated(index);
+        settle();
+    }
+    EXPECT_STREQ(config.notation, "EDN");
+    EXPECT_STREQ(config.lang, "PCFTDR");
+    EXPECT_EQ(board(), Ply(0, -1));
+    EXPECT_TRUE(rowTexts().empty());
+    EXPECT_TRUE(edit().text().empty());   // "Input" shows again what was there: nothing
+}
+
 TEST_F(PlistTest, FormatListAndSaveShowTheGameInAnotherForm) {
     const std::string game = "[White \"A\"]\n[Black \"B\"]\n[Result \"1-0\"]\n\n1. e4 e5 2. Nf3 Nc6 3. Bb5 1-0\n\n";
     play(write("two.pgn", game + game));
