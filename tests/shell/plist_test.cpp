@@ -143,6 +143,33 @@ TEST_F(PlistTest, StepsThroughAGameWithButtonsKeysAndClicks) {
     EXPECT_TRUE(rows()->hasFocus());
 }
 
+TEST_F(PlistTest, AMoveOnTheBoardMidGameEndsTheListThere) {
+    play(sample("classics.pgn"), 2);
+    ASSERT_EQ(board(), Ply(24, 1));
+    press(pl()->button(612));
+    clickPly(3, -1);   // 3... Bc5
+    // White plays c3 instead of 4. b4, as the board window asks after a drag.
+    vboard->from = {2, 1};
+    vboard->to = {2, 2};
+    w->zCommand(630, 0);
+    settle();
+    EXPECT_EQ(board(), Ply(4, 1));
+    EXPECT_EQ(playlist.zLastPly(), Mly(4, 1));
+    EXPECT_EQ(current(), Mly(4, 1));
+    EXPECT_EQ(framed(), Mly(4, 1));
+    EXPECT_EQ(shown(), std::make_pair(1, 4));
+    EXPECT_EQ(rowTexts().back(), "c3");
+    EXPECT_FALSE(pl()->button(615)->isEnabled());
+    EXPECT_FALSE(pl()->button(614)->isEnabled());
+    EXPECT_EQ(pl()->plyScroll()->maximum(), 7);
+    EXPECT_EQ(caption().substr(0, 12), "4 c3  ...   ");
+    // The old line is gone: no click reaches it, and the steps stop at c3.
+    press(pl()->button(612));
+    key(rows(), Qt::Key_End);
+    EXPECT_EQ(board(), Ply(4, 1));
+    shot("plist-board-move");
+}
+
 TEST_F(PlistTest, ClicksOutsideThePliesDoNothing) {
     play(write("short.pgn", "[White \"A\"]\n[Black \"B\"]\n[Result \"*\"]\n\n1. e4 e5 2. Nf3 *\n"));
     ASSERT_EQ(board(), Ply(2, 1));
