@@ -61,17 +61,23 @@ runs() {
     done
 }
 
-mkdir -p "$work/out"
-cd "$work"
-runs | while read -r name args; do
-    # shellcheck disable=SC2086
+# One output: standard output, then standard error and the exit code.
+run() {
+    local name=$1 rc
+    shift
     set +e
-    "$cli" $args > "out/$name" 2> out/stderr
+    "$cli" "$@" > "out/$name" 2> "out/$name.stderr"
     rc=$?
     set -e
-    { echo "## stderr"; cat out/stderr; echo "## exit $rc"; } >> "out/$name"
-done
-rm -f out/stderr
+    { echo "## stderr"; cat "out/$name.stderr"; echo "## exit $rc"; } >> "out/$name"
+    rm -f "out/$name.stderr"
+}
+export -f run
+export cli
+
+mkdir -p "$work/out"
+cd "$work"
+runs | xargs -P "$(nproc)" -L 1 bash -c 'run "$@"' _
 
 case $mode in
 record)
