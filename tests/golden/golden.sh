@@ -4,7 +4,9 @@
 # every test fixture and a set of random games, kept as one checksum per
 # output. Work that must not change a single output is checked against them.
 #
-#   golden.sh record CLI   run CLI and write the checksums (and the random games)
+#   golden.sh record CLI   run CLI and write the checksums (and the random
+#                          games, when there are none yet). A change that
+#                          means to change an output records them anew.
 #   golden.sh check CLI    run CLI and compare; keeps the outputs that differ
 #   golden.sh show CLI DIR write every output of CLI into DIR (for a diff
 #                          against the outputs of another build)
@@ -32,7 +34,8 @@ trap 'rm -rf "$work"' EXIT
 # Inputs under fixed names in a work folder, so that no path of this machine
 # reaches an output.
 mkdir -p "$work/in"
-if [[ $mode == record ]]; then
+# The random games are made once and kept: they are input, not output.
+if [[ $mode == record && ! -f $games ]]; then
     "$cli" generate "$ngames" --seed 17 | gzip -9n > "$games"
 fi
 gunzip -c "$games" > "$work/in/random.pgn"
