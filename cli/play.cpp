@@ -116,6 +116,9 @@ int zRunPlay(const std::vector<std::string>& args) {
     MemoryViews views;
     int from = 0, to = 0;
     if (int rc = zCliOpenGames("play", o, from, to)) return rc;
+    // Only the text of the notation shown is written; coordinates need none.
+    const std::string notation = o.config.notation;
+    zSetPlayTexts(notation == "SAN" ? WRITEALGEBRAIC : notation == "EDN" ? WRITEDESCRIPTIVE : 0);
     bool allPlayed = true;
     for (int n = from; n <= to; ++n) {
         const tagCliPlayed r = zCliPlayGame(n);
