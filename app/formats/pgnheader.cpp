@@ -98,6 +98,7 @@ struct PgnReader {
     int pgnid = -1;
     int kstart = 0;
     int vstart = 0;
+    int vline = 0;   // line where the value began: a quoted value may run on over lines
     int nglines = 0;
     ReadFrom readfrom = FROMFILE;
 };
@@ -105,7 +106,7 @@ PgnReader rd;
 
 // A semantic error of a value (E51, E52): no machine state goes with it.
 void zRecordValueError(int code) {
-    ZRECORDERROR(ORIGIN, 0, 0, ' ', rd.nglines, rd.vstart + 1, code, 0);
+    ZRECORDERROR(ORIGIN, 0, 0, ' ', rd.vline, rd.vstart + 1, code, 0);
 }
 
 // Reads the next line that is not a "%" escape line; false at an empty line or the end.
@@ -283,12 +284,14 @@ int zReadPGN_Header(ReadFrom readfrom, const char* firstline, int record_errors)
                 break;
             case 7:
                 rd.vstart = rd.sptr;
+                rd.vline = rd.nglines;
                 zGetString(GS_START, -1, rd.strvalue, rd.n, rd.inchar);
                 break;
             case 9:
                 if (rd.left == 6 && rd.entry == 9) {
                     // An empty quoted value: the buffer still holds the tag name.
                     rd.vstart = rd.sptr;
+                    rd.vline = rd.nglines;
                     rd.strvalue[0] = '\0';
                     rd.n = 0;
                 }
