@@ -97,8 +97,9 @@ struct PgnReader {
     int n = 0;
     int pgnid = -1;
     int kstart = 0;
+    int kline = 0;   // line where the tag name began: a name, like a quoted value, may run on over lines
     int vstart = 0;
-    int vline = 0;   // line where the value began: a quoted value may run on over lines
+    int vline = 0;
     int nglines = 0;
     ReadFrom readfrom = FROMFILE;
 };
@@ -267,6 +268,7 @@ int zReadPGN_Header(ReadFrom readfrom, const char* firstline, int record_errors)
             switch (next) {
             case 2:
                 rd.kstart = rd.sptr;
+                rd.kline = rd.nglines;
                 rd.pgnid = -1;
                 zGetString(GS_START, -1, rd.strvalue, rd.n, rd.inchar);
                 break;
@@ -276,7 +278,7 @@ int zReadPGN_Header(ReadFrom readfrom, const char* firstline, int record_errors)
                 break;
             case 4:
                 if (!zEndTagName()) {
-                    ZRECORDERROR(ORIGIN, rd.left, rd.inpt, rd.inchar, rd.nglines, rd.kstart + 1, 50,
+                    ZRECORDERROR(ORIGIN, rd.left, rd.inpt, rd.inchar, rd.kline, rd.kstart + 1, 50,
                                  FSM_RECOVER[rd.left][rd.inpt]);
                     if (!zScanFor(readfrom, line, rd.len, rd.sptr, '[')) return 1;
                     next = 1;
