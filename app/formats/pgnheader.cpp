@@ -269,6 +269,9 @@ int zReadPGN_Header(ReadFrom readfrom, const char* firstline, int record_errors)
             case 2:
                 rd.kstart = rd.sptr;
                 rd.kline = rd.nglines;
+                // Until its value starts, an error of the value points at the tag.
+                rd.vstart = rd.sptr;
+                rd.vline = rd.nglines;
                 rd.pgnid = -1;
                 zGetString(GS_START, -1, rd.strvalue, rd.n, rd.inchar);
                 break;
