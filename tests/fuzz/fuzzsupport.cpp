@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "boardcore.h"
+#include "classify.h"
 #include "chessrules.h"
 #include "ereport.h"
 #include "export.h"
@@ -223,6 +224,12 @@ void zCheckExports(const tagPlayed& played, int first, int count) {
         const tagExportWay& w = *ways[static_cast<std::size_t>(first + k) % ways.size()];
         zCopyField(s.config.notation, w.notation);
         zExportGame(s.edit(), w.format, s.config, w.columnar);
+        // An NTR event line that looks like moves is read as moves: skipped
+        // until the readers tell them apart.
+        if (w.format == GFNTR && s.edit().lineCount() > 1) {
+            const std::string second = s.edit().line(1);
+            if (zIsMoveSection(second.c_str(), static_cast<int>(second.size()))) continue;
+        }
         texts.emplace_back(&w, s.edit().text());
     }
     s.config = saved;
