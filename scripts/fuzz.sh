@@ -84,14 +84,18 @@ mkdir -p "$work" "$regressions"
 log=$build/fuzz-$name.log
 echo "fuzz_$name for ${seconds}s; log in $log"
 touch "$log.start"
+# A long run uses a copy of the programs and libraries, so that builds made
+# meanwhile do not change them under it.
+bin=$build/run-$name
+rm -rf "$bin" && cp -r "$build/bin" "$bin"
 # Fork mode goes on after a finding, so a long run keeps every one of them.
-"$build/bin/fuzz_$name" "$work" "${dirs[@]}" "${common[@]}" -max_total_time="$seconds" \
+LD_LIBRARY_PATH=$bin "$bin/fuzz_$name" "$work" "${dirs[@]}" "${common[@]}" -max_total_time="$seconds" \
   -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 -artifact_prefix="$regressions/" >"$log" 2>&1 || true
 # The committed corpus becomes the smallest set of inputs that reaches all
 # the code reached so far: the crafted seeds (named) stay, found inputs
 # (named by their SHA-1) are replaced by the set that merging chooses.
 minimal=$(mktemp -d)
-if "$build/bin/fuzz_$name" -merge=1 "$minimal" "$corpus" "$work" "${common[@]}" >>"$log" 2>&1; then
+if LD_LIBRARY_PATH=$bin "$bin/fuzz_$name" -merge=1 "$minimal" "$corpus" "$work" "${common[@]}" >>"$log" 2>&1; then
   find "$corpus" -type f -regextype egrep -regex '.*/[0-9a-f]{40}' -delete
   cp -n "$minimal"/* "$corpus"/ 2>/dev/null || true
   # A crafted seed chosen again under its SHA-1 is there once.

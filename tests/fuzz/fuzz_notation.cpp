@@ -68,8 +68,10 @@ using Reader = int (*)(const Game*, int, int&, int, tagPlay*, const char*);
 
 // Runs reader on text over a copy of the list. Returns the code; on success
 // the chosen play (with its promotion as the reader set it) goes to chosen.
+// A text that is not coordinates at all is refused by the coordinate reader
+// with MEBADCHAR and no record (coordinates: the reader is that one).
 int zRead(const tagPos& pos, Reader reader, const char* text, tagPlay& chosen, const tagMove_Error& record,
-          int origin, const std::string& where) {
+          int origin, const std::string& where, bool coordinates = false) {
     tagPlay plays[MAXGPLAYS];
     std::memcpy(plays, pos.plays, sizeof plays);
     int playi = 0;
@@ -92,6 +94,7 @@ int zRead(const tagPos& pos, Reader reader, const char* text, tagPlay& chosen, c
         }
         return 0;
     }
+    if (coordinates && code == MEBADCHAR) return code;
     const int len = static_cast<int>(strnlen(text, notaconv::tagMoveText::MAXTEXT));
     FUZZ_CHECK(record.ecode == code && record.origin == origin,
                where + ": code " + std::to_string(code) + ", record " + std::to_string(record.ecode));
@@ -101,13 +104,6 @@ int zRead(const tagPos& pos, Reader reader, const char* text, tagPlay& chosen, c
     FUZZ_CHECK(!charError || (record.charpos >= 1 && record.charpos <= len + 1),
                where + ": error at " + std::to_string(record.charpos) + " of " + std::to_string(len));
     return code;
-}
-
-bool zHasEnPassant(const tagPos& pos) {
-    for (int k = 1; k <= pos.nplays; ++k) {
-        if (pos.plays[k].enpassant) return true;
-    }
-    return false;
 }
 
 // Every legal play written by each writer reads back as itself.
@@ -133,9 +129,6 @@ void zCheckWriters(const tagPos& pos, const std::string& fen) {
                 const std::string where = fen + ": " + zName(want) + " written \"" + text + "\"";
                 tagPlay got{};
                 const int code = zRead(pos, reader, text.c_str(), got, *record, origin, where);
-                // The descriptive writer does not yet count an en passant
-                // capture among the rivals of a quiet pawn step.
-                if (code == MEAMBIGUOUS && origin == ORIGINDESCRIPTIVE && zHasEnPassant(pos)) continue;
                 FUZZ_CHECK(code == 0, where + " does not read back: code " + std::to_string(code));
                 FUZZ_CHECK(std::memcmp(&got, &want, sizeof want) == 0, where + " reads back as " + zName(got));
             }
@@ -167,22 +160,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data + at), size - at);
     const std::string where = fen + ": \"" + zShow(text) + "\"";
 
-    tagPlay bySan{}, byDesc{};
+    tagPlay byCoord{}, bySan{}, byDesc{};
+    const int c = zRead(pos, notaconv::zCoordToXY, text.c_str(), byCoord, notaconv::Aerror, ORIGINSAN,
+                        where + " coordinates", true);
     const int a = zRead(pos, notaconv::zSANToXY, text.c_str(), bySan, notaconv::Aerror, ORIGINSAN, where + " SAN");
     const int d = zRead(pos, notaconv::zDescriptiveToXY, text.c_str(), byDesc, notaconv::Derror, ORIGINDESCRIPTIVE,
                         where + " descriptive");
 
-    // The translation: the algebraic reader first, the descriptive one after a character error.
+    // The translation: coordinates when the text has their shape, else the
+    // algebraic reader, and the descriptive one after a character error.
     tagPlay plays[MAXGPLAYS];
     std::memcpy(plays, pos.plays, sizeof plays);
     int playi = 0;
     s.host.clear();
     const int ok = ZTRANSLATEPLAYTOXY(nullptr, &pos.board, pos.color, playi, pos.nplays, plays, text.c_str(), 1);
-    const bool descriptiveAsked = a == MEOTHERCHAR || a == MEBADCHAR;
-    const bool want = a == 0 || (descriptiveAsked && d == 0);
+    const bool notCoordinates = c == MEBADCHAR;
+    const bool descriptiveAsked = notCoordinates && (a == MEOTHERCHAR || a == MEBADCHAR);
+    const bool want = c == 0 || (notCoordinates && a == 0) || (descriptiveAsked && d == 0);
     FUZZ_CHECK(ok == (want ? 1 : 0), where + ": translation " + std::to_string(ok));
     if (ok) {
-        const tagPlay& expect = a == 0 ? bySan : byDesc;
+        const tagPlay& expect = c == 0 ? byCoord : a == 0 ? bySan : byDesc;
         FUZZ_CHECK(std::memcmp(&plays[playi], &expect, sizeof expect) == 0, where + ": translated another play");
     }
     FUZZ_CHECK(s.host.eventsOf(platform::HostEvent::MessageBox).size() <= (ok ? 0u : 1u), where + ": boxes");

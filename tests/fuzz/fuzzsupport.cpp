@@ -2,19 +2,21 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "boardcore.h"
+#include "classify.h"
 #include "chessrules.h"
 #include "ereport.h"
 #include "export.h"
 #include "fixedstr.h"
 #include "gfile.h"
-#include "gtextlines.h"
 #include "movesection.h"
 #include "parse.h"
 #include "playlist.h"
@@ -119,11 +121,9 @@ void zCheckErrorsInText(const platform::EditControl& edit) {
         const std::string where = "error " + std::to_string(i) + " (origin " + std::to_string(e->origin) +
                                   ", code " + std::to_string(e->entry) + ") at line " + std::to_string(e->lineno) +
                                   ", col " + std::to_string(e->colno) + " of\n" + zShow(edit.text());
-        int physline = 0, offset = 0;
-        FUZZ_CHECK(zGtextPieceToLine(edit, e->lineno, physline, offset), where);
-        const int len = static_cast<int>(edit.line(physline).size());
-        FUZZ_CHECK(e->colno >= 1 && offset + e->colno - 1 <= len, where + "\n(line length " + std::to_string(len) +
-                                                                       ", piece offset " + std::to_string(offset) + ")");
+        FUZZ_CHECK(e->lineno >= 1 && e->lineno <= edit.lineCount(), where);
+        const int len = static_cast<int>(edit.line(e->lineno - 1).size());
+        FUZZ_CHECK(e->colno >= 1 && e->colno <= len + 1, where + "\n(line length " + std::to_string(len) + ")");
     }
 }
 
@@ -186,14 +186,25 @@ const std::vector<tagExportWay>& zExportWays() {
 
 namespace {
 
-// Ways that do not read back yet: coordinate notations are written but not
-// read, NIC and NTR lose descriptive moves, and an NTR text is not recognised
-// when its names are missing, short or start beyond ASCII. Each is checked
-// once the readers take it.
+// A name that the NTR players' line is known to carry: two characters or
+// more, letters, blanks and punctuation of names.
+bool zPlainName(const char* name) {
+    if (std::strlen(name) < 2) return false;
+    for (const char* c = name; *c; ++c) {
+        const unsigned char u = static_cast<unsigned char>(*c);
+        if (!(std::isalpha(u) || u >= 128 || std::strchr(" ,.'-", u))) return false;
+    }
+    return true;
+}
+
+// Ways that do not read back yet: bare move text in coordinates is not
+// recognised as a game, nor is an NTR players' line with a short name or a
+// name with other characters. Checked once the readers take them.
 bool zReadsBackToday(const tagExportWay& w) {
     const std::string n = w.notation;
-    if (n == "XYA" || n == "XYN" || w.format == GFNTR) return false;
-    return !(n == "EDN" && w.format == GFNIC);
+    if (w.format == GFMOV && (n == "XYA" || n == "XYN")) return false;
+    if (w.format == GFNTR) return zPlainName(normal.white_player) && zPlainName(normal.black_player);
+    return true;
 }
 
 }  // namespace
@@ -213,6 +224,12 @@ void zCheckExports(const tagPlayed& played, int first, int count) {
         const tagExportWay& w = *ways[static_cast<std::size_t>(first + k) % ways.size()];
         zCopyField(s.config.notation, w.notation);
         zExportGame(s.edit(), w.format, s.config, w.columnar);
+        // An NTR event line that looks like moves is read as moves: skipped
+        // until the readers tell them apart.
+        if (w.format == GFNTR && s.edit().lineCount() > 1) {
+            const std::string second = s.edit().line(1);
+            if (zIsMoveSection(second.c_str(), static_cast<int>(second.size()))) continue;
+        }
         texts.emplace_back(&w, s.edit().text());
     }
     s.config = saved;

@@ -61,8 +61,8 @@ struct tagPlayed {
 tagPlayed zPlayWindow();
 
 // Every error recorded by the last verification names a place inside the
-// window's text: a line that exists and a column within it (or just past
-// its end, where something is missing).
+// window's text: a physical line that exists and a column within it (or just
+// past its end, where something is missing).
 void zCheckErrorsInText(const platform::EditControl& edit);
 
 // The plies on the board replay from the start position, each one legal
