@@ -16,6 +16,7 @@
 #include "gtextwindow.h"
 #include "host.h"
 #include "panelkit.h"
+#include "plistwindow.h"
 #include "qt/paneparts.h"
 #include "tagbook.h"
 #include "textbuf.h"
@@ -206,6 +207,7 @@ int MainWindow::zStartUp(const std::string& startdir, const std::string& cmdfile
     ZNORMALERASE(&normal);
 
     zGlistOn(global_, Wglist, client_);
+    ZPLISTON(&global_, Wplist, &config, 1, client_);
     zGameTextOn(global_, Wgtext, client_, hgtext_);
 
     WHOISACTIVE = PANE_GLIST;

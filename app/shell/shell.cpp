@@ -15,6 +15,7 @@
 #include "panelkit.h"
 #include "parse.h"
 #include "playlist.h"
+#include "plistcmds.h"
 #include "shellview.h"
 #include "tagbook.h"
 #include "textbuf.h"
@@ -75,7 +76,8 @@ void zSetPaneActive(int p, int on) {
     case PANE_GTEXT:
         if (GtextPane* g = zGtextPane()) g->zGtextSetActive(on);
         break;
-    default: break;   // the play list joins with its window
+    case PANE_PLIST: ZPLISTSETACTIVE(on); break;
+    default: break;
     }
 }
 
@@ -204,6 +206,7 @@ void zCmdLoadGame(int, intptr_t lParam) {
     glist.zGlistBackTo(gfile.selgame);
     VIEW_FORMAT = GFUNK;
     zReset();
+    ZPLCONBUTTONSENABLE(0);
     GNOTPLAYED = 1;
 }
 
@@ -218,6 +221,7 @@ void zCmdPlay(int, intptr_t) {
     ZPLISTRESET();
     zGameToBoard(vboard, normal.nmoves, normal.lastcolor, normal.gameresult);
     glist.zGlistConOff();
+    ZPLISTNOTIFY(vboard->iply.move, vboard->iply.color);
     vboard->zUpdateCaption();
     vboard->zDisplayBoard();
     platform::host().setCursor(platform::CursorShape::Arrow);
@@ -279,8 +283,16 @@ const tagCommand commands[] = {
     {550, 550, zCmdErrorLine},
     {560, 564, zCmdStrip},
     {570, 570, zCmdLoadGame},
+    {576, 576, zCmdPlistComment},
+    {577, 579, zCmdPlistStep},
+    {581, 581, zCmdPlistAnimate},
+    {585, 586, zCmdPlistLayout},
+    {587, 587, zCmdPlistSave},
+    {590, 593, zCmdPlistNotation},
     {596, 597, zCmdMovement},
+    {598, 598, zCmdPlistLang},
     {599, 599, zCmdView},
+    {621, 621, zCmdPlistCaption},
 };
 
 }  // namespace
@@ -368,6 +380,7 @@ void zApplyFileIO(int on) {
 int zPaneExists(int p) {
     switch (p) {
     case PANE_GLIST: return glist.zGlistExists() ? 1 : 0;
+    case PANE_PLIST: return ZPLISTEXISTS();
     case PANE_GTEXT: return zGtextPane() ? 1 : 0;
     default: return 0;
     }
@@ -380,6 +393,7 @@ void zShowActivePane() {
 void zFocusActivePane() {
     switch (WHOISACTIVE) {
     case PANE_GLIST: glist.zGlistSetFocus(); break;
+    case PANE_PLIST: ZPLISTSETFOCUS(); break;
     case PANE_GTEXT:
         if (GtextPane* g = zGtextPane()) g->zGtextSetFocus();
         break;
