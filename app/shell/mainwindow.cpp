@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "gfile.h"
+#include "consolewindow.h"
 #include "glist.h"
 #include "ereportwindow.h"
 #include "glistwindow.h"
@@ -98,7 +99,7 @@ QString zMenuText(const char* name) {
 MainWindow::MainWindow(tagGlobalParams& global, QWidget* parent)
     : QMainWindow(parent), global_(global), font12_(zMakeLabelFont()),
       gray2_(QPixmap(QStringLiteral(":/brushgray2.xpm"))), blue1_(QPixmap(QStringLiteral(":/brushblue1.xpm"))),
-      fileDialog_(this) {
+      dialogs_(global, nullptr) {
     // A system menu and a minimise box; the panes have fixed places.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -117,6 +118,8 @@ MainWindow::MainWindow(tagGlobalParams& global, QWidget* parent)
     zUseGrayBackground(this, global_);
     zShellOn(&global_, this);
     oldDialog_ = zSetFopenDialog(&fileDialog_);
+    dialogs_.zSetClient(client_);
+    oldDialogs_ = zSetShellDialogs(&dialogs_);
     zBuildMenu();
 }
 
@@ -127,6 +130,7 @@ MainWindow::~MainWindow() {
     zShellOn(nullptr, nullptr);
     // Put back what was there before, unless someone came after us.
     if (FopenDialog* cur = zSetFopenDialog(oldDialog_); cur != &fileDialog_) zSetFopenDialog(cur);
+    if (ShellDialogs* cur = zSetShellDialogs(oldDialogs_); cur != &dialogs_) zSetShellDialogs(cur);
     zFreeBuffer();
     if (global_.hWmain == this) global_.hWmain = nullptr;
     global_.hBrushGRAY2 = global_.hBrushBLUE1 = global_.hFont12 = nullptr;
@@ -209,6 +213,7 @@ int MainWindow::zStartUp(const std::string& startdir, const std::string& cmdfile
     zGlistOn(global_, Wglist, client_);
     ZPLISTON(&global_, Wplist, &config, 1, client_);
     zGameTextOn(global_, Wgtext, client_, hgtext_);
+    ZCONSOLEON(&global_, Wcon1, global_.crt.x);
 
     WHOISACTIVE = PANE_GLIST;
     zFocusActivePane();

@@ -5,6 +5,7 @@
 
 #include "boardcore.h"
 #include "command.h"
+#include "console.h"
 #include "ereport.h"
 #include "export.h"
 #include "fixedstr.h"
@@ -16,6 +17,7 @@
 #include "parse.h"
 #include "playlist.h"
 #include "plistcmds.h"
+#include "shelldialogs.h"
 #include "shellview.h"
 #include "tagbook.h"
 #include "textbuf.h"
@@ -208,6 +210,7 @@ void zCmdLoadGame(int, intptr_t lParam) {
     zReset();
     ZPLCONBUTTONSENABLE(0);
     GNOTPLAYED = 1;
+    ZCONSETECOREF(normal.opening_ecocode[0] != '\0');
 }
 
 void zCmdPlay(int, intptr_t) {
@@ -293,6 +296,11 @@ const tagCommand commands[] = {
     {598, 598, zCmdPlistLang},
     {599, 599, zCmdView},
     {621, 621, zCmdPlistCaption},
+    {544, 544, zCmdHeader},
+    {601, 601, zCmdEcoRef},
+    {610, 610, zCmdHelp},
+    {612, 612, zCmdAbout},
+    {613, 613, zCmdHelp},
 };
 
 }  // namespace
@@ -374,7 +382,11 @@ void zBoardSetUp(int size) {
 void zApplyFileIO(int on) {
     if (!frame) return;
     for (int id : {510, 511, 513}) frame->zEnableMenuItem(id, on);
-    frame->zEnableMenuItem(512, on && !gfile.readonly && gfile.state != CLOSED);
+    const int save = on && !gfile.readonly && gfile.state != CLOSED;
+    frame->zEnableMenuItem(512, save);
+    ZCONENABLENEW(on);
+    ZCONENABLEOPEN(on);
+    ZCONENABLESAVE(save);
 }
 
 int zPaneExists(int p) {
