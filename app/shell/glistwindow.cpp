@@ -10,6 +10,7 @@
 #include "progbarwindow.h"
 #include "qt/paneparts.h"
 #include "qt/statusfit.h"
+#include "qt/textcodec.h"
 #include "shell.h"
 #include "wintitle.h"
 
@@ -86,6 +87,11 @@ void GlistArea::resizeEvent(QResizeEvent*) {
     bar_->setGeometry(width() - bw, 0, bw, height());
 }
 
+QString GlistArea::zShownLine(int i) {
+    tagGlistLine line;
+    return zGlistLine(i, line) ? platform::zBytesToQString(line.gline) : QString();
+}
+
 void GlistArea::paintEvent(QPaintEvent*) {
     if (gfile.ngames < 1) return;
     QPainter p(this);
@@ -102,8 +108,7 @@ void GlistArea::paintEvent(QPaintEvent*) {
         if (highlighted) p.fillRect(QRect(1, y, w - 2, h), zColor(c.back));
         if (!drawn) continue;
         p.setPen(zColor(c.text));
-        p.drawText(QRect(12 * cx, y, w - 12 * cx, h), Qt::AlignLeft | Qt::AlignTop,
-                   QString::fromLatin1(line.gline));
+        p.drawText(QRect(12 * cx, y, w - 12 * cx, h), Qt::AlignLeft | Qt::AlignTop, zShownLine(i));
         p.drawText(QRect(7 * cx, y, 5 * cx, h), Qt::AlignLeft | Qt::AlignTop, QString::fromLatin1(line.result));
         const QString number = QString::fromLatin1(line.number);
         const QRect nrect(0, y, 7 * cx, h);
@@ -209,7 +214,7 @@ void GlistWindow::zSetScrollBar(int range, int pos) {
 
 void GlistWindow::zSetMsg(int n, const char* str) {
     // File names are bytes; show them as UTF-8 where they are.
-    const QString text = QString::fromUtf8(str ? str : "");
+    const QString text = platform::zBytesToQString(str ? str : "");
     if (n == 1) {
         zFitPathText(msg1_, text);
         // Line 1 follows the open file, and so does the main window's title.

@@ -253,10 +253,22 @@ void zCmdView(int, intptr_t lParam) {
         zKeepModified(*g, ownModified);
         return;
     }
-    // The game's own text is kept before the first conversion.
+    // The game's own text is kept before the first conversion. A text the
+    // buffer cannot keep would be lost to the view: refuse the view instead.
     if (VIEW_FORMAT == GFUNK) {
+        // Bytes, not the characters the window counts: text in another script takes more.
+        const std::size_t n = g->zEdit().text().size();
+        if (n > static_cast<std::size_t>(MAXBUFFER - 1)) {
+            platform::host().beep();
+            const std::string msg = "This game text has " + std::to_string(n) + " bytes, more than the " +
+                                    std::to_string(MAXBUFFER - 1) +
+                                    " that can be kept while the game is shown in another format.\r\n"
+                                    "The game text stays as it is.";
+            platform::host().messageBox(msg, zAppName(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
+            return;
+        }
         ownModified = g->zEdit().isModified();
-        zEditToBuffer(g->zEdit());
+        if (!zEditToBuffer(g->zEdit())) return;
     }
     VIEW_FORMAT = viewFormats[lParam];
     zExportGame(g->zEdit(), VIEW_FORMAT, config, COLUMNAR);
