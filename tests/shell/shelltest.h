@@ -114,6 +114,17 @@ protected:
         return out;
     }
 
+    // The display lines of the list, game by game.
+    std::vector<std::string> glines() const {
+        std::vector<std::string> out;
+        for (int i = 1; i <= gfile.ngames; ++i) {
+            tagGlistLine line;
+            zGlistLine(i, line);
+            out.push_back(line.gline);
+        }
+        return out;
+    }
+
     GlistWindow* list() const { return zGlistWindow(); }
     GtextWindow* text() const { return zGtextWindow(); }
     platform::EditControl& edit() const { return text()->zEdit(); }
