@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "boardcmds.h"
 #include "boardcore.h"
 #include "command.h"
 #include "console.h"
@@ -293,6 +294,7 @@ const tagCommand commands[] = {
     {550, 550, zCmdErrorLine},
     {560, 564, zCmdStrip},
     {570, 570, zCmdLoadGame},
+    {575, 575, zBoardCommand},
     {576, 576, zCmdPlistComment},
     {577, 579, zCmdPlistStep},
     {581, 581, zCmdPlistAnimate},
@@ -302,7 +304,10 @@ const tagCommand commands[] = {
     {596, 597, zCmdMovement},
     {598, 598, zCmdPlistLang},
     {599, 599, zCmdView},
+    {600, 600, zBoardCommand},
+    {602, 604, zBoardCommand},
     {621, 621, zCmdPlistCaption},
+    {630, 630, zBoardCommand},
     {544, 544, zCmdHeader},
     {601, 601, zCmdEcoRef},
     {610, 610, zCmdHelp},
@@ -362,6 +367,7 @@ void zBoardSetUp(int size) {
     vboard->SIZE = static_cast<int16_t>(size);
     vboard->hWparent = zMain();
     vboard->zInit(-1);
+    vboard->gameresult = GRUNK;
     zSetBoardConfig(&config);
 }
 
