@@ -133,7 +133,9 @@ if ((!quick)); then
 fi
 
 echo
-echo "Medians of $runs alternating runs ($big for the 200,000-game rows), load average $(cut -d' ' -f1-3 /proc/loadavg) at the end, $(nproc) cores."
+rowsnote=""
+((quick)) || rowsnote=" ($big for the 200,000-game rows)"
+echo "Medians of $runs alternating runs$rowsnote, load average $(cut -d' ' -f1-3 /proc/loadavg) at the end, $(nproc) cores."
 echo
 echo "| comparison | ours | theirs | ratio | goal | met |"
 echo "|---|---|---|---|---|---|"

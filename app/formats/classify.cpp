@@ -171,6 +171,8 @@ int zEndsWithResult(const char* line, GameResult& result, int& istop) {
     if (last < 0) return 0;
     for (const ResultToken& t : kResults) {
         int n = static_cast<int>(std::strlen(t.token));
+        // Every line of a game is tried: the last character rules out most tokens at once.
+        if (t.token[n - 1] != line[last]) continue;
         if (n - 1 <= last && std::memcmp(line + last - n + 1, t.token, n) == 0) {
             result = t.result;
             istop = last - n + 1;

@@ -60,7 +60,7 @@ runs() {
                 echo "$f.export-$fmt-$nota export in/$f --format $fmt --notation $nota"
             done
         done
-        echo "$f.export-pgn-columnar export in/$f --format pgn --columnar --lang Deutsch"
+        echo "$f.export-pgn-columnar export in/$f --format pgn --columnar --lang German"
     done
 }
 
