@@ -92,7 +92,7 @@ void zCliPlaySetup(Config& config) {
 int zCliOpenGames(const char* command, tagCliOptions& o, int& from, int& to) {
     zCliPlaySetup(o.config);
     if (!zAllocGameIndex()) return 2;
-    if (gfile.zReadFile(o.fname) == 1) return 2;
+    if (gfile.zReadFile(o.fname, FOR_READING) == 1) return 2;
     if (o.game > gfile.ngames) {
         std::fprintf(stderr, "corvane-cli %s: %s has %d games, no game %d\n", command, o.fname, gfile.ngames, o.game);
         return 2;

@@ -134,7 +134,7 @@ int zRunVerify(const std::vector<std::string>& args) {
     CliHost host;
     MemoryViews views;
     if (!zAllocGameIndex()) return 2;
-    if (gfile.zReadFile(o.fname) == 1) return 2;
+    if (gfile.zReadFile(o.fname, FOR_READING) == 1) return 2;
     if (o.game > gfile.ngames) {
         std::fprintf(stderr, "corvane-cli verify: %s has %d games, no game %d\n", o.fname, gfile.ngames, o.game);
         return 2;

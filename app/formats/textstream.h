@@ -14,6 +14,9 @@ public:
 
     // Opens a regular file for reading; false when it cannot be opened.
     bool open(const char* path);
+    // Reads the file that fd has open, from its start, through a descriptor
+    // of its own (fd stays open and is not moved).
+    bool open(int fd);
     void close();
     bool isOpen() const { return f_ != nullptr; }
 
