@@ -2,6 +2,9 @@
 
 #include "fixedstr.h"
 
+PlistView::~PlistView() = default;
+PlistPaint::~PlistPaint() = default;
+
 namespace scoresheet {
 
 PlayList playlist;
@@ -9,10 +12,24 @@ tagGlobalParams* lpglobal = nullptr;
 Config* lpconfig = nullptr;
 Mly lastnply;
 int16_t FORCE = 0;
+int16_t lastvscroll = 0;
+int16_t splaymax = 0, splaypos = 0;
+int16_t FOCUSON = 0;
+int16_t cur = 0;
+int16_t COLUMNAR = 0;
 
 void zKeepParams(tagGlobalParams* global, Config* config) {
     lpglobal = global;
     lpconfig = config;
+    playlist.hWparent = global ? global->hWmain : nullptr;
+}
+
+void zPlistConnect(PlistView* view, const tagWhere& where, tagPOINT metrics) {
+    playlist.hWnd = view;
+    if (!view) return;
+    playlist.zLayout(where, metrics);
+    playlist.sel = tagSelplay();
+    ZPLISTRESET();
 }
 
 const char* zLang() { return lpconfig ? lpconfig->lang : nullptr; }
@@ -23,22 +40,36 @@ void zModuleReset() {
     lpconfig = nullptr;
     lastnply = Mly();
     FORCE = 0;
+    lastvscroll = 0;
+    splaymax = splaypos = 0;
+    FOCUSON = 0;
+    cur = 0;
+    COLUMNAR = 0;
 }
 
 }  // namespace scoresheet
 
 using scoresheet::playlist;
 
+int zPlyIndex(Mly ply) {
+    if (ply.move < 1) return 0;
+    return ply.color == 1 ? 2 * ply.move - 1 : 2 * ply.move;
+}
+
 void PlayList::zReset() {
     zResetCounters();
     vscroll = 0;
     sel.selected = 0;
+    sel.pply = zCurrentPly();
 }
 
 void ZPLISTRESET() {
     playlist.zReset();
     scoresheet::lastnply.zSet(0, -1);
     scoresheet::FORCE = 1;
+    playlist.zUpdateControls();
+    playlist.zEraseLastFrame();
+    playlist.zReDisplayList();
 }
 
 void ZPLISTADD(int move, int color, const char* san, const char* descriptive, int fx, int fy, int tx, int ty) {
@@ -63,3 +94,39 @@ void ZGETMOVESTRING(GameFormat format, const char* notation, int move, int color
     if (out)
         zCopyBounded(out, MOVESTRINGLEN, playlist.zGetMoveString(format, notation, move, color, scoresheet::zLang()));
 }
+
+void ZPLISTNOTIFY(int move, int color) { playlist.zNotify(move, color); }
+
+void ZPLISTFROMBOARD(int move, int color) { playlist.zFromBoard(move, color); }
+
+void ZREDISPLAYLIST() {
+    scoresheet::FORCE = 1;
+    playlist.zReDisplayList();
+}
+
+void ZLISTSETFIRST(int move) { playlist.zSetFirstLast(move, 0); }
+
+void ZLISTSETLAST(int move) { playlist.zSetFirstLast(move, 1); }
+
+void ZLISTSETCAPTION(const char* text) {
+    if (playlist.hWnd) playlist.hWnd->zSetCaption(text ? text : "");
+}
+
+void ZLISTSHOW(int flag) {
+    if (playlist.hWnd) playlist.hWnd->zShow(flag);
+}
+
+void ZPLISTSETFOCUS() {
+    if (playlist.hWnd) playlist.hWnd->zFocusList();
+}
+
+void ZPLISTSETACTIVE(int flag) {
+    scoresheet::FOCUSON = static_cast<int16_t>(flag ? 1 : 0);
+    if (playlist.hWnd) playlist.hWnd->zShowFocus();
+}
+
+void ZPLCONBUTTONSENABLE(int) {
+    if (playlist.hWnd && playlist.hWnd->zConIsOn()) playlist.hWnd->zConSelectFormat(0);
+}
+
+int ZPLISTEXISTS() { return playlist.hWnd ? 1 : 0; }

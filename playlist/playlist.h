@@ -4,11 +4,13 @@
 #include <cstdint>
 
 #include "chess.h"
+#include "command.h"
 #include "config.h"
 #include "game.h"
 #include "global.h"
 #include "mly.h"
 #include "notation.h"
+#include "plistview.h"
 
 // The framed ply of the list.
 struct tagSelplay {
@@ -19,13 +21,67 @@ struct tagSelplay {
 
 class PlayList : public Notation {
 public:
-    int16_t vscroll = 0;  // rows the view is moved up from the end: 0 or negative
+    // Window state; the windows themselves are behind hWnd.
+    platform::CommandTarget* hWparent = nullptr;  // the main window: receives the commands
+    PlistView* hWnd = nullptr;                     // nullptr while no window exists
+    tagWhere Wmain, Wlist, Wcaption, Wfforward, Wforward, Wfrewind, Wrewind, Wplayto;
+    tagPOINT font{5, 14};   // fixed font: average character width, line height
+    tagPOINT pmouse;        // last left click in the list
     tagSelplay sel;
+    int16_t maxmoves = 0;   // rows that fit
+    int16_t vscroll = 0;    // rows the view is moved up from the end: 0 or negative
+    tagPOINT wxy[PLMOVES];  // text position of each move's plies; y -1 when not shown
+    tagPOINT bxy[PLMOVES];
 
     // Counters back to "no game", view at the end, no frame. Records and
     // comment markers stay.
     void zReset();
+
+    // Placements of the windows inside where, for a font of the metrics
+    // given, and the rows that fit.
+    void zLayout(const tagWhere& where, tagPOINT metrics);
+
+    // Navigation.
+    void zUpdateControls();
+    void zPlayTo(Mly target);
+    void zNotify(int move, int color);
+    void zFromBoard(int move, int color);
+
+    // The rows.
+    void zReDisplayList();
+    void zSetFirstLast(int move, int last);
+    void zVScroll(int code, int pos = 0);
+    // First and last move number of the rows shown.
+    void zShownRange(int& first, int& end) const;
+    // Draws the rows and records where each ply stands (paint may be nullptr
+    // to record only), then the frame.
+    void zDisplayList(PlistPaint* paint);
+    // The ply under point p of the list; 0 when there is none.
+    int zPlayFromPointH(tagPOINT p, Mly& ply) const;
+
+    // The frame.
+    int zGetFrameCoords(Mly ply, tagRECT& r) const;
+    void zFramePlay(Mly ply, uint32_t color);
+    void zEraseLastFrame();
+    void zRePaintFrame(PlistPaint& paint) const;
+
+    // Input on the move list and the main window.
+    void zListLButtonDown(tagPOINT p);
+    void zListRButtonDown();
+    void zListSetFocus();
+    int zListMouseMove(tagPOINT p);
+    void zListKey(int vk);
+    void zMainButton(int id);
+    void zPlyScroll(int code, int pos = 0);
+
+    // The control strip (opens when closed, closes when open); 0 only when it
+    // could not be made.
+    int zPlistConOn();
 };
+
+// Ply index of the ply scroll bar: 2m - 1 for White's move m, 2m for
+// Black's, 0 for the start position.
+int zPlyIndex(Mly ply);
 
 // Module-wide state lives in its own namespace: the libraries are shared
 // objects, and a global of the same name in another one (FORCE, lpconfig)
@@ -37,9 +93,29 @@ extern tagGlobalParams* lpglobal;  // given at start-up, used for the whole run
 extern Config* lpconfig;           // notation and piece-letter language
 extern Mly lastnply;               // last ply at the previous redisplay
 extern int16_t FORCE;              // the next redisplay must repaint
+extern int16_t lastvscroll;        // vscroll at the previous redisplay
+extern int16_t splaymax, splaypos; // range and position of the ply scroll bar
+extern int16_t FOCUSON;            // the play list is the active pane
+extern int16_t cur;                // 1 while the mouse is over a move
+extern int16_t COLUMNAR;           // "Columnar" chosen in the control strip
+
+// The control strip's list contents and the entries selected when it opens.
+extern const char* const notations[4];        // as shown
+extern const char* const notationIds[4];      // as kept in the settings
+extern const char* const formats[5];
+int zConNotationIndex(const Config* config);
+int zConLangIndex(const Config* config);       // -1: none matches
+// A choice in the strip: sends its command to the main window.
+void zConNotation(int index);
+void zConFormat(int index);
+void zConLang(int index);
+void zConLayout(int columnar);
 
 // Keeps the application's records; the list window's start-up passes them here.
 void zKeepParams(tagGlobalParams* global, Config* config);
+// Connects the windows (nullptr disconnects them), laid out at where for a
+// fixed font of the metrics given; the main window is that of global.
+void zPlistConnect(PlistView* view, const tagWhere& where, tagPOINT metrics);
 
 // The piece letters to render with: the configured ones, nullptr for English.
 const char* zLang();
@@ -49,7 +125,8 @@ void zModuleReset();
 
 }  // namespace scoresheet
 
-// Exports.
+// Exports. ZPLISTON and ZPLISTOFF, which make and destroy the windows, are
+// in plistwindow.h.
 void ZPLISTRESET();
 void ZPLISTADD(int move, int color, const char* san, const char* descriptive, int fx, int fy, int tx, int ty);
 Playresult ZANNOTATE(int promotion, Playresult status, int move, int color);
@@ -62,3 +139,15 @@ void ZPLISTCLEARCOMMENTS();
 // MOVESTRINGLEN (ZGETMOVESTRING) bytes.
 void ZGETSTRPLAY(GameFormat format, const char* notation, int move, int color, char* out);
 void ZGETMOVESTRING(GameFormat format, const char* notation, int move, int color, char* out);
+void ZPLISTNOTIFY(int move, int color);
+void ZPLISTFROMBOARD(int move, int color);
+void ZREDISPLAYLIST();
+void ZLISTSETFIRST(int move);
+void ZLISTSETLAST(int move);
+void ZLISTSETCAPTION(const char* text);
+void ZLISTSHOW(int flag);
+void ZPLISTSETFOCUS();
+void ZPLISTSETACTIVE(int flag);
+void ZPLCONBUTTONSENABLE(int);
+// Whether the play list windows exist.
+int ZPLISTEXISTS();

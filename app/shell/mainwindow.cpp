@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "gfile.h"
+#include "consolewindow.h"
 #include "glist.h"
 #include "ereportwindow.h"
 #include "glistwindow.h"
@@ -15,6 +16,7 @@
 #include "gtextwindow.h"
 #include "host.h"
 #include "panelkit.h"
+#include "plistwindow.h"
 #include "qt/paneparts.h"
 #include "tagbook.h"
 #include "textbuf.h"
@@ -95,7 +97,7 @@ QString zMenuText(const char* name) {
 MainWindow::MainWindow(tagGlobalParams& global, QWidget* parent)
     : QMainWindow(parent), global_(global), font12_(zMakeLabelFont()),
       gray2_(QPixmap(QStringLiteral(":/brushgray2.xpm"))), blue1_(QPixmap(QStringLiteral(":/brushblue1.xpm"))),
-      fileDialog_(this) {
+      dialogs_(global, nullptr) {
     // A system menu and a minimise box; the panes have fixed places.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -114,6 +116,8 @@ MainWindow::MainWindow(tagGlobalParams& global, QWidget* parent)
     zUseGrayBackground(this, global_);
     zShellOn(&global_, this);
     oldDialog_ = zSetFopenDialog(&fileDialog_);
+    dialogs_.zSetClient(client_);
+    oldDialogs_ = zSetShellDialogs(&dialogs_);
     zBuildMenu();
 }
 
@@ -124,6 +128,7 @@ MainWindow::~MainWindow() {
     zShellOn(nullptr, nullptr);
     // Put back what was there before, unless someone came after us.
     if (FopenDialog* cur = zSetFopenDialog(oldDialog_); cur != &fileDialog_) zSetFopenDialog(cur);
+    if (ShellDialogs* cur = zSetShellDialogs(oldDialogs_); cur != &dialogs_) zSetShellDialogs(cur);
     zFreeBuffer();
     if (global_.hWmain == this) global_.hWmain = nullptr;
     global_.hBrushGRAY2 = global_.hBrushBLUE1 = global_.hFont12 = nullptr;
@@ -201,7 +206,9 @@ int MainWindow::zStartUp(const std::string& startdir, const std::string& cmdfile
     ZNORMALERASE(&normal);
 
     zGlistOn(global_, Wglist, client_);
+    ZPLISTON(&global_, Wplist, &config, 1, client_);
     zGameTextOn(global_, Wgtext, client_, hgtext_);
+    ZCONSOLEON(&global_, Wcon1, global_.crt.x);
 
     WHOISACTIVE = PANE_GLIST;
     zFocusActivePane();

@@ -12,7 +12,8 @@
 #include "editcontrol.h"
 #include "global.h"
 #include "mrumenu.h"
-#include "qtfiledialog.h"
+#include "fopendialog.h"
+#include "qt/qtdialogs.h"
 #include "shell.h"
 
 class QMenu;
@@ -62,8 +63,10 @@ private:
     platform::EditControl* hgtext_ = nullptr;
     std::map<int, QAction*> actions_;
     std::map<int, QMenu*> popups_;   // by position in the menu bar
-    QtFileDialog fileDialog_;
+    QtFopenDialog fileDialog_;
     FopenDialog* oldDialog_ = nullptr;
+    QtShellDialogs dialogs_;
+    ShellDialogs* oldDialogs_ = nullptr;
 
     void zBuildMenu();
     QAction* zFindFileItem(int id) const;

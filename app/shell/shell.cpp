@@ -4,6 +4,7 @@
 
 #include "boardcore.h"
 #include "command.h"
+#include "console.h"
 #include "export.h"
 #include "fixedstr.h"
 #include "gfile.h"
@@ -13,6 +14,8 @@
 #include "panelkit.h"
 #include "parse.h"
 #include "playlist.h"
+#include "plistcmds.h"
+#include "shelldialogs.h"
 #include "shellview.h"
 #include "tagbook.h"
 #include "textbuf.h"
@@ -72,7 +75,8 @@ void zSetPaneActive(int p, int on) {
     case PANE_GTEXT:
         if (GtextPane* g = zGtextPane()) g->zGtextSetActive(on);
         break;
-    default: break;   // the play list joins with its window
+    case PANE_PLIST: ZPLISTSETACTIVE(on); break;
+    default: break;
     }
 }
 
@@ -216,7 +220,9 @@ void zCmdLoadGame(int, intptr_t lParam) {
     gfile.zReadGame(n);
     VIEW_FORMAT = GFUNK;
     zReset();
+    ZPLCONBUTTONSENABLE(0);
     GNOTPLAYED = 1;
+    ZCONSETECOREF(normal.opening_ecocode[0] != '\0');
 }
 
 void zCmdPlay(int, intptr_t) {
@@ -230,6 +236,7 @@ void zCmdPlay(int, intptr_t) {
     ZPLISTRESET();
     zGameToBoard(vboard, normal.nmoves, normal.lastcolor, normal.gameresult);
     glist.zGlistConOff();
+    ZPLISTNOTIFY(vboard->iply.move, vboard->iply.color);
     vboard->zUpdateCaption();
     vboard->zDisplayBoard();
     platform::host().setCursor(platform::CursorShape::Arrow);
@@ -280,8 +287,21 @@ const tagCommand commands[] = {
     {550, 550, zCmdErrorLine},
     {560, 564, zCmdStrip},
     {570, 570, zCmdLoadGame},
+    {576, 576, zCmdPlistComment},
+    {577, 579, zCmdPlistStep},
+    {581, 581, zCmdPlistAnimate},
+    {585, 586, zCmdPlistLayout},
+    {587, 587, zCmdPlistSave},
+    {590, 593, zCmdPlistNotation},
     {596, 597, zCmdMovement},
+    {598, 598, zCmdPlistLang},
     {599, 599, zCmdView},
+    {621, 621, zCmdPlistCaption},
+    {544, 544, zCmdHeader},
+    {601, 601, zCmdEcoRef},
+    {610, 610, zCmdHelp},
+    {612, 612, zCmdAbout},
+    {613, 613, zCmdHelp},
 };
 
 }  // namespace
@@ -342,12 +362,17 @@ void zBoardSetUp(int size) {
 void zApplyFileIO(int on) {
     if (!frame) return;
     for (int id : {510, 511, 513}) frame->zEnableMenuItem(id, on);
-    frame->zEnableMenuItem(512, on && !gfile.readonly && gfile.state != CLOSED);
+    const int save = on && !gfile.readonly && gfile.state != CLOSED;
+    frame->zEnableMenuItem(512, save);
+    ZCONENABLENEW(on);
+    ZCONENABLEOPEN(on);
+    ZCONENABLESAVE(save);
 }
 
 int zPaneExists(int p) {
     switch (p) {
     case PANE_GLIST: return glist.zGlistExists() ? 1 : 0;
+    case PANE_PLIST: return ZPLISTEXISTS();
     case PANE_GTEXT: return zGtextPane() ? 1 : 0;
     default: return 0;
     }
@@ -360,6 +385,7 @@ void zShowActivePane() {
 void zFocusActivePane() {
     switch (WHOISACTIVE) {
     case PANE_GLIST: glist.zGlistSetFocus(); break;
+    case PANE_PLIST: ZPLISTSETFOCUS(); break;
     case PANE_GTEXT:
         if (GtextPane* g = zGtextPane()) g->zGtextSetFocus();
         break;

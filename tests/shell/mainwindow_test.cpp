@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QSettings>
 
+#include "playlist.h"
+#include "plistwindow.h"
 #include "qt/singlecopy.h"
 #include "shelltest.h"
 
@@ -50,11 +52,12 @@ TEST_F(MainWindowTest, StartsOnTheCommandLineFileAndListsItsGames) {
 
 TEST_F(MainWindowTest, MenuHasTheItemsOfTheCommandsCarriedOut) {
     start();
-    // PlayList, Options and Help come with the windows that serve them.
-    EXPECT_EQ(menuTitles(*w), (std::vector<std::string>{"&File", "&Edit", "&Play", "&GameList"}));
+    EXPECT_EQ(menuTitles(*w),
+              (std::vector<std::string>{"&File", "&Edit", "&Play", "&GameList", "Play&List", "&Options", "&Help"}));
     EXPECT_EQ(popupIds(*w, 2), (std::vector<int>{543}));
     EXPECT_EQ(popupIds(*w, 0), (std::vector<int>{510, 511, 512, 513, 0, 524}));
-    EXPECT_EQ(popupIds(*w, 1), (std::vector<int>{530, 0, 531, 532, 533, 534, 0, 540, 541, 0, 542, 0, 545, 546}));
+    EXPECT_EQ(popupIds(*w, 1), (std::vector<int>{530, 0, 531, 532, 533, 534, 0, 540, 541, 0, 542, 544, 0, 545, 546}));
+    EXPECT_EQ(popupIds(*w, 6), (std::vector<int>{610, 613, 0, 612}));
     EXPECT_EQ(popupIds(*w, 3), (std::vector<int>{560, 561, 562, 563, 564}));
     EXPECT_FALSE(w->zAction(512)->isEnabled());   // nothing open to save
     edit().setText("[White \"A\"]\r\n\r\n1. e4 1-0");
@@ -102,14 +105,17 @@ TEST_F(MainWindowTest, F6AndShiftF6CycleThroughThePanesThatExist) {
     start(sample("classics.pgn"));
     QWidget* area = list()->area();
     QWidget* ed = text()->editWidget();
+    QWidget* plist = zPlistWindow()->list();
     struct Step {
         Qt::KeyboardModifiers mods;
         int pane;
         QWidget* focus;
     } steps[] = {
-        {Qt::NoModifier, PANE_GTEXT, ed},      // the play list has no window yet: stepped over
-        {Qt::NoModifier, PANE_GLIST, area},
+        {Qt::NoModifier, PANE_PLIST, plist},
+        {Qt::NoModifier, PANE_GTEXT, ed},
+        {Qt::NoModifier, PANE_GLIST, area},    // three times: back where it started
         {Qt::ShiftModifier, PANE_GTEXT, ed},
+        {Qt::ShiftModifier, PANE_PLIST, plist},
         {Qt::ShiftModifier, PANE_GLIST, area},
     };
     for (const Step& s : steps) {
@@ -118,6 +124,7 @@ TEST_F(MainWindowTest, F6AndShiftF6CycleThroughThePanesThatExist) {
         EXPECT_EQ(QApplication::focusWidget(), s.focus);
         EXPECT_EQ(glist.FOCUSON, s.pane == PANE_GLIST ? 1 : 0);
         EXPECT_EQ(text()->focusOn(), s.pane == PANE_GTEXT ? 1 : 0);
+        EXPECT_EQ(scoresheet::FOCUSON, s.pane == PANE_PLIST ? 1 : 0);
     }
     // A click into a pane makes it active without moving the focus elsewhere.
     QTest::mouseClick(ed->findChild<QWidget*>(QStringLiteral("qt_scrollarea_viewport")), Qt::LeftButton);

@@ -1,5 +1,5 @@
 #pragma once
-// What the shell's windows share: the label font and the brushes of the
+// What the program's windows share: the label font and the brushes of the
 // application record, colours as the old 32-bit values, the borders, the
 // program's pictures and placements.
 #include <QBrush>

@@ -1,0 +1,65 @@
+#include "plistcmds.h"
+
+#include "boardcore.h"
+#include "command.h"
+#include "fixedstr.h"
+#include "gtext.h"
+#include "playlist.h"
+#include "shell.h"
+
+namespace {
+
+Ply xply;  // the ply a forward step of the board reached last
+
+Ply zPlyOf(intptr_t lParam) { return Ply(HIWORD(lParam), LOWORD(lParam) == 1 ? 1 : -1); }
+
+}  // namespace
+
+void zCmdPlistStep(int id, intptr_t lParam) {
+    vboard->toply = zPlyOf(lParam);
+    switch (id) {
+    case 577: vboard->zPlayBackwardView(vboard->toply); break;
+    case 578: vboard->zPlayBackBeginView(vboard->toply); break;
+    default: vboard->zPlayForwardView(vboard->toply, xply); break;
+    }
+    const Ply reached = vboard->iply;
+    ZPLISTNOTIFY(reached.move, reached.color);
+    if (id == 578) {
+        vboard->zUpdateCaption();
+        vboard->zDisplayBoard();
+        return;
+    }
+    // The comment of the ply the board shows, which is the target unless
+    // the board stopped short of it.
+    zCmdPlistComment(576, MAKELONG(reached.color, reached.move));
+}
+
+void zCmdPlistComment(int, intptr_t lParam) {
+    const Ply ply = zPlyOf(lParam);
+    if (const int line = ZPLISTISCOMMENT(ply.move, ply.color)) zScrollToLine(line, MARK_COMMENT);
+}
+
+void zCmdPlistAnimate(int, intptr_t) { vboard->STEP = 1; }
+
+void zCmdPlistLayout(int id, intptr_t) { COLUMNAR = id == 586 ? 1 : 0; }
+
+void zCmdPlistSave(int, intptr_t) {
+    if (vboard->nply.move >= 1) zMainCommand(599, 1);
+}
+
+void zChangeToNotation(const char* notn) {
+    zCopyField(config.notation, notn);
+    ZREDISPLAYLIST();
+    vboard->zUpdateCaption();
+}
+
+void zCmdPlistNotation(int id, intptr_t) {
+    zChangeToNotation(scoresheet::notationIds[id - 590]);
+}
+
+void zCmdPlistLang(int, intptr_t) {
+    vboard->zUpdateCaption();
+    ZREDISPLAYLIST();
+}
+
+void zCmdPlistCaption(int, intptr_t lParam) { ZLISTSETCAPTION(reinterpret_cast<const char*>(lParam)); }

@@ -1,0 +1,40 @@
+#include "shelldialogs.h"
+
+#include "command.h"
+#include "gfile.h"
+#include "shell.h"
+
+namespace {
+ShellDialogs* dialogs = nullptr;
+}
+
+ShellDialogs::~ShellDialogs() = default;
+
+ShellDialogs* zSetShellDialogs(ShellDialogs* d) {
+    ShellDialogs* old = dialogs;
+    dialogs = d;
+    return old;
+}
+
+ShellDialogs* zShellDialogs() { return dialogs; }
+
+void zCmdHeader(int, intptr_t) {
+    // The PGN view after OK needs the moves on the board.
+    if (GNOTPLAYED && normal.nmoves > 0) {
+        tagGlobalParams* g = zShellGlobal();
+        platform::zSendCommand(g ? g->hWmain : nullptr, 543, 0);
+    }
+    if (dialogs) dialogs->zDoPGNdataDlg();
+}
+
+void zCmdEcoRef(int, intptr_t) {
+    if (dialogs) dialogs->zEcoRefToggle();
+}
+
+void zCmdHelp(int id, intptr_t) {
+    if (dialogs) dialogs->zShowHelp(id == 613 ? 1 : 0);
+}
+
+void zCmdAbout(int, intptr_t) {
+    if (dialogs) dialogs->zDoAboutDlg();
+}

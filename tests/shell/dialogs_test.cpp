@@ -1,0 +1,186 @@
+// The main window's dialogs and pop-ups: the header dialog, the ECO
+// reference, the console, help and the about box, as the commands open them.
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextBrowser>
+#include <QTimer>
+#include <cstring>
+#include <functional>
+
+#include "aboutdialog.h"
+#include "console.h"
+#include "consolewindow.h"
+#include "ecorefwindow.h"
+#include "helpwindow.h"
+#include "pgndatadialog.h"
+#include "shelltest.h"
+
+namespace {
+
+class DialogsTest : public ShellTest {
+protected:
+    // Runs f on the modal dialog of type T that the next command opens; the
+    // dialog must be closed by f.
+    template <class T>
+    void onModal(std::function<void(T*)> f) {
+        auto* timer = new QTimer(w.get());
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, f] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                timer->stop();
+                timer->deleteLater();
+                T* t = dynamic_cast<T*>(d);
+                if (t) {
+                    f(t);
+                } else {
+                    ADD_FAILURE() << "another dialog is open";
+                }
+                if (d->isVisible()) d->reject();
+            }
+        });
+        timer->start();
+    }
+    std::string text() { return edit().text(); }
+};
+
+TEST_F(DialogsTest, HeaderDialogRewritesTheGameAsPgnOnOkAndCancelLeavesIt) {
+    start(sample("classics.pgn"));
+    clickLine(1);
+    const std::string own = text();
+    const Normal before = normal;
+
+    // Cancel: the record and the text stay, nothing is posted.
+    onModal<PGNdataDialog>([](PGNdataDialog* d) {
+        d->field(105)->setText(QStringLiteral("Someone Else"));
+        QTest::mouseClick(d->button(121), Qt::LeftButton);
+    });
+    w->zCommand(544, 0);
+    settle();
+    EXPECT_EQ(std::memcmp(&before.white_player, &normal.white_player, offsetof(Normal, ngerrors)), 0);
+    EXPECT_EQ(text(), own);
+    EXPECT_EQ(GNOTPLAYED, 0);   // the game was played first, so the PGN view has its moves
+
+    onModal<PGNdataDialog>([this](PGNdataDialog* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Edit the game header"));
+        const char* shown[] = {"Casual game", "London", "1851.06.21", "?", "Anderssen, Adolf",
+                               "Kieseritzky, Lionel", "1-0", "C33"};
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(d->field(101 + i)->text().toStdString(), shown[i]);
+        QDir().mkpath(QStringLiteral(CORVANE_SHOTS));
+        d->grab().save(QStringLiteral(CORVANE_SHOTS "/header-dialog.png"));
+        d->field(103)->setText(QStringLiteral("1999"));                  // the year alone
+        d->field(105)->setText(QString(45, QLatin1Char('W')));          // cut to 39
+        d->field(106)->setText(QStringLiteral("Müller, Jürgen"));
+        d->field(107)->setText(QStringLiteral("1/2"));
+        QTest::mouseClick(d->button(120), Qt::LeftButton);
+        EXPECT_TRUE(boxes().empty());
+    });
+    w->zCommand(544, 0);
+    settle();
+    EXPECT_EQ(std::string(normal.white_player), std::string(39, 'W'));
+    EXPECT_EQ(std::string(normal.game_start_year), "1999");
+    EXPECT_EQ(std::string(normal.game_start_month), "");
+    EXPECT_EQ(normal.gameresult, DRAW);
+    EXPECT_EQ(std::string(normal.strresult), "1/2");
+    EXPECT_EQ(VIEW_FORMAT, GFPGN);
+    const std::string pgn = text();
+    EXPECT_NE(pgn.find("[White \"" + std::string(39, 'W') + "\"]"), std::string::npos) << pgn;
+    EXPECT_NE(pgn.find("[Black \"M\xC3\xBCller, J\xC3\xBCrgen\"]"), std::string::npos) << pgn;
+    EXPECT_NE(pgn.find("1. e4 e5"), std::string::npos) << pgn;
+    shot("header-after-ok");
+    w->zCommand(599, 0);   // the game's own text is still there
+    EXPECT_EQ(text(), own);
+}
+
+TEST_F(DialogsTest, HeaderDialogOpensAfterAGameThatStopsAtABadMove) {
+    const std::string file = write("bad.pgn", "[White \"A\"]\n[Black \"B\"]\n[Result \"*\"]\n\n1. e4 e5 2. Ke3 *\n");
+    start(file);
+    clickLine(1);
+    bool opened = false;
+    onModal<PGNdataDialog>([&opened](PGNdataDialog* d) {
+        opened = true;
+        EXPECT_EQ(d->field(105)->text(), QStringLiteral("A"));
+        QTest::mouseClick(d->button(120), Qt::LeftButton);
+    });
+    w->zCommand(544, 0);
+    settle();
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(boxes().empty());   // the move that is not legal was named
+    EXPECT_NE(text().find("[White \"A\"]"), std::string::npos);
+}
+
+TEST_F(DialogsTest, ConsoleFollowsTheFileAndTheGamesEcoCode) {
+    start();
+    ConsoleWindow* con = zConsoleWindow();
+    ASSERT_NE(con, nullptr);
+    EXPECT_EQ(con->geometry(), QRect(Wcon1.x, Wcon1.y, Wcon1.w, Wcon1.h));
+    EXPECT_FALSE(con->button(CON_SAVE)->isEnabled());   // nothing open
+    EXPECT_TRUE(con->button(CON_OPEN)->isEnabled());
+
+    // Open through the console: the file dialog is asked.
+    dialog.names.push_back(write("two.pgn", "[White \"A\"]\n[ECO \"B33\"]\n\n1. e4 c5 *\n\n"
+                                            "[White \"B\"]\n\n1. d4 d5 *\n"));
+    QTest::mouseClick(con->button(CON_OPEN), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(dialog.asked, (std::vector<OCFUNCTION>{OPEN}));
+    EXPECT_EQ(gfile.ngames, 2);
+    EXPECT_TRUE(con->button(CON_SAVE)->isEnabled());
+
+    clickLine(1);
+    EXPECT_EQ(zConEcoRefOn(), 1);
+    clickLine(2);   // no ECO code
+    EXPECT_EQ(zConEcoRefOn(), 0);
+    clickLine(1);
+    shot("console-in-main");
+}
+
+TEST_F(DialogsTest, EcoReferenceToggledByTheMenuFollowsTheSelectedGame) {
+    start(sample("classics.pgn"));
+    clickLine(1);
+    w->zAction(601)->trigger();
+    settle();
+    EcoRefWindow* eco = zEcoRefWindow();
+    ASSERT_NE(eco, nullptr);
+    EXPECT_EQ(eco->codeField()->text(), QStringLiteral("C33"));
+    EXPECT_EQ(eco->line(0)->text(), QStringLiteral("Keres Variation"));
+    clickLine(2);   // verified: the window follows
+    EXPECT_EQ(eco->codeField()->text(), QStringLiteral("C52"));
+    EXPECT_EQ(eco->line(1)->text(), QStringLiteral("Evans Gambit"));
+    shot("ecoref-in-main");
+    w->zAction(601)->trigger();
+    settle();
+    EXPECT_EQ(zEcoRefWindow(), nullptr);
+    EXPECT_EQ(WHOISACTIVE, PANE_GLIST);
+    EXPECT_EQ(w->focusWidget(), list()->area());   // the active pane has the focus again
+}
+
+TEST_F(DialogsTest, HelpShowsBothTextsAndF1TheAboutBox) {
+    start();
+    w->zAction(610)->trigger();
+    settle();
+    ASSERT_NE(zHelpWindow(), nullptr);
+    EXPECT_TRUE(zHelpWindow()->browser()->toPlainText().startsWith(QStringLiteral("Corvane 2.0")));
+    w->zAction(613)->trigger();
+    settle();
+    const QString guide = zHelpWindow()->browser()->toPlainText();
+    EXPECT_TRUE(guide.startsWith(QStringLiteral("Corvane guide")));
+    for (const char* topic : {"Rotate Board", "NTR", "XYn", "Icelandic", "Shift+F6", "corvane.ini"}) {
+        EXPECT_TRUE(guide.contains(QLatin1String(topic))) << topic;
+    }
+    zHelpWindow()->grab().save(QStringLiteral(CORVANE_SHOTS "/help-guide.png"));
+    zHelpOff();
+    settle();
+    EXPECT_EQ(zHelpWindow(), nullptr);
+
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    bool about = false;
+    onModal<AboutDialog>([&about](AboutDialog* d) {
+        about = d->hasPicture();
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    });
+    QTest::keyClick(w.get(), Qt::Key_F1);
+    settle();
+    EXPECT_TRUE(about);
+}
+
+}  // namespace

@@ -1,0 +1,357 @@
+// The play list beside the board: playing a game, stepping through it with
+// buttons, keys, clicks and the ply scroll bar, the comment after a ply, the
+// control strip, and a long game.
+#include <QComboBox>
+#include <QMenu>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "boardcore.h"
+#include "playlist.h"
+#include "plistwindow.h"
+#include "shelltest.h"
+
+namespace {
+
+using scoresheet::playlist;
+
+// The texts of the move list as drawn.
+class RowTexts : public PlistPaint {
+public:
+    std::vector<std::string> texts;
+    void zTextOut(int, int, const std::string& text, uint32_t) override { texts.push_back(text); }
+    void zFrameRect(const tagRECT&, uint32_t) override {}
+};
+
+class PlistTest : public ShellTest {
+protected:
+    PlistWindow* pl() const { return zPlistWindow(); }
+    QWidget* rows() const { return pl()->list(); }
+
+    // Starts on file and plays its game n.
+    void play(const std::string& file, int n = 1) {
+        start(file);
+        clickLine(n);
+        w->zCommand(543, 0);
+        settle();
+    }
+
+    Ply board() const { return vboard->iply; }
+    Mly current() const { return playlist.zCurrentPly(); }
+    Mly framed() const { return playlist.sel.selected ? playlist.sel.pply : Mly(-9, 0); }
+
+    // Inside the cell of ply (move, color), which must be shown.
+    QPoint cell(int move, int color) const {
+        const tagPOINT p = playlist.wxy[move];
+        return QPoint((color == 1 ? p.x : playlist.bxy[move].x) + 2 * playlist.font.x, p.y + playlist.font.y / 2);
+    }
+    void clickPly(int move, int color) {
+        QTest::mouseClick(rows(), Qt::LeftButton, Qt::NoModifier, cell(move, color));
+        settle();
+    }
+
+    std::vector<std::string> rowTexts() const {
+        RowTexts paint;
+        playlist.zDisplayList(&paint);
+        return paint.texts;
+    }
+    std::pair<int, int> shown() const {
+        int first = 0, end = 0;
+        playlist.zShownRange(first, end);
+        return {first, end};
+    }
+    std::string caption() const { return pl()->caption()->text().toStdString(); }
+    void rightClick() {
+        QTest::mouseClick(rows(), Qt::RightButton, Qt::NoModifier, QPoint(4, 4));
+        settle();
+    }
+
+    // Knights out and back for moves plies long: "1. Nf3 Nf6 2. Ng1 Ng8 ...".
+    static std::string knights(int moves) {
+        std::string text = "[White \"A\"]\n[Black \"B\"]\n[Result \"1/2-1/2\"]\n\n";
+        for (int i = 1; i <= moves; ++i) {
+            text += std::to_string(i) + (i % 2 ? ". Nf3 Nf6 " : ". Ng1 Ng8 ");
+            if (i % 8 == 0) text += "\n";
+        }
+        return text + "1/2-1/2\n";
+    }
+};
+
+TEST_F(PlistTest, StepsThroughAGameWithButtonsKeysAndClicks) {
+    play(sample("classics.pgn"));
+    ASSERT_NE(pl(), nullptr);
+    EXPECT_EQ(pl()->geometry(), QRect(400, 199, 346, 192));
+    // The game ends with White's 23rd move: the last rows, the frame on it.
+    EXPECT_EQ(board(), Ply(23, 1));
+    EXPECT_EQ(current(), Mly(23, 1));
+    EXPECT_EQ(framed(), Mly(23, 1));
+    EXPECT_EQ(shown(), std::make_pair(23 - playlist.maxmoves + 1, 23));
+    EXPECT_EQ(caption().substr(0, 12), "23 Be7#  ...");
+    EXPECT_FALSE(pl()->button(614)->isEnabled());
+    EXPECT_TRUE(pl()->button(613)->isEnabled());
+    EXPECT_EQ(pl()->plyScroll()->maximum(), 45);
+    shot("plist-classics-end");
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        Ply reached;
+    };
+    const Step steps[] = {
+        {"<", [&] { press(pl()->button(613)); }, Ply(22, -1)},
+        {"<<", [&] { press(pl()->button(612)); }, Ply(0, -1)},
+        {">", [&] { press(pl()->button(615)); }, Ply(1, 1)},
+        {"Right", [&] { key(rows(), Qt::Key_Right); }, Ply(1, -1)},
+        {"End", [&] { key(rows(), Qt::Key_End); }, Ply(23, 1)},
+        {"Right at the end", [&] { key(rows(), Qt::Key_Right); }, Ply(23, 1)},
+        {"Left", [&] { key(rows(), Qt::Key_Left); }, Ply(22, -1)},
+        {"Home", [&] { key(rows(), Qt::Key_Home); }, Ply(0, -1)},
+        {"Left at the start", [&] { key(rows(), Qt::Key_Left); }, Ply(0, -1)},
+        {"Page Down", [&] { key(rows(), Qt::Key_PageDown); }, Ply(4, -1)},
+        {"Up", [&] { key(rows(), Qt::Key_Up); }, Ply(0, -1)},
+        {"click", [&] { clickPly(2, -1); }, Ply(2, -1)},
+        {"click on the current ply", [&] { clickPly(2, -1); }, Ply(2, -1)},
+        {">>", [&] { press(pl()->button(614)); }, Ply(23, 1)},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(board(), s.reached) << s.what;
+        EXPECT_EQ(current(), s.reached) << s.what;
+        if (s.reached.move > 0) {
+            EXPECT_EQ(framed(), s.reached) << s.what;
+        }
+        EXPECT_EQ(pl()->plyScroll()->value(), zPlyIndex(s.reached)) << s.what;
+        EXPECT_EQ(pl()->button(612)->isEnabled(), s.reached.move > 0) << s.what;
+    }
+    // The board shows the position of the ply clicked (20... Na6), the caption says so.
+    clickPly(20, -1);
+    EXPECT_EQ(vboard->B[0][5], 3);
+    clickPly(19, -1);
+    EXPECT_EQ(caption().substr(0, 15), "19  ... Qxa1+  ");
+    // ">" asks the board to animate; the arrow key does not.
+    vboard->STEP = 0;
+    key(rows(), Qt::Key_Right);
+    EXPECT_EQ(vboard->STEP, 0);
+    press(pl()->button(615));
+    EXPECT_EQ(vboard->STEP, 1);
+    EXPECT_EQ(board(), Ply(20, -1));
+    // Clicking the list makes it the active pane.
+    EXPECT_EQ(WHOISACTIVE, PANE_PLIST);
+    EXPECT_TRUE(rows()->hasFocus());
+}
+
+TEST_F(PlistTest, ClicksOutsideThePliesDoNothing) {
+    play(write("short.pgn", "[White \"A\"]\n[Black \"B\"]\n[Result \"*\"]\n\n1. e4 e5 2. Nf3 *\n"));
+    ASSERT_EQ(board(), Ply(2, 1));
+    press(pl()->button(612));
+    const std::string before = zBoardToFen(*vboard);
+    const int fy = playlist.font.y, cw = playlist.font.x;
+    const QPoint misses[] = {
+        cell(2, -1),                         // no Black move in the last row
+        QPoint(cw, cell(1, 1).y()),          // the move number
+        QPoint(18 * cw, cell(1, 1).y()),     // between the columns
+        QPoint(31 * cw, cell(1, 1).y()),     // right of Black's column
+        QPoint(cell(1, 1).x(), 1),           // above the first row
+        QPoint(cell(1, 1).x(), 2 + 2 * fy),  // below the last row
+    };
+    for (const QPoint& p : misses) {
+        QTest::mouseMove(rows(), p);
+        EXPECT_EQ(scoresheet::cur, 0) << p.x() << "," << p.y();
+        QTest::mouseClick(rows(), Qt::LeftButton, Qt::NoModifier, p);
+        settle();
+        EXPECT_EQ(board(), Ply(0, -1)) << p.x() << "," << p.y();
+    }
+    EXPECT_EQ(zBoardToFen(*vboard), before);
+    QTest::mouseMove(rows(), cell(2, 1));
+    EXPECT_EQ(scoresheet::cur, 1);
+    EXPECT_EQ(rows()->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(PlistTest, CommentAfterAPlyIsMarkedAndShownInGreen) {
+    const std::string game = "[White \"A\"]\n[Black \"B\"]\n[Result \"1-0\"]\n\n"
+                             "1. e4 e5 2. Nf3 {Knight out}\nNc6 3. Bb5 a6 {The Morphy defence} 4. Ba4 1-0\n";
+    play(write("comments.pgn", game));
+    ASSERT_EQ(board(), Ply(4, 1));
+    const int line = ZPLISTISCOMMENT(2, 1);
+    ASSERT_GT(line, 0);
+    EXPECT_GT(ZPLISTISCOMMENT(3, -1), line);
+    EXPECT_EQ(ZPLISTISCOMMENT(2, -1), 0);
+    // The blue mark stands before the moves with a comment.
+    const std::vector<std::string> texts = rowTexts();
+    EXPECT_EQ(texts, (std::vector<std::string>{"  1", "e4", "e5", "  2", "\"", "Nf3", "Nc6", "  3", "Bb5", "\"",
+                                               "a6", "  4", "Ba4"}));
+    EXPECT_FALSE(text()->marker()->isVisible());
+    clickPly(2, 1);
+    ASSERT_TRUE(text()->marker()->isVisible());
+    EXPECT_EQ(text()->marker()->y(), text()->editWidget()->zLineTop(line - 1));
+    EXPECT_EQ(text()->marker()->palette().color(QPalette::Window), QColor(0, 127, 0));
+    shot("plist-comment");
+}
+
+TEST_F(PlistTest, StripSwitchesNotationLanguageAndLayout) {
+    play(sample("classics.pgn"), 3);
+    ASSERT_EQ(board(), Ply(17, 1));
+    EXPECT_EQ(rowTexts()[1], "Bxb5+");   // 12 moves ... Bxb5+ on the first row shown
+    rightClick();
+    PlconWindow* strip = pl()->strip();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->geometry(), QRect(210, 241, 190, 150));
+    EXPECT_EQ(strip->list(370)->currentText(), QStringLiteral("SAN"));
+    EXPECT_EQ(strip->list(371)->currentText(), QStringLiteral("Input"));
+    EXPECT_EQ(strip->list(372)->currentText(), QStringLiteral("PNBRQK English"));
+    EXPECT_EQ(strip->list(372)->count(), 17);
+    EXPECT_TRUE(strip->radio(375)->isChecked());
+    shot("plist-strip");
+
+    // The first move shown, 12. Bxb5+ Nbd7, in each notation and a few languages.
+    struct Case {
+        int notation, lang;
+        const char* white;
+        const char* black;
+        const char* captionStart;
+    };
+    const Case cases[] = {
+        {1, 3, "BxQNP+", "QN-Q2", "17 R-Q8#"},
+        {2, 3, "c4b5+", "b8d7", "17 d1d8#"},
+        {3, 3, "3425+", "2847", "17 4148#"},
+        {0, 6, "Fxb5+", "Cbd7", "17 Td8#"},
+        {0, 8, "Fxb5+", "Hbd7", "17 Bd8#"},
+        {1, 12, "GxHSP+", "HS-H2", "17 W-H8#"},
+        {0, 3, "Bxb5+", "Nbd7", "17 Rd8#"},
+    };
+    for (const Case& c : cases) {
+        for (auto [id, index] : {std::pair{370, c.notation}, std::pair{372, c.lang}}) {
+            QComboBox* list = strip->list(id);
+            list->setCurrentIndex(index);
+            emit list->activated(index);
+            settle();
+        }
+        const std::vector<std::string> texts = rowTexts();
+        EXPECT_EQ(texts[1], c.white) << c.notation << " " << c.lang;
+        EXPECT_EQ(texts[2], c.black) << c.notation << " " << c.lang;
+        EXPECT_EQ(caption().substr(0, std::strlen(c.captionStart)), c.captionStart);
+    }
+    EXPECT_STREQ(config.notation, "SAN");
+    EXPECT_STREQ(config.lang, "PNBRQK");
+
+    // The choices are kept: XYn and Polish, then Columnar, survive closing.
+    QTest::keyClick(strip->list(370), Qt::Key_End);
+    settle();
+    EXPECT_STREQ(config.notation, "XYN");
+    strip->list(372)->setCurrentIndex(12);
+    emit strip->list(372)->activated(12);
+    QTest::mouseClick(strip->radio(376), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(COLUMNAR, 1);
+    QTest::mouseClick(strip, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    settle();
+    EXPECT_EQ(pl()->strip(), nullptr);
+    rightClick();
+    strip = pl()->strip();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->list(370)->currentText(), QStringLiteral("XYn"));
+    EXPECT_EQ(strip->list(372)->currentText(), QStringLiteral("PSGWHK Polish"));
+    EXPECT_TRUE(strip->radio(376)->isChecked());
+    // The language goes to the settings file with the rest.
+    w->close();
+    settle();
+    EXPECT_NE(slurp((dir / "corvane.ini").string()).find("PSGWHK"), std::string::npos);
+}
+
+TEST_F(PlistTest, FormatListAndSaveShowTheGameInAnotherForm) {
+    const std::string game = "[White \"A\"]\n[Black \"B\"]\n[Result \"1-0\"]\n\n1. e4 e5 2. Nf3 Nc6 3. Bb5 1-0\n\n";
+    play(write("two.pgn", game + game));
+    const std::string input = edit().text();
+    rightClick();
+    PlconWindow* strip = pl()->strip();
+    ASSERT_NE(strip, nullptr);
+    QTest::mouseClick(strip->radio(376), Qt::LeftButton);
+    QComboBox* format = strip->list(371);
+    format->setCurrentIndex(4);
+    emit format->activated(4);
+    settle();
+    EXPECT_EQ(VIEW_FORMAT, GFMOV);
+    const std::string columnar = edit().text();
+    EXPECT_NE(columnar.find("1. e4"), std::string::npos);
+    EXPECT_GE(std::count(columnar.begin(), columnar.end(), '\n'), 3);   // one move a line
+    shot("plist-columnar");
+
+    // Loading a game puts the format list back to "Input".
+    clickLine(2);
+    EXPECT_EQ(format->currentIndex(), 0);
+    EXPECT_EQ(edit().text(), input);
+
+    // Save shows the game as PGN; with no ply on the board it does nothing.
+    press(pl()->button(610));
+    EXPECT_EQ(edit().text(), input);
+    w->zCommand(543, 0);
+    press(pl()->button(610));
+    EXPECT_EQ(VIEW_FORMAT, GFPGN);
+    EXPECT_NE(edit().text().find("[White \"A\"]"), std::string::npos);
+}
+
+TEST_F(PlistTest, LongGameScrollsAndStopsAtItsLastMove) {
+    // 130 moves written, 129 played: the list and the board hold as many.
+    play(write("long.pgn", knights(130)));
+    EXPECT_EQ(board(), Ply(129, -1));
+    EXPECT_EQ(playlist.zLastPly(), Mly(129, -1));
+    const int n = playlist.maxmoves;
+    EXPECT_EQ(shown(), std::make_pair(130 - n, 129));
+    QScrollBar* bar = pl()->list()->bar();
+    EXPECT_EQ(bar->minimum(), n - 129);
+    EXPECT_EQ(bar->value(), 0);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(shown(), std::make_pair(129 - n, 128));
+    bar->setSliderPosition(n - 129);
+    bar->triggerAction(QAbstractSlider::SliderMove);
+    EXPECT_EQ(shown(), std::make_pair(1, n));
+    EXPECT_EQ(bar->value(), n - 129);
+    // The frame is out of view; a click on the first row goes there.
+    clickPly(1, 1);
+    EXPECT_EQ(board(), Ply(1, 1));
+    EXPECT_EQ(rowTexts()[1], "Nf3");
+    // End brings the last row back into view.
+    key(rows(), Qt::Key_End);
+    EXPECT_EQ(board(), Ply(129, -1));
+    EXPECT_EQ(shown().second, 129);
+    // The ply scroll bar's thumb goes straight to a ply.
+    pl()->plyScroll()->setSliderPosition(100);
+    pl()->plyScroll()->triggerAction(QAbstractSlider::SliderMove);
+    settle();
+    EXPECT_EQ(board(), Ply(50, -1));
+    EXPECT_EQ(pl()->plyScroll()->value(), 100);
+    shot("plist-long");
+}
+
+TEST_F(PlistTest, TakesPartInTheActivePanesAndThePlayListMenu) {
+    start(sample("classics.pgn"));
+    ASSERT_EQ(WHOISACTIVE, PANE_GLIST);
+    key(list()->area(), Qt::Key_F6);
+    EXPECT_EQ(WHOISACTIVE, PANE_PLIST);
+    EXPECT_EQ(scoresheet::FOCUSON, 1);
+    EXPECT_TRUE(rows()->hasFocus());
+    key(rows(), Qt::Key_F6);
+    EXPECT_EQ(WHOISACTIVE, PANE_GTEXT);
+    EXPECT_EQ(scoresheet::FOCUSON, 0);
+    key(text()->editWidget(), Qt::Key_F6, Qt::NoModifier);
+    EXPECT_EQ(WHOISACTIVE, PANE_GLIST);
+    key(list()->area(), Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(WHOISACTIVE, PANE_GTEXT);
+
+    // PlayList: the notations and Save; Save with nothing on the board does nothing.
+    std::vector<int> ids;
+    for (QAction* a : w->zPopup(4)->actions()) ids.push_back(a->isSeparator() ? 0 : a->data().toInt());
+    EXPECT_EQ(ids, (std::vector<int>{590, 591, 592, 593, 0, 587}));
+    clickLine(1);
+    const std::string input = edit().text();
+    w->zAction(587)->trigger();
+    EXPECT_EQ(edit().text(), input);
+    w->zCommand(543, 0);
+    w->zAction(591)->trigger();
+    EXPECT_STREQ(config.notation, "EDN");
+    EXPECT_EQ(caption().substr(0, 8), "23 B-K7#");
+    w->zAction(587)->trigger();
+    EXPECT_EQ(VIEW_FORMAT, GFPGN);
+}
+
+}  // namespace
