@@ -24,7 +24,10 @@ std::vector<std::string> zEntryFormats(const char* fname) {
     char line[MAXLINE];
     for (int i = 1; i <= gfile.ngames; ++i) {
         const tagTextGame* e = zInxEntry(i);
-        if (!e || !in.seek(e->startpos) || in.readPiece(line, MAXLINE - 1) < 0) continue;
+        if (!e || !in.seek(e->startpos)) continue;
+        FileLineSource src(in);
+        int len = 0;
+        if (!src.zNextPiece(line, len)) continue;
         GameFormat format;
         zIsStartOfGame(line, format);
         formats[static_cast<std::size_t>(i)] = zFormatText(format);

@@ -43,5 +43,15 @@ public:
     void zUpdateCaption();
     void zDisplayBoard();
     void zDisplayPlay(tagPlay play);
+    void zDisplayPlayCastle(tagPlay play);
     void zReDrawSquare(int x, int y);
+
+    // Top-left pixel of square (x, y) with the grid's top-left corner at origin.
+    tagPOINT zGetDisplayCoords(tagPOINT origin, int x, int y) const;
+
+    // Mouse input, in client pixels of the board window. The point is taken
+    // whole (no 16-bit packing), so a point far off is never wrapped onto the grid.
+    int zWhichSquare(int px, int py, tagPOINT& square) const;
+    int zLBUTTONDOWN(int px, int py);
+    void zLBUTTONUP(int px, int py, int goodfrom);
 };

@@ -38,8 +38,8 @@ inline const char* zFormatText(int f) { return (f >= 0 && f < NGAMEFORMATS) ? st
 // The application's state. Only INIT and GAME are ever set.
 enum Mode : int16_t { INIT = 0, GAME = 1, EDITEDGAME = 2, GAMEOVER = 3, EDIT = 4, REVIEW = 5 };
 
-// Source of the shared line reader.
-enum ReadFrom : int16_t { FROMFILE = 0, FROMEDIT = 1 };
+// Source of the shared line reader: the open file, the game text window, a text in memory.
+enum ReadFrom : int16_t { FROMFILE = 0, FROMEDIT = 1, FROMTEXT = 2 };
 
 enum FileState : int16_t { CLOSED = 0, OPENED = 1, NEW = 2, READING = 3, WRITING = 4 };
 

@@ -29,6 +29,26 @@ inline std::size_t zCopyField(char (&dst)[N], const char* src) {
     return zCopyBounded(dst, N, src);
 }
 
+// The length of the longest start of s of at most max bytes that does not
+// split a UTF-8 character: text that is shown is cut between characters.
+inline std::size_t zTextCut(std::string_view s, std::size_t max) {
+    if (s.size() <= max) return s.size();
+    auto cont = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    std::size_t k = max;
+    while (k > 0 && max - k < 3 && cont(s[k])) --k;
+    if (k == max) return max;
+    const unsigned char lead = static_cast<unsigned char>(s[k]);
+    const std::size_t need = lead >= 0xF0 && lead < 0xF8 ? 4 : lead >= 0xE0 && lead < 0xF0 ? 3
+                           : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
+    return need && k + need > max ? k : max;
+}
+
+// zCopyBounded for text that is shown: a cut never splits a UTF-8 character.
+inline std::size_t zCopyText(char* dst, std::size_t n, std::string_view src) {
+    if (n == 0) return 0;
+    return zCopyBounded(dst, n, src.substr(0, zTextCut(src, n - 1)));
+}
+
 // Length of a field's text, never reading past the field.
 template <std::size_t N>
 inline std::size_t zFieldLen(const char (&f)[N]) { return strnlen(f, N); }

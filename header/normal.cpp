@@ -43,7 +43,11 @@ const char* Normal::zField(int nid) const {
 }
 
 void Normal::zAdd(NormalNames nid, const char* str) {
-    if (char* f = zField(nid)) zCopyBounded(f, kFields[nid].width, str);
+    char* f = zField(nid);
+    if (!f) return;
+    // A few bytes past the width are enough to see whether the cut splits a character.
+    const std::size_t w = kFields[nid].width;
+    zCopyText(f, w, str ? std::string_view(str, strnlen(str, w + 4)) : std::string_view());
 }
 
 void Normal::zGet(NormalNames nid, char* strout) const {

@@ -120,8 +120,10 @@ int zGetinpt(char c, Player player) {
     case '/': return DSLASH;
     case '-': return DDASH;
     case ' ': case '+': case '!': case '?': case '#': return DEND;
-    // The promotion forms the program writes itself ("P-K8=N", "P-K8(N)")
-    // end the target; the piece letter after them is read as the promotion.
+    // "=" ends the target of a promotion as the program writes it ("P-K8=N"),
+    // and the piece letter after it is read as the promotion. "P-K8(N)" is
+    // taken the same way when a caller hands it over whole; in game text "("
+    // opens a variation, so the move tables never hold that form.
     case '=': case '(': return PART == 1 ? DEND : DOTHER;
     default: return DOTHER;
     }

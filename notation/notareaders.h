@@ -28,6 +28,13 @@ int zGetInptSAN(char c, int& inpiece);
 int zCheckForCastle(const char* strin, int color, int& x1, int& y1, int& x2, int& y2);
 int zCheckPromo(char a, char b);
 
+// Coordinate reader (XYa "e2e4", XYn "5254", with an optional promotion
+// piece). zCoordShape: 1 with the squares and the piece (0 when none) when the
+// text has the shape; zCoordToXY: 0 with playi set, MEBADCHAR when the text
+// is not coordinates, MEILLEGAL (recorded in Aerror) when no play fits.
+int zCoordShape(const char* strin, int& fx, int& fy, int& tx, int& ty, int& promo);
+int zCoordToXY(const Game* board, int color, int& playi, int nplays, tagPlay* plays, const char* strin);
+
 // Descriptive reader. Its working state is module-wide and rebuilt at every
 // call: the part being read, the row of the last digit, and for each part
 // its letters and its set of squares.

@@ -6,6 +6,14 @@ using namespace notaconv;
 
 int ZTRANSLATEPLAYTOXY(platform::CommandTarget* hWmain, Game* board, int color, int& playi, int nplays,
                        tagPlay* plays, const char* strin, int nmove) {
+    // Coordinates have a shape of their own, which no algebraic or
+    // descriptive move has: read them as such, and everything else as before.
+    const int c = zCoordToXY(board, color, playi, nplays, plays, strin);
+    if (c == 0) return 1;
+    if (c != MEBADCHAR) {
+        zDisplayMoveError(hWmain, Aerror, strin, nmove, color);
+        return 0;
+    }
     const int a = zSANToXY(board, color, playi, nplays, plays, strin);
     if (a == 0) return 1;
     if (a == MEOTHERCHAR || a == MEBADCHAR) {

@@ -163,7 +163,9 @@ const char* ZXYTODESCRIPTIVE(const Game* board, const tagPlay& move, int nplays,
     int nrivals = 0;
     if (plays) {
         for (int i = 1; i <= nplays && nrivals < MAXGPLAYS; ++i) {
-            const tagPlay r = zAsWritten(plays[i]);
+            // An en passant capture lands on an empty square, so the text of a
+            // quiet step to a square of that name would fit it too.
+            const tagPlay r = (!capture && plays[i].enpassant == 1) ? plays[i] : zAsWritten(plays[i]);
             if (r.fx == play.fx && r.fy == play.fy && r.tx == play.tx && r.ty == play.ty) continue;
             if (r.sfrom != play.sfrom || (r.sto != 0) != capture || !zOnBoard(r.tx, r.ty)) continue;
             if (!named[r.tx][r.ty]) continue;

@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "boardcore.h"
+#include "boarddraw.h"
 #include "boardview.h"
+#include "cursor.h"
 #include "command.h"
 #include "fixedstr.h"
 #include "playlist.h"
@@ -23,11 +25,18 @@ Board* vboard = &theboard;
 
 void zSetBoardConfig(const Config* config) { lpconfig = config; }
 
+int zMovementSlides() {
+    const char* m = lpconfig ? lpconfig->movement : DEFAULT_MOVEMENT;
+    return std::strcmp(m, "slide") == 0 || std::strcmp(m, "slash") == 0;
+}
+
 const char* zBoardCaption() { return strcaption; }
 
 void Board::zBoardReset(int color) {
     zInit(color);
     INBOOK = 0;
+    // The result belonged to the game played; a new one has none yet.
+    gameresult = GRUNK;
     if (hWnd) {
         zDisplayBoard();
         zUpdateCaption();
@@ -68,11 +77,14 @@ void Board::zUpdateCaption() {
 }
 
 void Board::zDisplayBoard() {
-    if (hWnd) hWnd->zDisplayBoard();
+    if (!hWnd) return;
+    // A play still sliding would otherwise hold its squares over the new picture.
+    if (cursor.zAnimating()) cursor.zEndAnimatePiece(this);
+    hWnd->zDisplayBoard();
 }
 
 void Board::zDisplayPlay(tagPlay play) {
-    if (hWnd) hWnd->zDisplayPlay(play);
+    if (hWnd) hWnd->zDisplayPlay(*this, play);
 }
 
 void Board::zReDrawSquare(int x, int y) {

@@ -37,7 +37,8 @@ constexpr int NU_EOL = 7;
 
 int zGetNTRInpt(char c) {
     if (c == ' ') return 0;
-    if (zIsLetter(c) || zIsDigit(c)) return 1;
+    // A name may be written in any script: bytes of 128 and above are letters.
+    if (zIsLetter(c) || zIsDigit(c) || zIsHighByte(c)) return 1;
     switch (c) {
     case '_': case '\'': case ',': case '/': case '.': return 1;
     case '-': return 2;

@@ -12,6 +12,8 @@ constexpr int US = 21;   // NTR/USCF machine: accepted as USCF
 inline bool zIsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 inline bool zIsDigit(char c) { return c >= '0' && c <= '9'; }
 inline bool zIsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+// A byte of 128 or above: part of a letter of some script wherever a name is read.
+inline bool zIsHighByte(char c) { return static_cast<unsigned char>(c) >= 128; }
 
 // 1 and the format when line can start a game; 0 with GFUNK otherwise.
 int zIsStartOfGame(const char* line, GameFormat& format);

@@ -7,7 +7,7 @@
 #include "board.h"
 #include "boardcore.h"
 #include "fixedstr.h"
-#include "gfile.h"
+#include "hrecord.h"
 #include "host.h"
 #include "notation.h"
 #include "playlist.h"
@@ -26,8 +26,17 @@ constexpr int MAXHEADERBYTES = 3000;
 constexpr int MAXPAIRBYTES = 4 + 2 + 2 * STRPLAYLEN + 8 + 2;
 
 // The text of one ply as the export writes it.
+// NIC drops the capture mark and the "=" of a promotion, which algebraic
+// text can do without; descriptive text cannot ("PxP", "P-R8=N"), so it keeps
+// both and loses only its check marks.
 std::string zExportPly(GameFormat format, const Config& config, int move, int color) {
     char strplay[STRPLAYLEN];
+    if (format == GFNIC && std::strcmp(config.notation, "EDN") == 0) {
+        ZGETSTRPLAY(GFPGN, config.notation, move, color, strplay);
+        std::string text = strplay;
+        while (!text.empty() && (text.back() == '+' || text.back() == '#')) text.pop_back();
+        return text;
+    }
     ZGETSTRPLAY(format, config.notation, move, color, strplay);
     if (format == GFNIC) zConvertToNIC(strplay);
     return strplay;

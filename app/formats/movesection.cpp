@@ -6,7 +6,7 @@
 #include "ereport.h"
 #include "fixedstr.h"
 #include "getstring.h"
-#include "gfile.h"
+#include "hrecord.h"
 #include "playlist.h"
 #include "readline.h"
 
@@ -60,7 +60,7 @@ struct MoveReader {
     int entry = 0;
     int recover_entry = 0;
     int istop = NOSTOP;
-    int lineno = 0;
+    LineSource* src = nullptr;
     char strvalue[STRVALUE] = {};
     int n = 0;
     char comchar = 0;
@@ -75,33 +75,41 @@ MoveReader rd;
 void zLookForResult() {
     GameResult r;
     int istop;
-    rd.istop = zEndsWithResult(rd.line, r, istop) ? istop : NOSTOP;
+    rd.istop = zEndsWithResultAtEol(*rd.src, rd.line, r, istop) ? istop : NOSTOP;
 }
 
-// Reads the next line of the window, stepping over "%" escape lines; false
-// when the window has no further line.
+// Reads the next piece, stepping over "%" escape lines, and places the
+// position before it: on the end of the line before (a blank at EOLPOS) when
+// the piece begins a physical line, else on its first character. False when
+// there is no further line.
 bool zNextLine() {
-    rd.eolLine = rd.lineno;
-    rd.eolCol = rd.len + 1;
-    do {
-        if (!zReadLine(FROMEDIT, rd.line, rd.len)) return false;
-        ++rd.lineno;
-    } while (rd.len >= 2 && rd.line[0] == '%');
+    LineSource& src = *rd.src;
+    rd.eolLine = src.physline;
+    rd.eolCol = src.pieceCol + rd.len + 1;
+    const bool continues = !src.endsLine;
+    for (;;) {
+        if (!zReadLine(src, rd.line, rd.len)) return false;
+        if (src.zStartsLine() && rd.len >= 2 && rd.line[0] == '%') {
+            src.zSkipRestOfLine(rd.line, rd.len);
+            continue;
+        }
+        break;
+    }
     // Only the line kept may stop the reading: a result on a skipped "%" line does not.
     zLookForResult();
+    rd.sptr = continues ? 0 : EOLPOS;
     return true;
 }
 
 // Advances to the next character: one of the line, or the end of the line
 // (a blank at EOLPOS) when a further line was read. False when the stop
-// position is reached or the window has no further line.
+// position is reached or there is no further line.
 bool zAdvance() {
     ++rd.sptr;
     if (rd.sptr >= rd.istop) return false;
     if (rd.sptr < rd.len) return true;
     if (!zNextLine()) return false;
-    rd.sptr = EOLPOS;
-    return true;
+    return rd.sptr < rd.istop;
 }
 
 char zCharAt() { return rd.sptr == EOLPOS ? ' ' : rd.line[rd.sptr]; }
@@ -207,20 +215,19 @@ void zClearMoveSection() {
     ZPLISTCLEARCOMMENTS();
 }
 
-int zReadMoveSection(const char* firstline, int record_errors) {
+int zReadMoveSection(LineSource& src, const char* firstline, int record_errors) {
     rd = MoveReader{};
+    rd.src = &src;
     rd.record_errors = record_errors;
     // The markers of an earlier game must not show on this one.
     zClearMoveSection();
     normal.nmoves = 0;
 
-    rd.lineno = normal.mstart > 0 ? normal.mstart : 1;
     rd.len = static_cast<int>(zCopyBounded(rd.line, MAXLINE, firstline ? firstline : ""));
     if (rd.len == 0) {
-        rd.eolLine = rd.lineno;
+        rd.eolLine = src.physline;
         rd.eolCol = 1;
-        if (!zReadLine(FROMEDIT, rd.line, rd.len)) return 0;
-        ++rd.lineno;
+        if (!zReadLine(src, rd.line, rd.len)) return 0;
     }
     zLookForResult();
 
@@ -230,10 +237,9 @@ int zReadMoveSection(const char* firstline, int record_errors) {
         if (rd.sptr >= rd.istop) return zFinish();
         if (rd.sptr >= rd.len) {
             if (!zNextLine()) return zFinish();
-            rd.sptr = EOLPOS;
-        } else {
-            zRewriteCastling();
+            if (rd.sptr >= rd.istop) return zFinish();
         }
+        if (rd.sptr != EOLPOS) zRewriteCastling();
         rd.inchar = zCharAt();
         rd.inpt = moves::zGetInpt(rd.inchar);
         rd.entry = FSM[rd.left][rd.inpt];
@@ -247,8 +253,8 @@ int zReadMoveSection(const char* firstline, int record_errors) {
             if (rd.record_errors) {
                 // The end of a line is reported where it is: after that line's last character.
                 const bool eol = rd.sptr == EOLPOS;
-                ZRECORDERROR(ORIGIN_MOVES, rd.left, rd.inpt, rd.inchar, eol ? rd.eolLine : rd.lineno,
-                             eol ? rd.eolCol : rd.sptr + 1, next, rd.recover_entry);
+                ZRECORDERROR(ORIGIN_MOVES, rd.left, rd.inpt, rd.inchar, eol ? rd.eolLine : src.physline,
+                             eol ? rd.eolCol : src.pieceCol + rd.sptr + 1, next, rd.recover_entry);
             }
             rd.inchar = '\0';
         }
@@ -263,7 +269,7 @@ int zReadMoveSection(const char* firstline, int record_errors) {
                 zAction(next);
                 color = next == END_WHITE ? 1 : -1;
             }
-            if (rd.nread < MAXVMOVES) ZPLISTADDCOMMENT(normal.nmoves, color, rd.lineno);
+            if (rd.nread < MAXVMOVES) ZPLISTADDCOMMENT(normal.nmoves, color, src.physline);
             if (!zSkip(opener)) return 0;
             rd.inchar = zCharAt();
             if (!endsMove) zAction(next);

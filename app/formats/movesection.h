@@ -5,6 +5,7 @@
 // from the shape of move text. Whether a move is legal is decided later, when
 // the game is played through.
 #include "game.h"
+#include "readline.h"
 
 constexpr int MOVESLOT = 10;   // a stored move holds at most 9 characters
 
@@ -19,13 +20,14 @@ constexpr int MV_NSTATES = 16;
 constexpr int MV_NCLASSES = 7;
 constexpr int MV_IGNORE = 16;   // the recovery of every move-text error: ignore this character
 
-// Reads the move section that begins with firstline, which is line
-// normal.mstart of the game text window (when it is empty the next line is
-// read), and the window's following lines up to the result token that ends a
-// line or the window's last line. Fills nwhite, nblack, normal.nmoves and
-// normal.lastcolor, and marks the comments of the play list. Errors are
-// recorded (origin 6) when record_errors is non-zero. Returns 0.
-int zReadMoveSection(const char* firstline, int record_errors);
+// Reads the move section that begins with firstline, the piece src read last
+// (line normal.mstart of the game; when it is empty the next line is read),
+// and the following lines of src up to the result token that ends a physical
+// line or the last line. Fills nwhite, nblack, normal.nmoves and
+// normal.lastcolor, and marks the comments of the play list with their
+// physical lines. Errors are recorded (origin 6) when record_errors is
+// non-zero, with physical lines and columns. Returns 0.
+int zReadMoveSection(LineSource& src, const char* firstline, int record_errors);
 
 // Empties the move tables and the play list's comment markers.
 void zClearMoveSection();

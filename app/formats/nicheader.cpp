@@ -5,7 +5,7 @@
 #include "classify.h"
 #include "ereport.h"
 #include "fixedstr.h"
-#include "gfile.h"
+#include "hrecord.h"
 #include "readline.h"
 #include "tagbook.h"
 
@@ -113,19 +113,20 @@ void zParseLine(const char* line, int len) {
     }
 }
 
-int zReadNIC_Header(ReadFrom readfrom, const char* firstline, int) {
+int zReadNIC_Header(LineSource& src, const char* firstline, int) {
     char* line = scandata.line;
     int& len = scandata.len;
     if (firstline && firstline[0]) {
         if (firstline != line) len = static_cast<int>(zCopyBounded(line, MAXLINE, firstline));
-    } else if (!zReadLine(readfrom, line, len)) {
+    } else if (!zReadLine(src, line, len)) {
         return 0;
     }
     ZRESETERRORCOUNT();
     while (len > 0) {
-        if (zIsDigit(zGetFirstNonblank(line, len))) return 0;
+        // The move text begins a line; a piece further on in a long line does not start it.
+        if (src.zStartsLine() && zIsDigit(zGetFirstNonblank(line, len))) return 0;
         zParseLine(line, len);
-        if (!zReadLine(readfrom, line, len)) return 0;
+        if (!zReadLine(src, line, len)) return 0;
     }
     return 0;
 }

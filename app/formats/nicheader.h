@@ -2,6 +2,7 @@
 // The NIC keyword reader: "Keyword: value" pairs, several to a line, up to the
 // first line that begins with a move number.
 #include "chess.h"
+#include "readline.h"
 
 constexpr int N_NIC_KEYWORDS = 11;
 extern const char* const NICKeywords[N_NIC_KEYWORDS];
@@ -10,7 +11,7 @@ extern const char* const NICKeywords[N_NIC_KEYWORDS];
 // empty). It stops at an empty line, the end of the input, or a line whose
 // first non-blank character is a digit; that line is left in scandata.line.
 // Records no errors.
-int zReadNIC_Header(ReadFrom readfrom, const char* firstline, int record_errors);
+int zReadNIC_Header(LineSource& src, const char* firstline, int record_errors);
 void zParseLine(const char* line, int len);
 int zGetKeyword(const char* line, int k, int& last);
 int zIdentifyNICKeyword(const char* str, int& nicid);

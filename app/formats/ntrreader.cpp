@@ -6,7 +6,7 @@
 #include "ereport.h"
 #include "fixedstr.h"
 #include "getstring.h"
-#include "gfile.h"
+#include "hrecord.h"
 #include "readline.h"
 #include "tagbook.h"
 
@@ -126,7 +126,7 @@ namespace ntr {
 int zGetInpt(char c) {
     if (c == '-') return 0;
     if (c == ' ') return 1;
-    if (zIsLetter(c)) return 2;
+    if (zIsLetter(c) || zIsHighByte(c)) return 2;
     if (zIsDigit(c)) return 3;
     switch (c) {
     case ',': case '_': case '/': case '\'': case '.': return 4;
@@ -139,7 +139,7 @@ int zGetInpt(char c) {
 }
 }  // namespace ntr
 
-int zParseNTRLine1(const char* line, int record_errors) {
+int zParseNTRLine1(const char* line, int record_errors, int lineno, int col0) {
     char strvalue[STRVALUE] = {};
     int n = 0;
     const int len = static_cast<int>(std::strlen(line));
@@ -153,7 +153,7 @@ int zParseNTRLine1(const char* line, int record_errors) {
         if (entry >= 100) {
             next = entry - 100;
             int recover = FSM_RECOVER[left][inpt];
-            if (record_errors) ZRECORDERROR(ORIGIN_NTR1, left, inpt, inchar, 1, sptr + 1, next, recover);
+            if (record_errors) ZRECORDERROR(ORIGIN_NTR1, left, inpt, inchar, lineno, col0 + sptr + 1, next, recover);
             if (int nid = zRecoveryField(recover); nid >= 0) {
                 zEndString(nid, strvalue, n);
             } else if (recover == R_IGN) {
@@ -202,45 +202,46 @@ int zParseNTRLine2(const char* line) {
     return 0;
 }
 
-int zReadNTRgame(ReadFrom readfrom, const char* firstline, int record_errors) {
+int zReadNTRgame(LineSource& src, const char* firstline, int record_errors) {
     char* line = scandata.line;
     int& len = scandata.len;
     // A game that stops before its move text has none.
     normal.mstart = 0;
     if (firstline && firstline[0]) {
         if (firstline != line) len = static_cast<int>(zCopyBounded(line, MAXLINE, firstline));
-    } else if (!zReadLine(readfrom, line, len) || len == 0) {
+    } else if (!zReadLine(src, line, len) || len == 0) {
         return 1;
     }
-    int nglines = 1;
     ZRESETERRORCOUNT();
-    zParseNTRLine1(line, record_errors);
+    zParseNTRLine1(line, record_errors, src.physline, src.pieceCol);
+    // The players' line is one line, however long.
+    src.zSkipRestOfLine(line, len);
 
     // An empty line right after the players' line ends the game like any other.
-    if (!zReadLine(readfrom, line, len) || len == 0) {
+    if (!zReadLine(src, line, len) || len == 0) {
         zSetResult(GRUNK);
         return 0;
     }
-    ++nglines;
     GameResult result = GRUNK;
     int istop;
     if (zIsMoveSection(line, len)) {
-        normal.mstart = static_cast<int16_t>(nglines);
+        normal.mstart = normal.nglines;
         // A move text of one line carries the result on that line.
-        if (zEndsWithResult(line, result, istop)) {
+        if (zEndsWithResultAtEol(src, line, result, istop)) {
             zSetResult(result);
             return 0;
         }
     } else {
         zParseNTRLine2(line);
+        src.zSkipRestOfLine(line, len);
     }
     for (;;) {
-        if (!zReadLine(readfrom, line, len) || len == 0) {
+        if (!zReadLine(src, line, len) || len == 0) {
             result = GRUNK;
             break;
         }
         if (normal.mstart == 0) normal.mstart = normal.nglines;
-        if (zEndsWithResult(line, result, istop)) break;
+        if (zEndsWithResultAtEol(src, line, result, istop)) break;
     }
     zSetResult(result);
     return 0;

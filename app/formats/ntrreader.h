@@ -3,10 +3,12 @@
 // character-level machine with error recovery, an optional second line of
 // event, round and year, then the move text walked to its result.
 #include "chess.h"
+#include "readline.h"
 
 // 0, or 1 when not even a first line could be had.
-int zReadNTRgame(ReadFrom readfrom, const char* firstline, int record_errors);
-int zParseNTRLine1(const char* line, int record_errors);
+int zReadNTRgame(LineSource& src, const char* firstline, int record_errors);
+// Errors name line lineno, and columns from col0 + 1 on.
+int zParseNTRLine1(const char* line, int record_errors, int lineno = 1, int col0 = 0);
 int zParseNTRLine2(const char* line);
 
 namespace ntr {

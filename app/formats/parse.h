@@ -2,10 +2,11 @@
 // The parse dispatcher: reads the rest of one game whose first line is in
 // scandata.line, by the reader of its notation, and finds where it ends.
 #include "chess.h"
+#include "readline.h"
 
-void zParseGame(ReadFrom readfrom, int record_errors, GameFormat format);
-void zFindEndofPGNGame(ReadFrom readfrom, char* line);
-void zFindEndofNICGame(ReadFrom readfrom, char* line);
+void zParseGame(LineSource& src, int record_errors, GameFormat format);
+void zFindEndofPGNGame(LineSource& src, char* line);
+void zFindEndofNICGame(LineSource& src, char* line);
 
 // Checks the game in the game text window: its header again and its move
 // section with errors recorded, fills the move tables, refreshes the ECO

@@ -6,7 +6,7 @@
 #include "ereport.h"
 #include "fixedstr.h"
 #include "getstring.h"
-#include "gfile.h"
+#include "hrecord.h"
 #include "readline.h"
 #include "tagbook.h"
 
@@ -98,24 +98,38 @@ struct PgnReader {
     int pgnid = -1;
     int kstart = 0;
     int vstart = 0;
-    int nglines = 0;
-    ReadFrom readfrom = FROMFILE;
+    // Where the tag name and the value began, as physical line and column.
+    int kline = 0, kcol = 0;
+    int vline = 0, vcol = 0;
+    int vdepth = 0;   // brackets opened inside the value and not yet closed
+    LineSource* src = nullptr;
 };
 PgnReader rd;
 
 // A semantic error of a value (E51, E52): no machine state goes with it.
 void zRecordValueError(int code) {
-    ZRECORDERROR(ORIGIN, 0, 0, ' ', rd.nglines, rd.vstart + 1, code, 0);
+    ZRECORDERROR(ORIGIN, 0, 0, ' ', rd.vline, rd.vcol, code, 0);
 }
 
 // Reads the next line that is not a "%" escape line; false at an empty line or the end.
 bool zNextHeaderLine(char* line, bool skipAllPercent) {
     for (;;) {
-        if (!zReadLine(rd.readfrom, line, rd.len)) return false;
-        ++rd.nglines;
-        if (line[0] == '%' && (skipAllPercent || rd.len >= 2)) continue;
+        if (!zReadLine(*rd.src, line, rd.len)) return false;
+        if (rd.src->zStartsLine() && line[0] == '%' && (skipAllPercent || rd.len >= 2)) {
+            rd.src->zSkipRestOfLine(line, rd.len);
+            continue;
+        }
         return rd.len > 0;
     }
+}
+
+// Whether the character at sptr is the first one of its physical line that is not blank.
+bool zBeginsLine(const char* line, int sptr) {
+    if (!rd.src->zStartsLine()) return false;
+    for (int i = 0; i < sptr; ++i) {
+        if (!zIsBlank(line[i])) return false;
+    }
+    return true;
 }
 
 // Closes the tag name and identifies it.
@@ -192,8 +206,8 @@ void zPGNToNormal(int pgnid, const char* strvalue) {
     }
 }
 
-int zScanFor(ReadFrom readfrom, char* line, int& len, int& sptr, char s) {
-    rd.readfrom = readfrom;
+int zScanFor(LineSource& src, char* line, int& len, int& sptr, char s) {
+    rd.src = &src;
     ++sptr;
     for (;;) {
         while (sptr < len) {
@@ -206,9 +220,9 @@ int zScanFor(ReadFrom readfrom, char* line, int& len, int& sptr, char s) {
     }
 }
 
-int zReadPGN_Header(ReadFrom readfrom, const char* firstline, int record_errors) {
+int zReadPGN_Header(LineSource& src, const char* firstline, int record_errors) {
     rd = PgnReader{};
-    rd.readfrom = readfrom;
+    rd.src = &src;
     char* line = scandata.line;
     if (firstline && firstline[0]) {
         if (firstline == line) {
@@ -216,18 +230,28 @@ int zReadPGN_Header(ReadFrom readfrom, const char* firstline, int record_errors)
         } else {
             rd.len = static_cast<int>(zCopyBounded(line, MAXLINE, firstline));
         }
-    } else if (!zReadLine(readfrom, line, rd.len)) {
+    } else if (!zReadLine(src, line, rd.len)) {
         return 0;
     }
     if (rd.len <= 0) return 0;
 
-    rd.nglines = 1;
     ZRESETERRORCOUNT();
     rd.left = 0;
     rd.sptr = 0;
     for (;;) {
         rd.inchar = line[rd.sptr];
         rd.inpt = pgn::zGetInpt(rd.inchar);
+        // Brackets inside a value belong to it; a "[" that begins a line
+        // starts the next tag, and a value whose quote is missing ends there.
+        const bool inValue = rd.left == 6 || rd.left == 7 || rd.left == 8;
+        if (rd.left == 6) rd.vdepth = 0;
+        if (inValue && rd.inpt == 1 && !zBeginsLine(line, rd.sptr)) {
+            rd.inpt = 5;
+            ++rd.vdepth;
+        } else if (inValue && rd.inpt == 2 && rd.vdepth > 0) {
+            rd.inpt = 5;
+            --rd.vdepth;
+        }
         rd.entry = FSM[rd.left][rd.inpt];
         int next = rd.entry;
         bool scanned = false;
@@ -235,12 +259,13 @@ int zReadPGN_Header(ReadFrom readfrom, const char* firstline, int record_errors)
             next = rd.entry - 100;
             rd.recover_entry = FSM_RECOVER[rd.left][rd.inpt];
             if (record_errors) {
-                ZRECORDERROR(ORIGIN, rd.left, rd.inpt, rd.inchar, rd.nglines, rd.sptr + 1, next, rd.recover_entry);
+                ZRECORDERROR(ORIGIN, rd.left, rd.inpt, rd.inchar, src.physline, src.pieceCol + rd.sptr + 1, next,
+                             rd.recover_entry);
             }
             switch (rd.recover_entry) {
             case R_ENDTAG:
                 if (!zEndTagName()) {
-                    if (!zScanFor(readfrom, line, rd.len, rd.sptr, '[')) return 1;
+                    if (!zScanFor(src, line, rd.len, rd.sptr, '[')) return 1;
                     scanned = true;
                 }
                 break;
@@ -252,7 +277,7 @@ int zReadPGN_Header(ReadFrom readfrom, const char* firstline, int record_errors)
                 rd.inchar = '\0';
                 break;
             case R_SCAN:
-                if (!zScanFor(readfrom, line, rd.len, rd.sptr, '[')) return 1;
+                if (!zScanFor(src, line, rd.len, rd.sptr, '[')) return 1;
                 scanned = true;
                 break;
             default:
@@ -266,6 +291,8 @@ int zReadPGN_Header(ReadFrom readfrom, const char* firstline, int record_errors)
             switch (next) {
             case 2:
                 rd.kstart = rd.sptr;
+                rd.kline = src.physline;
+                rd.kcol = src.pieceCol + rd.sptr + 1;
                 rd.pgnid = -1;
                 zGetString(GS_START, -1, rd.strvalue, rd.n, rd.inchar);
                 break;
@@ -275,20 +302,24 @@ int zReadPGN_Header(ReadFrom readfrom, const char* firstline, int record_errors)
                 break;
             case 4:
                 if (!zEndTagName()) {
-                    ZRECORDERROR(ORIGIN, rd.left, rd.inpt, rd.inchar, rd.nglines, rd.kstart + 1, 50,
+                    ZRECORDERROR(ORIGIN, rd.left, rd.inpt, rd.inchar, rd.kline, rd.kcol, 50,
                                  FSM_RECOVER[rd.left][rd.inpt]);
-                    if (!zScanFor(readfrom, line, rd.len, rd.sptr, '[')) return 1;
+                    if (!zScanFor(src, line, rd.len, rd.sptr, '[')) return 1;
                     next = 1;
                 }
                 break;
             case 7:
                 rd.vstart = rd.sptr;
+                rd.vline = src.physline;
+                rd.vcol = src.pieceCol + rd.sptr + 1;
                 zGetString(GS_START, -1, rd.strvalue, rd.n, rd.inchar);
                 break;
             case 9:
                 if (rd.left == 6 && rd.entry == 9) {
                     // An empty quoted value: the buffer still holds the tag name.
                     rd.vstart = rd.sptr;
+                    rd.vline = src.physline;
+                    rd.vcol = src.pieceCol + rd.sptr + 1;
                     rd.strvalue[0] = '\0';
                     rd.n = 0;
                 }

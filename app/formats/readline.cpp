@@ -2,31 +2,175 @@
 
 #include <cstring>
 
-#include "gfile.h"
-#include "gtextlines.h"
+#include "editcontrol.h"
+#include "hrecord.h"
+#include "linepieces.h"
+#include "textstream.h"
 
 ScanData scandata;
 
-int zReadLine(ReadFrom readfrom, char* line, int& len) {
-    if (readfrom == FROMFILE) {
-        if (gfile.ifs.eof() || !gfile.ifs.isOpen()) {
+namespace {
+
+// How far a line of blanks is followed to see whether it holds anything else.
+constexpr int BLANKLOOK = 60000;
+
+bool zAllBlank(const char* p, int n) {
+    for (int i = 0; i < n; ++i) {
+        if (!zIsBlank(p[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+LineSource::~LineSource() = default;
+
+void LineSource::zRestartCount() {
+    physline = 0;
+    pieceCol = 0;
+    endsLine = true;
+    lastpos = 0;
+    lastLen_ = 0;
+}
+
+int LineSource::zNextPiece(char* line, int& len) {
+    const char* p = nullptr;
+    int n = 0;
+    bool whole = false;
+    if (!zPeek(MAXPIECE + 1, p, n, whole)) {
+        line[0] = '\0';
+        len = 0;
+        return 0;
+    }
+    if (endsLine) {
+        ++physline;
+        pieceCol = 0;
+    } else {
+        pieceCol += lastLen_;
+    }
+    lastpos = zTell();
+    if (pieceCol == 0 && zAllBlank(p, n)) {
+        if (!whole) zPeek(BLANKLOOK, p, n, whole);
+        if (whole && zAllBlank(p, n)) {
+            // A line of blanks is empty, between games and inside them alike.
+            zConsume(n, true);
+            endsLine = true;
+            lastLen_ = 0;
             line[0] = '\0';
             len = 0;
-            return 0;
+            return 1;
         }
-        gfile.lastpos = gfile.ifs.tell();
-        len = gfile.ifs.readPiece(line, MAXLINE - 1);
-        if (len < 0) {
-            len = 0;
-            return 0;
-        }
-        scandata.done += len;
-        ++normal.nglines;
-        return 1;
     }
-    int got = zGtextGetLine(line, MAXLINE);
+    const int piece = (whole && n <= MAXPIECE) ? n : zPieceLength(p, n, MAXPIECE);
+    endsLine = whole && piece == n;
+    std::memcpy(line, p, static_cast<std::size_t>(piece));
+    line[piece] = '\0';
+    zConsume(piece, endsLine);
+    lastLen_ = piece;
+    len = piece;
+    return 1;
+}
+
+void LineSource::zSkipRestOfLine(char* line, int& len) {
+    while (!endsLine && zReadLine(*this, line, len)) {
+    }
+}
+
+// ---- the open file ----
+
+bool FileLineSource::zPeek(int want, const char*& p, int& n, bool& whole) {
+    std::size_t got = 0;
+    if (!ifs_.peekLine(static_cast<std::size_t>(want), p, got, whole)) return false;
+    n = static_cast<int>(got);
+    return true;
+}
+
+void FileLineSource::zConsume(int n, bool lineEnd) { ifs_.consumeLine(static_cast<std::size_t>(n), lineEnd); }
+
+long FileLineSource::zTell() const { return ifs_.tell(); }
+
+// ---- an edit control ----
+
+void EditLineSource::zRestart(const platform::EditControl* edit) {
+    edit_ = edit;
+    index_ = 0;
+    offset_ = 0;
+    loaded_ = false;
+    zRestartCount();
+}
+
+int EditLineSource::zGoToPiece(int piece) {
+    zRestart(edit_);
+    char scratch[MAXLINE];
+    int len = 0;
+    for (int k = 1; k < piece; ++k) {
+        if (!zNextPiece(scratch, len)) return 0;
+    }
+    const char* p;
+    int n;
+    bool whole;
+    return piece >= 1 && zPeek(1, p, n, whole) ? 1 : 0;
+}
+
+bool EditLineSource::zPeek(int, const char*& p, int& n, bool& whole) {
+    if (!edit_ || index_ >= edit_->lineCount()) return false;
+    if (!loaded_) {
+        cur_ = edit_->line(index_);
+        // The control keeps its own line ends; a stray carriage return at a line's end is no text.
+        while (!cur_.empty() && cur_.back() == '\r') cur_.pop_back();
+        loaded_ = true;
+    }
+    p = cur_.data() + offset_;
+    n = static_cast<int>(cur_.size()) - offset_;
+    whole = true;
+    return true;
+}
+
+void EditLineSource::zConsume(int n, bool lineEnd) {
+    offset_ += n;
+    if (lineEnd) {
+        ++index_;
+        offset_ = 0;
+        loaded_ = false;
+    }
+}
+
+// ---- a text in memory ----
+
+bool TextLineSource::zPeek(int, const char*& p, int& n, bool& whole) {
+    lineEnd_ = 0;
+    if (end_) return false;
+    p = text_.data() + pos_;
+    const std::size_t nl = text_.find('\n', pos_);
+    std::size_t content = (nl == std::string::npos ? text_.size() : nl) - pos_;
+    if (nl != std::string::npos) {
+        while (content > 0 && p[content - 1] == '\r') --content;
+        lineEnd_ = nl + 1 - pos_ - content;
+    }
+    n = static_cast<int>(content);
+    whole = true;
+    return true;
+}
+
+void TextLineSource::zConsume(int n, bool lineEnd) {
+    pos_ += static_cast<std::size_t>(n);
+    if (!lineEnd) return;
+    if (lineEnd_ == 0) {
+        end_ = true;
+    } else {
+        pos_ += lineEnd_;
+    }
+}
+
+// ---- the line reader ----
+
+int zReadLine(LineSource& src, char* line, int& len) {
+    if (!src.zNextPiece(line, len)) return 0;
     ++normal.nglines;
-    if (!got) line[0] = '\0';
-    len = static_cast<int>(strnlen(line, MAXLINE - 1));
-    return got;
+    if (src.readfrom == FROMFILE) scandata.done += len;
+    return 1;
+}
+
+int zEndsWithResultAtEol(const LineSource& src, const char* line, GameResult& result, int& istop) {
+    return src.endsLine && zEndsWithResult(line, result, istop);
 }

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "linepieces.h"
 
 namespace {
 constexpr std::size_t kWindow = 1 << 16;
@@ -46,6 +45,14 @@ bool TextStream::open(int fd) {
     std::setvbuf(f, nullptr, _IONBF, 0);
     f_ = f;
     size_ = static_cast<long>(st.st_size);
+    // A DOS end-of-file byte closes the text; it belongs to no game.
+    limit_ = size_;
+    while (limit_ > 0) {
+        char c = 0;
+        if (std::fseek(f, limit_ - 1, SEEK_SET) != 0 || std::fread(&c, 1, 1, f) != 1 || c != '\x1A') break;
+        --limit_;
+    }
+    std::fseek(f, 0, SEEK_SET);
     buf_.resize(kWindow);
     pos_ = end_ = 0;
     base_ = 0;
@@ -72,7 +79,14 @@ void TextStream::fill(std::size_t need) {
         pos_ = 0;
     }
     while (end_ < buf_.size()) {
-        std::size_t got = std::fread(buf_.data() + end_, 1, buf_.size() - end_, f_);
+        const long left = limit_ - (base_ + static_cast<long>(end_));
+        std::size_t room = buf_.size() - end_;
+        if (left <= 0) {
+            fileEnd_ = true;
+            break;
+        }
+        if (static_cast<long>(room) > left) room = static_cast<std::size_t>(left);
+        std::size_t got = std::fread(buf_.data() + end_, 1, room, f_);
         if (got == 0) {
             fileEnd_ = true;
             break;
@@ -95,44 +109,41 @@ bool TextStream::seek(long pos) {
     return true;
 }
 
-int TextStream::readPiece(char* out, int maxpiece) {
-    if (!f_ || eof_ || maxpiece < 1) {
-        if (out) out[0] = '\0';
-        return -1;
-    }
-    // Enough to see whether the line fits: the piece, a carriage return and the line feed.
-    const std::size_t look = static_cast<std::size_t>(maxpiece) + 2;
-    fill(look);
+bool TextStream::peekLine(std::size_t want, const char*& p, std::size_t& n, bool& whole) {
+    lineEnd_ = 0;
+    if (!f_ || eof_) return false;
+    // Enough to see the line end after want bytes, carriage returns and all.
+    fill(std::min(want + 64, buf_.size()));
     const std::size_t avail = end_ - pos_;
-    const std::size_t seen = std::min(avail, look);
-    const char* p = buf_.data() + pos_;
-    int n;  // length of the rest of the line, or maxpiece + 1 when it is known to be longer
-    std::size_t consume = 0;
-    bool lineEnds = false;
-    if (const void* nl = std::memchr(p, '\n', seen)) {
-        std::size_t k = static_cast<const char*>(nl) - p;
-        std::size_t content = (k > 0 && p[k - 1] == '\r') ? k - 1 : k;
-        n = static_cast<int>(content);
-        consume = k + 1;
-        lineEnds = true;
-    } else if (fileEnd_ && seen == avail) {
+    p = buf_.data() + pos_;
+    if (const void* nl = std::memchr(p, '\n', avail)) {
+        std::size_t k = static_cast<std::size_t>(static_cast<const char*>(nl) - p);
+        std::size_t content = k;
+        while (content > 0 && p[content - 1] == '\r') --content;
+        n = content;
+        lineEnd_ = k + 1 - content;
+        whole = true;
+    } else if (fileEnd_) {
         // The last line of the file, without a line end.
-        n = static_cast<int>(avail);
-        consume = avail;
-        lineEnds = true;
+        n = avail;
+        whole = true;
     } else {
-        n = maxpiece + 1;
+        n = avail;
+        whole = false;
     }
-    if (lineEnds && n <= maxpiece) {
-        std::memcpy(out, p, static_cast<std::size_t>(n));
-        out[n] = '\0';
-        pos_ += consume;
-        if (fileEnd_ && pos_ == end_ && (consume == 0 || p[consume - 1] != '\n')) eof_ = true;
-        return n;
+    return true;
+}
+
+void TextStream::consumeLine(std::size_t n, bool lineEnd) {
+    if (!f_ || eof_) return;
+    const std::size_t avail = end_ - pos_;
+    pos_ += std::min(n, avail);
+    if (!lineEnd) return;
+    if (lineEnd_ > 0) {
+        pos_ += std::min(lineEnd_, end_ - pos_);
+    } else {
+        // A line without a line end is the file's last.
+        eof_ = true;
     }
-    int piece = zPieceLength(p, n, maxpiece);
-    std::memcpy(out, p, static_cast<std::size_t>(piece));
-    out[piece] = '\0';
-    pos_ += static_cast<std::size_t>(piece);
-    return piece;
+    lineEnd_ = 0;
 }

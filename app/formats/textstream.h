@@ -1,7 +1,9 @@
 #pragma once
 // The game file as the scan reads it: bytes in binary, line ends as text mode
-// had them (a carriage return before a line feed is not part of the line),
-// positions as byte offsets into the file. Only a window of the file is held.
+// had them (carriage returns before a line feed are not part of the line, and
+// a DOS end-of-file byte at the very end is no text), positions as byte
+// offsets into the file. Only a window of the file is held. It knows lines,
+// not pieces: the line source (readline.h) cuts the pieces.
 #include <cstdio>
 #include <vector>
 
@@ -31,11 +33,13 @@ public:
     // Continues reading at byte offset pos; false when it is outside the file.
     bool seek(long pos);
 
-    // Reads the next piece of the current line, at most maxpiece characters,
-    // into out (room for maxpiece + 1) and terminates it; returns its length,
-    // or -1 when the file has no further line. A file that ends with a line
-    // end yields one more empty line before -1.
-    int readPiece(char* out, int maxpiece);
+    // Shows the rest of the current line: p and n are its bytes as far as
+    // they can be seen, at least want of them when the line has them; whole
+    // tells that the line ends after those n bytes. False when the file has no
+    // further line. A file that ends with a line end has one more empty line.
+    bool peekLine(std::size_t want, const char*& p, std::size_t& n, bool& whole);
+    // Consumes n bytes of the line peeked last, and its line end when lineEnd.
+    void consumeLine(std::size_t n, bool lineEnd);
 
 private:
     std::FILE* f_ = nullptr;
@@ -44,6 +48,8 @@ private:
     std::size_t end_ = 0;      // bytes held in buf_
     long base_ = 0;            // file offset of buf_[0]
     long size_ = 0;
+    long limit_ = 0;           // where the text ends: the size less a DOS end-of-file byte
+    std::size_t lineEnd_ = 0;  // bytes of the line end after the line peeked last, 0 when none
     bool fileEnd_ = false;     // every byte of the file is in buf_ or consumed
     bool eof_ = false;
 

@@ -6,6 +6,7 @@
 #include "ereport.h"
 #include "ereptext.h"
 #include "qt/paneparts.h"
+#include "qt/textcodec.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ QPointer<EreportWindow> hWerep;
 // The caption bar the window system adds is not part of the placement's height.
 constexpr int CAPTIONH = 24;
 
-QString zText(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+QString zText(const std::string& s) { return platform::zBytesToQString(s); }
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "progbar.h"
 #include "progbarwindow.h"
 #include "qt/paneparts.h"
+#include "qt/textcodec.h"
 #include "shell.h"
 
 namespace {
@@ -84,6 +85,11 @@ void GlistArea::resizeEvent(QResizeEvent*) {
     bar_->setGeometry(width() - bw, 0, bw, height());
 }
 
+QString GlistArea::zShownLine(int i) {
+    tagGlistLine line;
+    return zGlistLine(i, line) ? platform::zBytesToQString(line.gline) : QString();
+}
+
 void GlistArea::paintEvent(QPaintEvent*) {
     if (gfile.ngames < 1) return;
     QPainter p(this);
@@ -96,8 +102,7 @@ void GlistArea::paintEvent(QPaintEvent*) {
         if (!zGlistLine(i, line) || !line.drawn) continue;
         const int y = (i - glist.first) * h;
         p.setPen(zColor(line.textcolor));
-        p.drawText(QRect(12 * cx, y, w - 12 * cx, h), Qt::AlignLeft | Qt::AlignTop,
-                   QString::fromLatin1(line.gline));
+        p.drawText(QRect(12 * cx, y, w - 12 * cx, h), Qt::AlignLeft | Qt::AlignTop, zShownLine(i));
         const QString number = QString::fromLatin1(line.number);
         const QRect nrect(0, y, 7 * cx, h);
         if (line.opaque) {
@@ -207,7 +212,7 @@ void GlistWindow::zSetScrollBar(int range, int pos) {
 
 void GlistWindow::zSetMsg(int n, const char* str) {
     // File names are bytes; show them as UTF-8 where they are.
-    msg(n)->setText(QString::fromUtf8(str ? str : ""));
+    msg(n)->setText(platform::zBytesToQString(str ? str : ""));
 }
 
 void GlistWindow::zShowFocus() { update(Wmain_.w - 24, Wmain_.h - 24, 16, 16); }

@@ -19,6 +19,9 @@ public:
     QScrollBar* bar() const { return bar_; }
     // Width of the part that shows lines (without a visible scroll bar).
     int lineWidth() const;
+    // The players' line of game i as the list shows it: game text is decoded
+    // as every window decodes it.
+    static QString zShownLine(int i);
 
 protected:
     void paintEvent(QPaintEvent*) override;

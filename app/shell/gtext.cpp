@@ -66,8 +66,7 @@ void zGtextScrolled() {
 void zScrollToLine(int k, unsigned long colour) {
     if (!pane) return;
     platform::EditControl& e = pane->zEdit();
-    int phys = 0, offset = 0;
-    if (!zGtextPieceToLine(e, k, phys, offset)) phys = k < 1 ? 0 : e.lineCount() - 1;
+    const int phys = std::clamp(k - 1, 0, std::max(0, e.lineCount() - 1));
     const int L = phys + 1;
     e.scrollToLine(0);
     e.scrollToLine(std::max(0, L - 3));

@@ -38,7 +38,7 @@ void zGtextScrolled();
 // would exceed the limit: 1 when it fits. Shows "EN_MAXTEXT" when not.
 int zGtextRoomFor(int adding);
 
-// Scrolls the edit control so that line k (1-based; a piece number of a long
-// line counts as the physical line it is in) is the third visible line, or as
-// near as the top allows, and marks it in colour.
+// Scrolls the edit control so that physical line k (1-based, as the report
+// and the comment marks name lines) is the third visible line, or as near as
+// the top allows, and marks it in colour.
 void zScrollToLine(int k, unsigned long colour);

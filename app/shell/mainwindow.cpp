@@ -10,6 +10,7 @@
 #include "gfile.h"
 #include "consolewindow.h"
 #include "glist.h"
+#include "boardpanewindow.h"
 #include "ereportwindow.h"
 #include "glistwindow.h"
 #include "gtext.h"
@@ -69,6 +70,8 @@ const tagMenuItem menuItems[] = {
     {5, 600, "&Rotate Board"},
     {5, 601, "&ECO code ref..."},
     {5, 602, "Board to &Clipboard"},
+    {5, 603, "&Large Board"},   // only on large screens
+    {5, 604, "&Small Board"},
     {6, 610, "&Readme"},
     {6, 613, "&Guide"},
     {6, 0, nullptr},
@@ -123,6 +126,7 @@ MainWindow::MainWindow(tagGlobalParams& global, QWidget* parent)
 
 MainWindow::~MainWindow() {
     // The panes go first, while the record they read still stands.
+    zBoardPaneOff();
     delete client_;
     client_ = nullptr;
     zShellOn(nullptr, nullptr);
@@ -150,6 +154,7 @@ void MainWindow::zBuildMenu() {
             continue;
         }
         if (!zCommandKnown(item.id)) continue;
+        if ((item.id == 603 || item.id == 604) && global_.crt.x < LARGESCREEN) continue;
         if (!menu) {
             menu = menuBar()->addMenu(QString::fromLatin1(popupTitles[item.popup]));
             popups_[item.popup] = menu;
@@ -197,6 +202,10 @@ int MainWindow::zStartUp(const std::string& startdir, const std::string& cmdfile
     BOARDSIZE = zChooseBoardSize(global_.crt.x, config.boardsize);
     zConfigureMainWindow(BOARDSIZE, global_.crt.x, zGetMetrics(zMakeFixedFont()).y);
     zBoardSetUp(BOARDSIZE);
+    if (!zBoardPaneOn(global_, client_)) {
+        close();
+        return 0;
+    }
 
     if (!gfile.hindex && !zAllocGameIndex()) {
         platform::host().messageBox("Cannot continue.", global_.szappname, platform::MB_OK);
@@ -209,6 +218,8 @@ int MainWindow::zStartUp(const std::string& startdir, const std::string& cmdfile
     ZPLISTON(&global_, Wplist, &config, 1, client_);
     zGameTextOn(global_, Wgtext, client_, hgtext_);
     ZCONSOLEON(&global_, Wcon1, global_.crt.x);
+    // The board was captioned before the play list could show it.
+    zCommand(575, 0);
 
     WHOISACTIVE = PANE_GLIST;
     zFocusActivePane();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "boardcmds.h"
 #include "boardcore.h"
 #include "command.h"
 #include "console.h"
@@ -257,8 +258,22 @@ void zCmdView(int, intptr_t lParam) {
         zBufferToEdit(g->zEdit());
         return;
     }
-    // The game's own text is kept before the first conversion.
-    if (VIEW_FORMAT == GFUNK) zEditToBuffer(g->zEdit());
+    // The game's own text is kept before the first conversion. A text the
+    // buffer cannot keep would be lost to the view: refuse the view instead.
+    if (VIEW_FORMAT == GFUNK) {
+        // Bytes, not the characters the window counts: text in another script takes more.
+        const std::size_t n = g->zEdit().text().size();
+        if (n > static_cast<std::size_t>(MAXBUFFER - 1)) {
+            platform::host().beep();
+            const std::string msg = "This game text has " + std::to_string(n) + " bytes, more than the " +
+                                    std::to_string(MAXBUFFER - 1) +
+                                    " that can be kept while the game is shown in another format.\r\n"
+                                    "The game text stays as it is.";
+            platform::host().messageBox(msg, zAppName(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
+            return;
+        }
+        if (!zEditToBuffer(g->zEdit())) return;
+    }
     VIEW_FORMAT = viewFormats[lParam];
     zExportGame(g->zEdit(), VIEW_FORMAT, config, COLUMNAR);
 }
@@ -287,6 +302,7 @@ const tagCommand commands[] = {
     {550, 550, zCmdErrorLine},
     {560, 564, zCmdStrip},
     {570, 570, zCmdLoadGame},
+    {575, 575, zBoardCommand},
     {576, 576, zCmdPlistComment},
     {577, 579, zCmdPlistStep},
     {581, 581, zCmdPlistAnimate},
@@ -296,7 +312,10 @@ const tagCommand commands[] = {
     {596, 597, zCmdMovement},
     {598, 598, zCmdPlistLang},
     {599, 599, zCmdView},
+    {600, 600, zBoardCommand},
+    {602, 604, zBoardCommand},
     {621, 621, zCmdPlistCaption},
+    {630, 630, zBoardCommand},
     {544, 544, zCmdHeader},
     {601, 601, zCmdEcoRef},
     {610, 610, zCmdHelp},
@@ -356,6 +375,7 @@ void zBoardSetUp(int size) {
     vboard->SIZE = static_cast<int16_t>(size);
     vboard->hWparent = zMain();
     vboard->zInit(-1);
+    vboard->gameresult = GRUNK;
     zSetBoardConfig(&config);
 }
 

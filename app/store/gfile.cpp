@@ -31,14 +31,6 @@ Config* lpconfig = nullptr;
 // file under its own name would drop the rest of that game.
 bool gameCut = false;
 
-// A line of only blanks between games is as empty as an empty one.
-bool zBlankLine(const char* line, int len) {
-    for (int i = 0; i < len; ++i) {
-        if (!zIsBlank(line[i])) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 void zSetStoreParams(tagGlobalParams* global, Config* config) {
@@ -88,7 +80,7 @@ void zInxDefine(int gamei, HBLOCK hblock, long sp, int bs, int, GameResult gr, c
     e->gameresult = gr;
     e->status = 0;
     std::string text = std::string(wp ? wp : "") + " - " + (bp ? bp : "");
-    zCopyField(e->gline, text);
+    zCopyText(e->gline, sizeof e->gline, text);
 }
 
 void zGetGlistInfo(int gamei, GameResult& gr, char* gl, int& fg, int& fe, int& fa, int& fd) {
@@ -207,10 +199,13 @@ int Gfile::zFindGames() {
     gameCut = false;
     char* line = scandata.line;
     int& len = scandata.len;
+    FileLineSource src(ifs);
     while (!ifs.eof() && !CANCELIO) {
         platform::host().pumpEvents();
         if (CANCELIO) break;
-        if (!zReadLine(FROMFILE, line, len) || zBlankLine(line, len)) continue;
+        // The source hands a line of blanks over as an empty line.
+        if (!zReadLine(src, line, len) || len == 0) continue;
+        lastpos = static_cast<int32_t>(src.lastpos);
         GameFormat format;
         zIsStartOfGame(line, format);
         zGlistPbarPos(scandata.done / 800);
@@ -222,7 +217,7 @@ int Gfile::zFindGames() {
         }
         ++ngames;
         const long start = lastpos;
-        zParseGame(FROMFILE, 0, format);
+        zParseGame(src, 0, format);
         long span = ifs.tell() - start;
         const bool cut = span > static_cast<long>(MAXBLOCK);
         if (cut) {

@@ -13,6 +13,7 @@
 #include "editcontrol.h"
 #include "global.h"
 #include "memblock.h"
+#include "hrecord.h"
 #include "normal.h"
 #include "openfile.h"
 #include "textstream.h"
@@ -144,8 +145,6 @@ private:
 };
 
 extern Gfile gfile;
-// The header record of the game read or verified last.
-extern Normal normal;
 
 // The index. Entries are numbered 1..gfile.ngames.
 int zAllocGameIndex();

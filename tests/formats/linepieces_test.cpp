@@ -62,14 +62,13 @@ TEST_F(GtextLines, LongLinesComeAsPiecesThatJoinUp) {
     EXPECT_EQ(pieces[k].size(), 254u);
     EXPECT_EQ(pieces[k + 2].size(), 92u);
 
-    // Jumping to a piece number gives the same piece, and maps back to its line.
+    // Jumping to a piece number gives the same piece, and the source knows its line.
     ASSERT_EQ(zGtextGoGetLine(4, line, MAXLINE), 1);
     EXPECT_EQ(line, pieces[3]);
-    int physline = -1, offset = -1;
-    ASSERT_EQ(zGtextPieceToLine(views.gtext.edit, 4, physline, offset), 1);
-    EXPECT_EQ(physline, 2);
-    EXPECT_EQ(offset, static_cast<int>(pieces[2].size()));
-    EXPECT_EQ(zGtextPieceToLine(views.gtext.edit, static_cast<int>(pieces.size()) + 1, physline, offset), 0);
+    EXPECT_EQ(zGtextLines().physline, 3);
+    EXPECT_EQ(zGtextLines().pieceCol, static_cast<int>(pieces[2].size()));
+    EXPECT_FALSE(zGtextLines().endsLine);
+    EXPECT_EQ(zGtextGoGetLine(static_cast<int>(pieces.size()) + 1, line, MAXLINE), 0);
 
     // A reader's buffer smaller than a piece gets the piece's start.
     ASSERT_EQ(zGtextGoGetLine(static_cast<int>(k) + 1, line, 11), 1);

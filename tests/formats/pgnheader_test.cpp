@@ -33,6 +33,30 @@ TEST_F(PgnReader, ErrorsWithTheirCodesLinesAndColumns) {
     }
 }
 
+TEST_F(PgnReader, BracketsInsideAValueBelongToIt) {
+    struct Case {
+        std::string text;
+        std::vector<ErrorAt> errors;
+        const char* opening;
+        const char* white;
+        const char* black;
+    } cases[] = {
+        {"[Variation \"Abbazia defence (classical defence, modern defence[!])\"]\n[White \"Tal\"]\n", {},
+         "Abbazia defence (classical defence, modern defence[!])", "Tal", ""},
+        {"[White \"[Tal]\"]\n[Black \"Euwe\"]\n", {}, "", "[Tal]", "Euwe"},
+        // A "[" that begins a line starts the next tag: a missing quote is recovered from.
+        {"[White \"Tal\n[Black \"Euwe\"]\n", {{1, 2, 1}}, "", "Tal", "Euwe"},
+        {"[White \"Tal\n  [Black \"Euwe\"]\n", {{1, 2, 3}}, "", "Tal", "Euwe"},
+    };
+    for (const Case& c : cases) {
+        parse(c.text);
+        EXPECT_EQ(errors(), c.errors) << c.text;
+        EXPECT_STREQ(normal.opening_text, c.opening) << c.text;
+        EXPECT_STREQ(normal.white_player, c.white) << c.text;
+        EXPECT_STREQ(normal.black_player, c.black) << c.text;
+    }
+}
+
 TEST_F(PgnReader, FillsTheHeaderRecord) {
     parse("[Event \"  Hastings   Premier  \"]\n"
           "[Site \"Hastings\"]\n"

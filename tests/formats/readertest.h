@@ -40,9 +40,9 @@ protected:
         views.gtext.edit.setText(text);
         zGtextReset();
         GameFormat format = GFUNK;
-        if (!zReadLine(FROMEDIT, scandata.line, scandata.len)) return format;
+        if (!zReadLine(zGtextLines(), scandata.line, scandata.len)) return format;
         zIsStartOfGame(scandata.line, format);
-        zParseGame(FROMEDIT, record_errors, format);
+        zParseGame(zGtextLines(), record_errors, format);
         return format;
     }
 

@@ -42,6 +42,9 @@ TEST(Writers, WriteEachPlayInBothNotations) {
         {"4k3/8/5p2/3pP3/8/8/8/4K3 w - d6", "e5d6", "exd6", "PxQP"},
         {"4k3/8/5p2/3pP3/8/8/8/4K3 w - d6", "e5f6", "exf6", "PxBP"},
         {"4k3/8/8/2PpP3/8/8/8/4K3 w - d6", "e5d6", "exd6", "KPxP"},
+        // a quiet step beside an en passant capture that lands on a square of the same name
+        {"rnbqkbnr/1ppppp2/7p/pP3Pp1/8/8/P1PPP1PP/RNBQKBNR w KQkq g6", "b5b6", "b6", "P-QN6"},
+        {"rnbqkbnr/1ppppp2/7p/pP3Pp1/8/8/P1PPP1PP/RNBQKBNR w KQkq g6", "f5g6", "fxg6", "PxP"},
         // a knight takes the only pawn it can; two knights take different pawns
         {"4k3/8/8/4p3/8/5N2/8/4K3 w - -", "f3e5", "Nxe5", "NxP"},
         {"4k3/8/8/3pp3/8/2N2N2/8/4K3 w - -", "c3d5", "Nxd5", "NxQP"},
@@ -92,6 +95,7 @@ std::vector<std::unique_ptr<tagPos>> zRoundTripPositions() {
              "1r2k3/P1P5/8/8/8/8/1p4p1/R3K3 b Q -",
              "8/8/k7/8/4Q2Q/8/8/K6Q w - -",
              "4k3/8/8/3pp3/8/2N2N2/8/4K3 w - -",
+             "rnbqkbnr/1ppppp2/7p/pP3Pp1/8/8/P1PPP1PP/RNBQKBNR w KQkq g6",
          })
         v.push_back(zFen(fen));
     // Nine queens against eight knights, each side to move.
@@ -127,6 +131,35 @@ TEST(Writers, DescriptiveTextReadsBackAsTheSamePlay) {
             EXPECT_EQ(playi, i) << text << " (" << rulestest::zName(p->plays[i]) << ")";
         }
     }
+}
+
+// The coordinate notations, as the play list writes them, read back through
+// the translation like any other move text.
+TEST(Writers, CoordinateTextReadsBackAsTheSamePlay) {
+    tagHostScope scope;
+    for (auto& p : zRoundTripPositions()) {
+        for (int i = 1; i <= p->nplays; ++i) {
+            const tagPlay& q = p->plays[i];
+            const char* letters = " PRNBQK";
+            const std::string promo =
+                q.promotion ? std::string("=") + letters[std::abs(q.promotion)] : std::string();
+            const std::string xya = {static_cast<char>('a' + q.fx), static_cast<char>('1' + q.fy),
+                                     static_cast<char>('a' + q.tx), static_cast<char>('1' + q.ty)};
+            const std::string xyn = {static_cast<char>('1' + q.fx), static_cast<char>('1' + q.fy),
+                                     static_cast<char>('1' + q.tx), static_cast<char>('1' + q.ty)};
+            for (const std::string& text : {xya + promo + "+", xyn + promo, xya + promo.substr(promo.empty() ? 0 : 1)}) {
+                std::vector<tagPlay> plays = p->plays;
+                int playi = 0;
+                EXPECT_EQ(ZTRANSLATEPLAYTOXY(nullptr, &p->board, p->color, playi, p->nplays, plays.data(),
+                                             text.c_str(), 1),
+                          1)
+                    << text << " (" << rulestest::zName(q) << ")";
+                EXPECT_EQ(playi, i) << text;
+                EXPECT_EQ(plays[i].promotion, q.promotion) << text;
+            }
+        }
+    }
+    EXPECT_TRUE(scope.zBoxes().empty());
 }
 
 }  // namespace

@@ -53,6 +53,18 @@ TEST_F(Caption, BeforeTheFirstPlyAndAtEarlierPlies) {
     EXPECT_STREQ(zBoardCaption(), "White to play");
 }
 
+TEST_F(Caption, AResetForgetsTheResultOfTheGamePlayed) {
+    // Without it the first mouse move on the new board read "1-0".
+    play(pgn("1-0", "1. e4 e5 2. Nf3 1-0\n"));
+    board.zBoardReset(-1);
+    ZPLISTRESET();
+    board.from = {3, 1};
+    board.to = {3, 3};
+    ASSERT_EQ(board.zMakeMousePlay(), 0);
+    board.zUpdateCaption();
+    EXPECT_STREQ(zBoardCaption(), "1 d4  ...     Black to play  ( 0 )");
+}
+
 TEST_F(Caption, FollowsTheNotationAndLanguage) {
     play("1. e4 e5 2. Nf3\n");
     struct Case {

@@ -178,19 +178,26 @@ protected:
                             << views.gtext.edit.text();
         return played();
     }
+    struct Way {
+        GameFormat format;
+        int columnar;
+        const char* notation;
+    };
+    // Every format and layout in each of the four notations.
+    static std::vector<Way> allWays() {
+        std::vector<Way> ways;
+        for (const char* notation : {"SAN", "EDN", "XYA", "XYN"})
+            for (GameFormat f : {GFPGN, GFNTR, GFNIC, GFMOV})
+                for (int columnar : {0, 1}) ways.push_back({f, columnar, notation});
+        return ways;
+    }
     // Every format, layout and notation of the game in the window comes back
-    // as the same game.
-    void checkExports(const std::string& source) {
+    // as the same game, with its players and, where the format carries it,
+    // its result.
+    void checkExports(const std::string& source, const std::vector<Way>& ways = allWays()) {
         const std::string original = views.gtext.edit.text();
         const tagPlayed want = replayWindow();
-        struct Way {
-            GameFormat format;
-            int columnar;
-            const char* notation;
-        } ways[] = {
-            {GFPGN, 0, "SAN"}, {GFPGN, 1, "SAN"}, {GFNTR, 0, "SAN"}, {GFNTR, 1, "SAN"}, {GFNIC, 0, "SAN"},
-            {GFNIC, 1, "SAN"}, {GFMOV, 0, "SAN"}, {GFMOV, 1, "SAN"}, {GFPGN, 0, "EDN"}, {GFMOV, 1, "EDN"},
-        };
+        const GameResult result = normal.gameresult;
         for (const Way& w : ways) {
             views.gtext.edit.setText(original);
             replayWindow();
@@ -210,6 +217,9 @@ protected:
                 EXPECT_EQ(got.white, want.white) << where;
                 EXPECT_EQ(got.black, want.black) << where;
                 EXPECT_EQ(got.errors, 0) << where;
+            }
+            if (w.format != GFMOV && (result == WHITEWIN || result == BLACKWIN || result == DRAW)) {
+                EXPECT_EQ(normal.gameresult, result) << where;
             }
         }
         zCopyField(config.notation, "SAN");
@@ -232,10 +242,22 @@ TEST_F(RoundTrip, SampleGamesComeBackFromEveryFormat) {
     EXPECT_EQ(games, 16);
 }
 
-TEST_F(RoundTrip, RandomGamesComeBackFromEveryFormat) {
+TEST_F(RoundTrip, RandomGamesComeBackFromEveryFormatNotationAndLayout) {
+    // Names in other scripts and every decided result; the NTR first line
+    // takes the names as they come.
+    const char* const players[][2] = {
+        {"\xC3\x98stergaard, Anna", "Silva, Elena"},
+        {"Kowalski, Frank", "\xC3\x98stergaard, Lena"},
+        {"Tal, Mikhail", "Botvinnik, Mikhail"},
+    };
+    const char* const results[] = {"1-0", "0-1", "1/2-1/2"};
     std::mt19937 rng(77);
-    for (int game = 0; game < 12; ++game) {
-        views.gtext.edit.setText(zRandomGame(rng).text);
+    for (int game = 0; game < 40; ++game) {
+        std::string text = zRandomGame(rng).text;
+        text.replace(0, text.find("\n\n"), std::string("[White \"") + players[game % 3][0] + "\"]\n[Black \"" +
+                                                 players[game % 3][1] + "\"]\n[Result \"" + results[game % 3] + "\"]");
+        text.replace(text.rfind('*'), 1, results[game % 3]);
+        views.gtext.edit.setText(text);
         checkExports("random game " + std::to_string(game));
     }
 }

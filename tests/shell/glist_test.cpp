@@ -233,3 +233,19 @@ TEST(ProgressBar, PaintsTheFilledPartInTheBarColour) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GlistTest, NamesShowAsEveryWindowDecodesGameText) {
+    // "Sánchez" in UTF-8 and in Windows-1252; the long pair is cut at 39 bytes,
+    // which would fall inside the "é" of the second name.
+    start(write("names.pgn", "[White \"S\xC3\xA1nchez\"]\n[Black \"Tal\"]\n\n1. e4 1-0\n\n"
+                             "[White \"S\xE1nchez\"]\n[Black \"Tal\"]\n\n1. e4 1-0\n\n"
+                             "[White \"Abcdefghijklmnopqrstuvwxyz012345\"]\n[Black \"Ren\xC3\xA9\"]\n\n1. e4 1-0\n"));
+    ASSERT_EQ(gfile.ngames, 3);
+    EXPECT_EQ(GlistArea::zShownLine(1), QString::fromUtf8("S\xC3\xA1nchez - Tal"));
+    EXPECT_EQ(GlistArea::zShownLine(2), QString::fromUtf8("S\xC3\xA1nchez - Tal"));
+    EXPECT_EQ(GlistArea::zShownLine(3), QString::fromUtf8("Abcdefghijklmnopqrstuvwxyz012345 - Ren"));
+}
+
+}  // namespace

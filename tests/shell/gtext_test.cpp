@@ -63,9 +63,9 @@ TEST_F(GtextTest, ScrollToLineMakesItTheThirdVisibleLineAndMarksIt) {
     ed->verticalScrollBar()->setValue(0);
     EXPECT_FALSE(text()->marker()->isVisible());
 
-    // Line numbers count the pieces of long lines: piece 3 is the second physical line here.
+    // Lines are physical lines, however long the lines before them.
     edit().setText(std::string(300, 'a') + "\r\nsecond\r\nthird");
-    zScrollToLine(3, MARK_ERROR);
+    zScrollToLine(2, MARK_ERROR);
     EXPECT_EQ(text()->marker()->y(), ed->zLineTop(1));
 }
 
@@ -266,6 +266,25 @@ TEST_F(GtextTest, PlayingAGameAndViewingItInOtherFormats) {
     host.clear();
     w->zCommand(543, 1);
     EXPECT_EQ(boxes(), std::vector<std::string>{"No moves found"});
+}
+
+TEST_F(GtextTest, AViewThatCannotKeepTheTextIsRefused) {
+    start(sample("classics.pgn"));
+    clickLine(1);
+    press(text()->button(543));   // Play
+    // Text in a non-Latin script takes two or three bytes a character: the
+    // window holds it, the buffer cannot keep it while another view is shown.
+    std::string typed = edit().text() + "\r\n{";
+    while (typed.size() < 16000) typed += "\xD0\x9F\xD1\x80\xD0\xB8 ";
+    typed += "}";
+    edit().setText(typed);
+    edit().setModified(true);
+    host.clear();
+    w->zCommand(599, 1);
+    EXPECT_EQ(edit().text(), typed);
+    EXPECT_EQ(VIEW_FORMAT, GFUNK);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_NE(boxes()[0].find("another format"), std::string::npos) << boxes()[0];
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "boardcore.h"
+#include "cursor.h"
 #include "playlist.h"
 #include "plistwindow.h"
 #include "shelltest.h"
@@ -133,7 +134,9 @@ TEST_F(PlistTest, StepsThroughAGameWithButtonsKeysAndClicks) {
     key(rows(), Qt::Key_Right);
     EXPECT_EQ(vboard->STEP, 0);
     press(pl()->button(615));
-    EXPECT_EQ(vboard->STEP, 1);
+    // The board window slides that ply, which uses the request up.
+    EXPECT_TRUE(cursor.zAnimating());
+    EXPECT_EQ(vboard->STEP, 0);
     EXPECT_EQ(board(), Ply(20, -1));
     // Clicking the list makes it the active pane.
     EXPECT_EQ(WHOISACTIVE, PANE_PLIST);

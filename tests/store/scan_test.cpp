@@ -74,11 +74,11 @@ TEST_F(Scan, EntriesOfTheSamples) {
          {BLACKWIN, WHITEWIN, WHITEWIN}},
         {"miniatures.txt",
          {"Unidentified text block - ", "Unidentified text block - ", "Unidentified text block - "},
-         {GRUNK, GRUNK, GRUNK}},
+         {WHITEWIN, WHITEWIN, BLACKWIN}},   // bare moves keep their results
         {"mixed.txt",
          {"Canal, Esteban - NN", "Unidentified text block - ", "Deep Blue - Kasparov, Garry",
           "Anderssen, Adolf - Kieseritzky, Lionel", "Unidentified text block - "},
-         {WHITEWIN, GRUNK, WHITEWIN, WHITEWIN, GRUNK}},
+         {WHITEWIN, GRUNK, WHITEWIN, WHITEWIN, WHITEWIN}},
     };
     for (const Case& c : cases) {
         zResetStore();
@@ -205,10 +205,11 @@ TEST_F(Scan, LongLinesKeepOffsetsAndTokens) {
 
     // The file's pieces are the window's pieces.
     gfile.ifs.open(path.c_str());
+    FileLineSource src(gfile.ifs);
     std::vector<std::string> pieces;
     char line[MAXLINE];
     int n;
-    while ((n = gfile.ifs.readPiece(line, MAXLINE - 1)) >= 0) pieces.push_back(line);
+    while (src.zNextPiece(line, n)) pieces.push_back(line);
     gfile.zCloseGameFile();
     ASSERT_GE(pieces.size(), 3u);
     EXPECT_EQ(pieces[0].size(), 254u);

@@ -76,10 +76,10 @@ TEST_F(Verifier, EmptyLinesBeforeTheGameCountAsWindowLines) {
     EXPECT_EQ(normal.mstart, 4);
     EXPECT_EQ(errors(), (std::vector<ErrorAt>{{O4, 52, 2, 8}, {O6, 14, 4, 9}}));
 
-    // A line of blanks is not empty: it is the first line, and no game starts with it.
-    EXPECT_EQ(verify("\n  \n\n" + game), 1);
-    EXPECT_EQ(normal.mstart, 0);
-    EXPECT_EQ(ZGETERRORCOUNT(), 0);
+    // A line of blanks is as empty as an empty line.
+    EXPECT_EQ(verify("\n  \n\t\n" + game), 0);
+    EXPECT_EQ(normal.mstart, 7);
+    EXPECT_EQ(errors(), (std::vector<ErrorAt>{{O4, 52, 5, 8}, {O6, 14, 7, 9}}));
 
     verify("\n\n" + game);
     EXPECT_EQ(normal.mstart, 6);
@@ -106,6 +106,40 @@ TEST_F(Verifier, NoRecognisableGameLeavesNothingBehind) {
     EXPECT_EQ(ZPLISTISCOMMENT(1, 1), 0);
     EXPECT_EQ(host.beepCount(), 1);
     EXPECT_EQ(verify("\n\n"), 1);
+}
+
+TEST_F(Verifier, AnEmptyWindowHoldsNoGame) {
+    // Play plays what the last verification left: after Erase, nothing.
+    for (const char* empty : {"", "\n\n", "  \n\t\n"}) {
+        verify("[White \"Tal\"]\n[Datum \"x\"]\n\n1. e4 e5 2. Nf3 ]\n");
+        ASSERT_EQ(normal.nmoves, 2);
+        ASSERT_GT(ZGETERRORCOUNT(), 0);
+        EXPECT_EQ(verify(empty), 1);
+        EXPECT_EQ(normal.nmoves, 0);
+        EXPECT_EQ(normal.mstart, 0);
+        EXPECT_STREQ(normal.white_player, "");
+        EXPECT_STREQ(nwhite[1], "");
+        EXPECT_EQ(ZGETERRORCOUNT(), 0);
+    }
+}
+
+TEST_F(Verifier, ABareMoveGameKeepsItsResult) {
+    struct Case {
+        const char* text;
+        GameResult result;
+    } cases[] = {
+        {"1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 4. Qxf7# 1-0\n", WHITEWIN},
+        {"1. f3 e5 2. g4\nQh4# 0-1\n", BLACKWIN},
+        {"1. e4 e5 2. Nf3 Nc6 1/2-1/2", DRAW},
+        {"1. e4 e5 2. Nf3 Nc6\n", GRUNK},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(verify(c.text), 0) << c.text;
+        EXPECT_EQ(normal.gameresult, c.result) << c.text;
+        if (c.result != GRUNK) {
+            EXPECT_STREQ(normal.strresult, zResultText(c.result)) << c.text;
+        }
+    }
 }
 
 // The ECO reference window as the verifier reaches it.
@@ -155,7 +189,7 @@ TEST_F(Verifier, DamagedGamesFromFiles) {
          {
              {13, {{O5, 12, 1, 27}, {O6, 14, 4, 64}}},
              {5, {}},                 // a comment over two lines
-             {24, {{O6, 14, 2, 20}}},  // in the second piece of a line of 290 characters
+             {24, {{O6, 14, 1, 273}}},  // in the second piece of a line of 290 characters: its column
          }},
     };
     for (const File& f : files) {

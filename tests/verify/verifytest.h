@@ -46,7 +46,7 @@ protected:
         char line[MAXLINE];
         zGtextReset();
         if (!zGtextGoGetLine(mstart, line, MAXLINE)) line[0] = '\0';
-        zReadMoveSection(line, 1);
+        zReadMoveSection(zGtextLines(), line, 1);
     }
 
     int verify(const std::string& text) {

@@ -1,0 +1,176 @@
+#include "boardwindow.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QTimerEvent>
+
+#include "boarddraw.h"
+#include "cursor.h"
+#include "host.h"
+#include "qt/boardpictures.h"
+#include "qt/paneparts.h"
+
+namespace {
+
+BoardWindow* thewindow = nullptr;
+
+}  // namespace
+
+BoardWindow::BoardWindow(Board& board, const tagGlobalParams& global, QWidget* parent)
+    : QWidget(parent), board_(board) {
+    zUseGrayBackground(this, global);
+    thewindow = this;
+}
+
+BoardWindow::~BoardWindow() {
+    // An animation in this window ends with it.
+    if (::cursor.zAnimating()) ::cursor.zEndAnimatePiece(nullptr);
+    if (board_.hWnd == this) board_.hWnd = nullptr;
+    if (thewindow == this) thewindow = nullptr;
+}
+
+void BoardWindow::zDisplayBoard() { update(); }
+
+void BoardWindow::zReDrawSquare(int x, int y) {
+    if (x < 0 || x > 7 || y < 0 || y > 7) return;
+    const tagPOINT at = board_.zGetDisplayCoords({board_.Wboard.x, board_.Wboard.y}, x, y);
+    update(at.x, at.y, board_.SIZE, board_.SIZE);
+}
+
+void BoardWindow::zShowCursor(int state, int code) {
+    if (state == Cursor::WAIT) {
+        setCursor(Qt::WaitCursor);
+    } else if (const QImage* img = state == Cursor::PIECE ? zCursorImage(code) : nullptr) {
+        setCursor(QCursor(QPixmap::fromImage(*img), img->width() / 2, img->height() / 2));
+    } else {
+        setCursor(Qt::ArrowCursor);
+    }
+}
+
+void BoardWindow::zSetTimer(int period) {
+    zKillTimer();
+    period_ = period;
+    timer_ = startTimer(period);
+}
+
+void BoardWindow::zKillTimer() {
+    if (timer_) killTimer(timer_);
+    timer_ = 0;
+    period_ = 0;
+}
+
+QRect BoardWindow::zSlideRect() const {
+    const QImage* img = zCursorImage(slideCode_);
+    if (!img) return {};
+    return {slide_.x() - img->width() / 2, slide_.y() - img->height() / 2, img->width(), img->height()};
+}
+
+void BoardWindow::zShowSlide(int code, int x, int y) {
+    update(zSlideRect());
+    slideCode_ = code;
+    slide_ = QPoint(x, y);
+    update(zSlideRect());
+}
+
+void BoardWindow::zTick() {
+    if (!::cursor.zAnimatePiece()) ::cursor.zEndAnimatePiece(&board_);
+}
+
+void BoardWindow::timerEvent(QTimerEvent* e) {
+    if (e->timerId() == timer_) zTick();
+}
+
+void zDrawSquares(QPainter& p, const Board& board, QPoint origin) {
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            // A missing picture leaves what was there.
+            const QImage* img = zSquareImage(zSquarePicture(board, x, y));
+            if (!img) continue;
+            const tagPOINT at = board.zGetDisplayCoords({origin.x(), origin.y()}, x, y);
+            p.drawImage(at.x, at.y, *img);
+        }
+    }
+}
+
+void BoardWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    // The bevelled frame around the grid.
+    const int l = 0, t = 0, r = width(), b = height();
+    const QColor gray(127, 127, 127), white(255, 255, 255), black(0, 0, 0);
+    auto poly = [&](const QColor& c, QPoint a, QPoint m, QPoint z) {
+        p.setPen(c);
+        p.drawLine(a, m);
+        p.drawLine(m, z);
+    };
+    poly(gray, {r - 3, t}, {r - 3, b - 3}, {l, b - 3});
+    poly(white, {l, b - 3}, {l, t}, {r - 3, t});
+    poly(black, {r - 2, t + 4}, {r - 2, b - 2}, {l + 4, b - 2});
+    poly(gray, {r - 1, t + 4}, {r - 1, b - 1}, {l + 4, b - 1});
+    zDrawSquares(p, board_, QPoint(board_.Wboard.x, board_.Wboard.y));
+    if (const QImage* img = zCursorImage(slideCode_)) p.drawImage(zSlideRect().topLeft(), *img);
+}
+
+void BoardWindow::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;   // the right button has no use here
+    board_.LDOWN = 1;
+    const QPoint at = e->position().toPoint();
+    goodfrom_ = board_.zLBUTTONDOWN(at.x(), at.y());
+}
+
+void BoardWindow::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    const QPoint at = e->position().toPoint();
+    board_.zLBUTTONUP(at.x(), at.y(), goodfrom_);
+    board_.LDOWN = 0;
+}
+
+int zBoardOn(Board& board, const tagWhere& where, const tagGlobalParams& global, QWidget* parent) {
+    if (!board.hWparent || !parent) {
+        platform::host().messageBox("no parent for board", "", platform::MB_OK);
+        return 0;
+    }
+    if (board.hWnd) return 1;
+    board.Wboard = {1, 1, 0, 0};
+    auto* w = new BoardWindow(board, global, parent);
+    w->setGeometry(where.x, where.y, where.w, where.h);
+    board.hWnd = w;
+    w->show();
+    ::cursor.zSetNormal();
+    board.zUpdateCaption();
+    return 1;
+}
+
+void zBoardOff(Board& board) {
+    auto* w = dynamic_cast<BoardWindow*>(board.hWnd);
+    board.hWnd = nullptr;
+    delete w;
+}
+
+BoardWindow* zBoardWindow() { return thewindow; }
+
+void zBoardToClip(const Board* board) {
+    if (!board || !board->hWparent) return;
+    const int side = 8 * board->SIZE;
+    QImage img(side, side, QImage::Format_ARGB32);
+    if (img.isNull()) {
+        platform::host().beep();
+        return;
+    }
+    img.fill(Qt::white);
+    // Squares are drawn only while the board has its window.
+    if (board->hWnd) {
+        QPainter p(&img);
+        zDrawSquares(p, *board, QPoint(0, 0));
+    }
+    platform::Picture pic;
+    pic.width = side;
+    pic.height = side;
+    pic.pixels.resize(static_cast<size_t>(side) * static_cast<size_t>(side));
+    for (int y = 0; y < side; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(img.constScanLine(y));
+        std::copy_n(row, side, pic.pixels.begin() + static_cast<std::ptrdiff_t>(y) * side);
+    }
+    if (!platform::host().setClipboardPicture(pic)) platform::host().beep();
+}

@@ -1,0 +1,111 @@
+#include "qt/boardpictures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QResource>
+#include <array>
+
+#include "boarddraw.h"
+#include "host.h"
+
+namespace {
+
+const QString mapRoot = QStringLiteral("/boardart");
+
+std::string artpath;           // empty: next to the program
+QString registered;            // the file registered now, empty when none
+std::array<QImage, NSQPICTURES> hSQ;
+std::array<QImage, 12> hCursors;  // by 2 * (piece - 1) + (white ? 0 : 1)
+
+const char* const cursorNames[12] = {"cpawnw",   "cpawnb",   "crookw",   "crookb",  "cknightw", "cknightb",
+                                     "cbishopw", "cbishopb", "cqueenw",  "cqueenb", "ckingw",   "ckingb"};
+
+uint32_t zBig32(const QByteArray& b, int at) {
+    return (static_cast<uint32_t>(static_cast<uint8_t>(b[at])) << 24) |
+           (static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 16) |
+           (static_cast<uint32_t>(static_cast<uint8_t>(b[at + 2])) << 8) | static_cast<uint8_t>(b[at + 3]);
+}
+
+// Qt takes a resource file on the word of its first bytes; a file cut short
+// or overwritten would have it read past the end. Its header must fit the file.
+bool zLooksWhole(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const qint64 size = f.size();
+    const QByteArray head = f.read(20);
+    if (head.size() < 20 || !head.startsWith("qres")) return false;
+    const uint32_t version = zBig32(head, 4);
+    if (version < 1 || version > 3) return false;
+    for (int at : {8, 12, 16}) {
+        const uint32_t offset = zBig32(head, at);
+        if (offset < 20 || offset >= size) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void zSetBoardArtPath(const std::string& path) { artpath = path; }
+
+std::string zBoardArtPath() {
+    if (!artpath.empty()) return artpath;
+    return (QCoreApplication::applicationDirPath() + QStringLiteral("/boardart.rcc")).toStdString();
+}
+
+int zGetBoardBitmaps(int size, int /*style*/) {
+    zFreeBoardBitmaps();
+    const QString path = QString::fromStdString(zBoardArtPath());
+    if (!zLooksWhole(path) || !QResource::registerResource(path, mapRoot)) {
+        platform::host().beep();
+        platform::host().messageBox("BOARDART.RCC", "failed to open", platform::MB_OK);
+        return 0;
+    }
+    registered = path;
+    // Names are matched without regard to case.
+    QHash<QString, QString> byName;
+    const QDir dir(QStringLiteral(":") + mapRoot);
+    for (const QString& entry : dir.entryList(QDir::Files)) byName.insert(entry.toUpper(), dir.filePath(entry));
+    for (int i = 0; i < NSQPICTURES; ++i) {
+        char name[SQNAMELEN];
+        zSquareName(i, size, name);
+        const QString file = byName.value(QString::fromLatin1(name).toUpper());
+        // A picture that is missing or cannot be read stays empty: its square is not drawn.
+        hSQ[static_cast<size_t>(i)] = file.isEmpty() ? QImage() : QImage(file);
+    }
+    return 1;
+}
+
+void zFreeBoardBitmaps() {
+    for (QImage& p : hSQ) p = QImage();
+    if (!registered.isEmpty()) QResource::unregisterResource(registered, mapRoot);
+    registered.clear();
+}
+
+const QImage* zSquareImage(int index) {
+    if (index < 0 || index >= NSQPICTURES) return nullptr;
+    const QImage& p = hSQ[static_cast<size_t>(index)];
+    return p.isNull() ? nullptr : &p;
+}
+
+int zLoadCursors() {
+    int all = 1;
+    for (int i = 0; i < 12; ++i) {
+        hCursors[static_cast<size_t>(i)] = QImage(QStringLiteral(":/cursors/%1.png").arg(QLatin1String(cursorNames[i])));
+        if (hCursors[static_cast<size_t>(i)].isNull()) all = 0;
+    }
+    if (!all) platform::host().messageBox("failed to get some cursors", "", platform::MB_OK);
+    return all;
+}
+
+void zDeleteCursors() {
+    for (QImage& c : hCursors) c = QImage();
+}
+
+const QImage* zCursorImage(int code) {
+    if (code == 0 || code < -6 || code > 6) return nullptr;
+    const int i = 2 * ((code > 0 ? code : -code) - 1) + (code > 0 ? 0 : 1);
+    const QImage& c = hCursors[static_cast<size_t>(i)];
+    return c.isNull() ? nullptr : &c;
+}

@@ -1,0 +1,72 @@
+#include "boardcmds.h"
+
+#include "boardcore.h"
+#include "playlist.h"
+#include "shell.h"
+
+BoardPane::~BoardPane() = default;
+
+namespace {
+
+BoardPane* pane = nullptr;
+
+void zCmdCaption(int, intptr_t) { vboard->zUpdateCaption(); }
+
+void zCmdRotate(int, intptr_t) {
+    vboard->ROTATE = vboard->ROTATE ? 0 : 1;
+    vboard->zDisplayBoard();
+}
+
+void zCmdClip(int, intptr_t) {
+    if (pane) pane->zBoardToClip();
+}
+
+void zCmdSize(int id, intptr_t) {
+    const int size = id == 603 ? 48 : 32;
+    if (BOARDSIZE != size) zChangeBoardSize(size);
+}
+
+void zCmdMousePlay(int, intptr_t) {
+    if (vboard->zMakeMousePlay() != 0) return;
+    vboard->zUpdateCaption();
+    BRESET = 0;
+    GNOTPLAYED = 0;
+    ZPLISTFROMBOARD(vboard->iply.move, vboard->iply.color);
+}
+
+struct tagBoardCommand {
+    int id;
+    void (*action)(int id, intptr_t lParam);
+};
+const tagBoardCommand commands[] = {
+    {575, zCmdCaption}, {600, zCmdRotate}, {602, zCmdClip},
+    {603, zCmdSize},    {604, zCmdSize},   {630, zCmdMousePlay},
+};
+
+}  // namespace
+
+void zSetBoardPane(BoardPane* p) { pane = p; }
+
+int zBoardCommandKnown(int id) {
+    for (const tagBoardCommand& c : commands) {
+        if (c.id == id) return 1;
+    }
+    return 0;
+}
+
+void zBoardCommand(int id, intptr_t lParam) {
+    for (const tagBoardCommand& c : commands) {
+        if (c.id == id) {
+            c.action(id, lParam);
+            return;
+        }
+    }
+}
+
+void zChangeBoardSize(int size) {
+    BOARDSIZE = size;
+    vboard->SIZE = static_cast<int16_t>(size);
+    config.boardsize = static_cast<int16_t>(size);
+    zConfigureBoard(size, zShellGlobal() ? zShellGlobal()->crt.x : LARGESCREEN);
+    if (pane) pane->zRebuildBoard(size);
+}

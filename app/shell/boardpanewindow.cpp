@@ -1,0 +1,58 @@
+#include "boardpanewindow.h"
+
+#include <QWidget>
+#include <QPointer>
+
+#include "boardcmds.h"
+#include "boardcore.h"
+#include "boardwindow.h"
+#include "host.h"
+#include "qt/boardpictures.h"
+#include "shell.h"
+
+namespace {
+
+class BoardPaneWindow : public BoardPane {
+public:
+    tagGlobalParams* global = nullptr;
+    QPointer<QWidget> client;
+
+    void zBoardToClip() override { ::zBoardToClip(vboard); }
+
+    void zRebuildBoard(int size) override {
+        // A failed load has said so; the board then stays without pictures.
+        zFreeBoardBitmaps();
+        zGetBoardBitmaps(size, 2);
+        zBoardOff(*vboard);
+        if (client && global) zBoardOn(*vboard, Wboard, *global, client);
+    }
+} pane;
+
+}  // namespace
+
+int zBoardPaneOn(tagGlobalParams& global, QWidget* client) {
+    platform::host().setCursor(platform::CursorShape::Wait);
+    const int loaded = zLoadCursors() && zGetBoardBitmaps(BOARDSIZE, 2);
+    platform::host().setCursor(platform::CursorShape::Arrow);
+    if (!loaded) {
+        platform::host().messageBox("Make sure all components are\r\n in the same directory", "Cannot continue",
+                                    platform::MB_OK | platform::MB_ICONSTOP);
+        zFreeBoardBitmaps();
+        zDeleteCursors();
+        return 0;
+    }
+    pane.global = &global;
+    pane.client = client;
+    zSetBoardPane(&pane);
+    zBoardOn(*vboard, Wboard, global, client);
+    return 1;
+}
+
+void zBoardPaneOff() {
+    zSetBoardPane(nullptr);
+    zBoardOff(*vboard);
+    zFreeBoardBitmaps();
+    zDeleteCursors();
+    pane.client = nullptr;
+    pane.global = nullptr;
+}
