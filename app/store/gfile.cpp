@@ -1,5 +1,6 @@
 #include "gfile.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,6 +11,7 @@
 #include "fixedstr.h"
 #include "global.h"
 #include "glistview.h"
+#include "openreason.h"
 #include "gtextview.h"
 #include "host.h"
 #include "parse.h"
@@ -45,8 +47,9 @@ const char* zAppName() {
 }
 
 void zMsgOpenFail(const char* fname) {
+    const int err = errno;
     platform::host().beep();
-    platform::host().messageBox(fname ? fname : "", "Unable to open file",
+    platform::host().messageBox(zWithReason(fname ? fname : "", zSystemReason(err)), "Unable to open file",
                                 platform::MB_OK | platform::MB_ICONEXCLAMATION);
 }
 
@@ -126,8 +129,11 @@ void Gfile::zReset() {
 void Gfile::zCloseGameFile() { ifs.close(); }
 
 int Gfile::zReadFile(const char* fname) {
-    if (!fname || std::strlen(fname) >= sizeof filename || !ifs.open(fname)) {
-        platform::host().messageBox(fname ? fname : "", "unable to open file", platform::MB_OK);
+    std::string why = zCannotOpen(fname);
+    if (why.empty() && (std::strlen(fname) >= sizeof filename || !ifs.open(fname))) why = zSystemReason(errno);
+    if (!why.empty()) {
+        platform::host().messageBox(zWithReason(fname ? fname : "", why), "unable to open file",
+                                    platform::MB_OK | platform::MB_ICONEXCLAMATION);
         return 1;
     }
     zCopyField(filename, fname);
@@ -263,7 +269,7 @@ void Gfile::zUpdateMsg2() {
         if (fsize < 0) fsize = 0;
         text = "Size: " + std::to_string(static_cast<unsigned long>(fsize));
         if (ngames >= 1) text += " bytes,  Games: " + std::to_string(ngames);
-        text += readonly ? ",  r/o" : ",  r/w";
+        text += readonly ? ",  r/o" + zReadOnlyWhy() : ",  r/w";
         if (modified) text += ",  mod.";
     }
     zGlistSetmsg2(text.c_str());

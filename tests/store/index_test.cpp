@@ -137,7 +137,7 @@ TEST_F(Index, ReadingAGameIntoTheWindow) {
     host.clear();
     gfile.zSetDeleted(1, 0);
     EXPECT_EQ(gfile.zReadGame(1), 1);
-    ASSERT_EQ(boxes(), std::vector<std::string>{path});
+    ASSERT_EQ(boxes(), std::vector<std::string>{path + "\r\n\r\nNo such file or directory."});
     EXPECT_EQ(host.eventsOf(platform::HostEvent::MessageBox)[0].caption, "Unable to open file");
 }
 
