@@ -1,6 +1,7 @@
 #include "gfile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,6 +13,7 @@
 #include "fnames.h"
 #include "global.h"
 #include "glistview.h"
+#include "openreason.h"
 #include "gtextview.h"
 #include "host.h"
 #include "parse.h"
@@ -47,8 +49,9 @@ const char* zAppName() {
 }
 
 void zMsgOpenFail(const char* fname) {
+    const int err = errno;
     platform::host().beep();
-    platform::host().messageBox(fname ? fname : "", "Unable to open file",
+    platform::host().messageBox(zWithReason(fname ? fname : "", zSystemReason(err)), "Unable to open file",
                                 platform::MB_OK | platform::MB_ICONEXCLAMATION);
 }
 
@@ -129,9 +132,13 @@ void Gfile::zReset() {
 void Gfile::zCloseGameFile() { ifs.close(); }
 
 int Gfile::zReadFile(const char* fname, OpenFor why) {
+    std::string reason = zCannotOpen(fname);
     OpenFile opened;
-    if (!fname || std::strlen(fname) >= sizeof filename || !opened.open(fname)) {
-        platform::host().messageBox(fname ? fname : "", "unable to open file", platform::MB_OK);
+    if (reason.empty() && std::strlen(fname) >= sizeof filename) reason = zSystemReason(ENAMETOOLONG);
+    if (reason.empty() && !opened.open(fname)) reason = zSystemReason(errno);
+    if (!reason.empty()) {
+        platform::host().messageBox(zWithReason(fname ? fname : "", reason), "unable to open file",
+                                    platform::MB_OK | platform::MB_ICONEXCLAMATION);
         return 1;
     }
     // The file open before lets go of its lock first: opening the same file
@@ -295,7 +302,7 @@ void Gfile::zUpdateMsg2() {
         if (fsize < 0) fsize = 0;
         text = "Size: " + std::to_string(static_cast<unsigned long>(fsize));
         if (ngames >= 1) text += " bytes,  Games: " + std::to_string(ngames);
-        text += readonly ? ",  r/o" : ",  r/w";
+        text += readonly ? ",  r/o" + zReadOnlyWhy() : ",  r/w";
         if (modified) text += ",  mod.";
     }
     zGlistSetmsg2(text.c_str());

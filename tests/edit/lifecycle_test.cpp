@@ -122,7 +122,7 @@ TEST_F(Lifecycle, OpenThroughTheDialog) {
     const std::string backup = write("f._gn", games(2));
     EXPECT_EQ(gfile.zOpenMRUFileRequested(backup.c_str()), 1);
     EXPECT_EQ(gfile.readonly, 1);
-    EXPECT_EQ(views.glist.msg2, "Size: 79 bytes,  Games: 2,  r/o");
+    EXPECT_EQ(views.glist.msg2, "Size: 79 bytes,  Games: 2,  r/o (backup file)");
     ASSERT_EQ(gfile.zDeleteGame(1), 1);
     host.clear();
     EXPECT_EQ(gfile.zSaveFileRequested(), 5);
@@ -141,7 +141,7 @@ TEST_F(Lifecycle, OpenThroughTheDialog) {
     host.answers = {IDNO};
     dialog.answers.push_back({(dir / "missing.pgn").string()});
     EXPECT_EQ(gfile.zOpenFileRequested(), 0);
-    EXPECT_EQ(boxes(), (V{kSaveChanges, (dir / "missing.pgn").string()}));
+    EXPECT_EQ(boxes(), (V{kSaveChanges, (dir / "missing.pgn").string() + "\r\n\r\nNo such file or directory."}));
     EXPECT_EQ(captions()[1], "unable to open file");
     EXPECT_EQ(gfile.state, CLOSED);
     EXPECT_EQ(gfile.ngames, 0);

@@ -225,3 +225,17 @@ TEST_F(DesktopTest, ALaterCopyHandsItsFileOver) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DesktopTest, AReadOnlyFileSaysWhyInItsStatusLine) {
+    start();
+    const std::string backup = write("games._gn", games(2));
+    dialog.names = {backup};
+    w->zCommand(511, 0);
+    EXPECT_EQ(gfile.readonly, 1);
+    EXPECT_EQ(list()->msg(2)->text().toStdString(),
+              "Size: " + std::to_string(std::filesystem::file_size(backup)) + " bytes,  Games: 2,  r/o (backup file)");
+}
+
+}  // namespace
