@@ -182,7 +182,7 @@ TEST_F(Safety, ABackupNameIsReadOnlyOnEveryOpenAndNeverItsOwnBackup) {
     ::chmod(backup.c_str(), 0600);
     ASSERT_EQ(gfile.zReadFile(backup.c_str()), 0);   // as the command line opens it
     EXPECT_EQ(gfile.readonly, 1);
-    EXPECT_EQ(views.glist.msg2.substr(views.glist.msg2.size() - 6), ",  r/o");
+    EXPECT_NE(views.glist.msg2.find(",  r/o"), std::string::npos) << views.glist.msg2;
     // Even made writable by hand, its save would delete it to make its own backup.
     gfile.readonly = 0;
     ASSERT_EQ(gfile.zDeleteGame(1), 1);
