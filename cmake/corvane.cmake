@@ -33,15 +33,19 @@ function(corvane_library name)
   endif()
 endfunction()
 
-# corvane_test(<name> [OWN_MAIN] LINKS libs...): one GoogleTest program from the .cpp files
-# of the calling folder. Tests are discovered when ctest runs, so they see the
-# environment that test.sh sets up (offscreen platform, sanitizer options).
+# corvane_test(<name> [QT_MAIN] LINKS libs...): one GoogleTest program from the .cpp files
+# of the calling folder; QT_MAIN gives it the window tests' main (offscreen
+# QApplication, host in memory) instead of GoogleTest's. Tests are discovered
+# when ctest runs, so they see the environment that test.sh sets up (offscreen platform, sanitizer options).
 function(corvane_test name)
-  cmake_parse_arguments(A "OWN_MAIN" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(A "QT_MAIN" "" "LINKS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(A_QT_MAIN)
+    list(APPEND srcs ${CMAKE_SOURCE_DIR}/tests/qtmain.cpp)
+  endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${A_LINKS} GTest::gtest GTest::gmock)
-  if(NOT A_OWN_MAIN)
+  if(NOT A_QT_MAIN)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   target_compile_definitions(${name} PRIVATE

@@ -1,4 +1,4 @@
-// The dialogs' tests run on an offscreen QApplication with a host in memory.
+// Window tests run on an offscreen QApplication with a host in memory.
 #include <gtest/gtest.h>
 
 #include <QApplication>
