@@ -126,8 +126,10 @@ int Board::zMakeMousePlay() {
         platform::host().beep();
         return 3;
     }
-    // The recorded continuation after the current ply is given up.
+    // The recorded continuation after the current ply is given up, and with
+    // it the recorded result: this is another game now.
     nply = iply;
+    gameresult = GRUNK;
     zMakeAPlay(plays[found], nplays, plays, 0);
     zDisplayPlay(plays[found]);
     return 0;

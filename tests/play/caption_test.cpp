@@ -65,6 +65,18 @@ TEST_F(Caption, AResetForgetsTheResultOfTheGamePlayed) {
     EXPECT_STREQ(zBoardCaption(), "1 d4  ...     Black to play  ( 0 )");
 }
 
+TEST_F(Caption, AMouseMoveAfterTheRecordedGameEndsItsResult) {
+    // Stepped back one ply and played on by hand: the game is no longer the
+    // one whose result was recorded.
+    play(pgn("1-0", "1. e4 e5 2. Nf3 1-0\n"));
+    board.zPlayBackwardView(Ply{1, -1});
+    board.from = {1, 0};
+    board.to = {2, 2};
+    ASSERT_EQ(board.zMakeMousePlay(), 0);
+    board.zUpdateCaption();
+    EXPECT_STREQ(zBoardCaption(), "2 Nc3  ...     Black to play  ( 0 )");
+}
+
 TEST_F(Caption, FollowsTheNotationAndLanguage) {
     play("1. e4 e5 2. Nf3\n");
     struct Case {
