@@ -1,6 +1,8 @@
 #include "textstream.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -14,8 +16,27 @@ constexpr std::size_t kWindow = 1 << 16;
 bool TextStream::open(const char* path) {
     close();
     if (!path || !*path) return false;
-    std::FILE* f = std::fopen(path, "rb");
-    if (!f) return false;
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = open(fd);
+    ::close(fd);
+    return ok;
+}
+
+bool TextStream::open(int fd) {
+    close();
+    // The duplicate shares fd's offset: this stream is the only one that
+    // moves it (other readers of fd read at an offset).
+    const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (own < 0 || ::lseek(own, 0, SEEK_SET) != 0) {
+        if (own >= 0) ::close(own);
+        return false;
+    }
+    std::FILE* f = ::fdopen(own, "rb");
+    if (!f) {
+        ::close(own);
+        return false;
+    }
     struct stat st {};
     // A directory opens for reading here but holds no text.
     if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -21,6 +21,9 @@ public:
     // stays open after close(). Bytes are read once, in order; seek() only
     // moves within what is still held.
     bool openStream(std::FILE* f);
+    // Reads the file that fd has open, from its start, through a descriptor
+    // of its own (fd stays open and is not moved).
+    bool open(int fd);
     void close();
     bool isOpen() const { return f_ != nullptr; }
 
