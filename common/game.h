@@ -111,6 +111,27 @@ inline uint64_t zSquaresOf(const Game& game, int code) {
     return squares;
 }
 
+// The squares holding a man of side (1: positive codes, -1: negative).
+inline uint64_t zSquaresOfSide(const Game& game, int side) {
+    const int16_t* b = &game.B[0][0];
+    uint64_t squares = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (int i = 0; i < 64; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i + 8));
+        const __m128i lo = side > 0 ? _mm_cmpgt_epi16(a, zero) : _mm_cmplt_epi16(a, zero);
+        const __m128i hi = side > 0 ? _mm_cmpgt_epi16(c, zero) : _mm_cmplt_epi16(c, zero);
+        squares |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(lo, hi))) & 0xFFFFu)
+                   << i;
+    }
+#else
+    for (int s = 0; s < 64; ++s)
+        if (b[s] * side > 0) squares |= uint64_t{1} << s;
+#endif
+    return squares;
+}
+
 // The set of one square; empty for a square off the board.
 inline uint64_t zSquareBit(int x, int y) {
     return x >= 0 && x < 8 && y >= 0 && y < 8 ? uint64_t{1} << (x * 8 + y) : 0;

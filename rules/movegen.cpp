@@ -1,5 +1,7 @@
 // Legal plays of one side, in a fixed order: squares a1, a2, ... h8, each
 // man's targets in its generator's order, castling last.
+#include <initializer_list>
+
 #include "chessrules.h"
 #include "rulesimpl.h"
 
@@ -20,7 +22,26 @@ int KINGSQ = 0;
 int KINGCODE = 0;
 int KINGATT = 0;  // sign of the men that attack the mover's king
 int INCHECK = 0;
+uint64_t PINNED = 0;  // the mover's men that alone stand between their king and a slider
 int LASTINCHECK = -1;  // whether the last generation's king stood in check; -1 not known
+
+// The men of the king on k (attacked by men of sign a) that are the only man
+// between it and a slider of sign a that moves along that line.
+uint64_t zPinned(const int16_t* b, int k, int a) {
+    uint64_t pinned = 0;
+    for (int r = 0; r < 8; ++r) {
+        const tagTargets& ray = Rules.ray[k][r];
+        int i = 0;
+        while (i < ray.n && b[ray.sq[i]] == 0) ++i;
+        if (i == ray.n || (b[ray.sq[i]] ^ a) >= 0) continue;  // no man, or one of the attackers
+        int j = i + 1;
+        while (j < ray.n && b[ray.sq[j]] == 0) ++j;
+        if (j == ray.n) continue;
+        const int v = b[ray.sq[j]];
+        if (v == (r < 4 ? 4 : 2) * a || v == 5 * a) pinned |= uint64_t{1} << ray.sq[i];
+    }
+    return pinned;
+}
 
 void zLocateKing(Game& g, int side) {
     const int color = side > 0 ? g.progcolor : g.playercolor;
@@ -35,6 +56,7 @@ void zLocateKing(Game& g, int side) {
         KINGMODE = KONE;
         KINGSQ = __builtin_ctzll(kings);
         INCHECK = LASTINCHECK = zAttackedSq(&g.B[0][0], KINGSQ, KINGATT);
+        PINNED = INCHECK ? 0 : zPinned(&g.B[0][0], KINGSQ, KINGATT);
     } else {
         KINGMODE = KSCAN;
     }
@@ -63,12 +85,28 @@ inline int zTrialInCheck(Game& g, int t, int sfrom) {
     }
 }
 
+// While plays are only counted, a man other than the king that is not pinned
+// to a king out of check has every play its generator finds (only a king is
+// never taken): those are counted without the legality filter.
+inline bool zCountsFreely(int s, int me) {
+    return COUNTONLY && KINGMODE == KONE && !INCHECK && me != KINGCODE && !((PINNED >> s) & 1);
+}
+
+inline void zTry(Game& g, bool freely, int t, int v, int& nPlays, tagPlay* Plays) {
+    if (freely) {
+        nPlays += v != 6 && v != -6;
+    } else if ((TOMASK >> t) & 1) {
+        g.zAddPlay(x, y, t >> 3, t & 7, nPlays, Plays);
+    }
+}
+
 // Slides along rays first..last-1 from the scanned square; a ray with no
 // square plays are tried onto is not walked.
 inline void zSlide(Game& g, int first, int last, int& nPlays, tagPlay* Plays) {
     const int16_t* b = &g.B[0][0];
     const int s = x * 8 + y;
     const int me = b[s];
+    const bool freely = zCountsFreely(s, me);
     for (int k = first; k < last; ++k) {
         if (!(TOMASK & Rules.raymask[s][k])) continue;
         const tagTargets& ray = Rules.ray[s][k];
@@ -76,7 +114,7 @@ inline void zSlide(Game& g, int first, int last, int& nPlays, tagPlay* Plays) {
             const int t = ray.sq[i];
             const int v = b[t];
             if (v != 0 && (v ^ me) >= 0) break;  // own man
-            if ((TOMASK >> t) & 1) g.zAddPlay(x, y, t >> 3, t & 7, nPlays, Plays);
+            zTry(g, freely, t, v, nPlays, Plays);
             if (v != 0) break;  // capture ends the ray
         }
         if (ANYPLAYS && FOUNDAPLAY) return;
@@ -87,11 +125,13 @@ inline void zSlide(Game& g, int first, int last, int& nPlays, tagPlay* Plays) {
 inline void zStep(Game& g, const tagTargets& targets, uint64_t mask, int& nPlays, tagPlay* Plays) {
     if (!(TOMASK & mask)) return;
     const int16_t* b = &g.B[0][0];
-    const int me = b[x * 8 + y];
+    const int s = x * 8 + y;
+    const int me = b[s];
+    const bool freely = zCountsFreely(s, me);
     for (int i = 0; i < targets.n; ++i) {
         const int t = targets.sq[i];
         const int v = b[t];
-        if ((v == 0 || (v ^ me) < 0) && ((TOMASK >> t) & 1)) g.zAddPlay(x, y, t >> 3, t & 7, nPlays, Plays);
+        if (v == 0 || (v ^ me) < 0) zTry(g, freely, t, v, nPlays, Plays);
     }
 }
 
@@ -114,7 +154,7 @@ int zGenerate(Game& g, Player player, uint64_t from, uint64_t to, int& nPlays, t
     zLocateKing(g, side);
     const int16_t* b = &g.B[0][0];
     // Bit x * 8 + y in rising order is the scan order: a1, a2, ... h8.
-    for (uint64_t squares = from; squares; squares &= squares - 1) {
+    for (uint64_t squares = from & zSquaresOfSide(g, side); squares; squares &= squares - 1) {
         const int s = __builtin_ctzll(squares);
         const int v = b[s] * side;
         if (v <= 0) continue;
@@ -169,15 +209,17 @@ void Game::zMovePawn(int& nPlays, tagPlay* Plays) {
     const int dir = me > 0 ? -1 : 1;  // the program's pawns go down the board
     if (me > 0 ? y < 1 : y > 6) return;
     const int y1 = y + dir;
+    const bool freely = zCountsFreely(x * 8 + y, me);
     if (B[x][y1] == 0) {
-        if (zWanted(x, y1)) zAddPlay(x, y, x, y1, nPlays, Plays);
+        zTry(*this, freely, x * 8 + y1, 0, nPlays, Plays);
         const int home = me > 0 ? 6 : 1, y2 = y + 2 * dir;
-        if (y == home && B[x][y2] == 0 && zWanted(x, y2)) zAddPlay(x, y, x, y2, nPlays, Plays);
+        if (y == home && B[x][y2] == 0) zTry(*this, freely, x * 8 + y2, 0, nPlays, Plays);
     }
-    if (x > 0 && B[x - 1][y1] != 0 && (B[x - 1][y1] ^ me) < 0 && zWanted(x - 1, y1))
-        zAddPlay(x, y, x - 1, y1, nPlays, Plays);
-    if (x < 7 && B[x + 1][y1] != 0 && (B[x + 1][y1] ^ me) < 0 && zWanted(x + 1, y1))
-        zAddPlay(x, y, x + 1, y1, nPlays, Plays);
+    for (const int cx : {x - 1, x + 1}) {
+        if (cx < 0 || cx > 7) continue;
+        const int v = B[cx][y1];
+        if (v != 0 && (v ^ me) < 0) zTry(*this, freely, cx * 8 + y1, v, nPlays, Plays);
+    }
     int px;
     if (y == (me > 0 ? 3 : 4) && zPrevPlayPawn2(x, px)) zAddEnPassant(x, y, px, y1, nPlays, Plays);
 }
@@ -204,9 +246,10 @@ void Game::zAddPlay(int x1, int y1, int x2, int y2, int& nPlays, tagPlay* Plays)
     if (!((TOMASK >> t) & 1)) return;
     if (KINGMODE == KONE && !INCHECK && sfrom != KINGCODE) {
         // With the king out of check, moving another man can only open the
-        // one line from the king through its square.
-        const int r = Rules.line[KINGSQ][f];
-        if (r >= 0) {
+        // one line from the king through its square, and only when it is the
+        // one man there before a slider of the other side.
+        if ((PINNED >> f) & 1) {
+            const int r = Rules.line[KINGSQ][f];
             B[x2][y2] = static_cast<int16_t>(sfrom);
             B[x1][y1] = 0;
             const int check = zRayAttacked(&B[0][0], KINGSQ, r, KINGATT);

@@ -139,8 +139,6 @@ CHESSRULES_LOCAL extern int COUNTONLY;
 // Counts the legal plays of player without filing them.
 CHESSRULES_LOCAL int zCountPlays(Game& g, Player player);
 
-// Is square (x, y) among the squares plays are tried onto?
-inline bool zWanted(int x, int y) { return (TOMASK >> (x * 8 + y)) & 1; }
 
 // Files a generated play; nullptr when none is filed (any-play mode, or a
 // full buffer).
