@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QScreen>
 #include <QStringList>
+#include <filesystem>
 
 #include "global.h"
 #include "mainwindow.h"
@@ -14,19 +15,22 @@ int main(int argc, char** argv) {
     platform::QtHost host;
     platform::setHost(&host);
 
-    // A second copy only brings the first one forward.
+    // The whole command line names the game file to open.
+    QStringList args = QApplication::arguments();
+    args.removeFirst();
+    const std::string cmdfile = args.join(QLatin1Char(' ')).toStdString();
+
+    // A second copy brings the first one forward and hands it its file, as a
+    // file manager expects; the first copy's directory may not be ours.
     SingleCopy single;
-    if (single.zAnotherRunning()) return 0;
+    std::error_code ec;
+    const std::filesystem::path passed = cmdfile.empty() ? std::filesystem::path() : std::filesystem::absolute(cmdfile, ec);
+    if (single.zAnotherRunning(ec ? cmdfile : passed.string())) return 0;
 
     tagGlobalParams global;
     global.hInst = &app;
     global.mode = INIT;
     if (QScreen* s = QGuiApplication::primaryScreen()) global.crt = {s->size().width(), s->size().height()};
-
-    // The whole command line names the game file to open.
-    QStringList args = QApplication::arguments();
-    args.removeFirst();
-    const std::string cmdfile = args.join(QLatin1Char(' ')).toStdString();
 
     int result = 0;
     {
@@ -35,7 +39,7 @@ int main(int argc, char** argv) {
         // Cover the screen even where no window manager maximises for us.
         if (QScreen* s = QGuiApplication::primaryScreen()) w.setGeometry(s->availableGeometry());
         w.showMaximized();
-        single.zListen(&w);
+        single.zListen(&w, [&w](const std::string& file) { w.zOpenPassed(file); });
         if (w.zStartUp(QDir::currentPath().toStdString(), cmdfile)) result = QApplication::exec();
         host.setMainWindow(nullptr);
     }

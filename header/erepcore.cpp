@@ -1,10 +1,19 @@
 #include <cstdint>
+#include <cstring>
 
 #include "ereport.h"
+#include "textcode.h"
 
 namespace {
 tagError_Record errors[MAXERRORS];
 int nerrors = 0;
+
+// Whether byte c at (lineno, colno) is the next byte of the character that error e found.
+bool zContinues(const tagError_Record& e, int origin, char c, int lineno, int colno) {
+    const std::size_t n = std::strlen(e.inseq);
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80 && n >= 1 && e.origin == origin && e.lineno == lineno &&
+           e.colno + static_cast<int>(n) == colno && static_cast<int>(n) < zUtf8Length(static_cast<unsigned char>(e.inseq[0]));
+}
 }  // namespace
 
 void ZRESETERRORCOUNT() { nerrors = 0; }
@@ -12,6 +21,15 @@ void ZRESETERRORCOUNT() { nerrors = 0; }
 int ZGETERRORCOUNT() { return nerrors; }
 
 void ZRECORDERROR(int origin, int left, int inpt, char inchar, int lineno, int colno, int entry, int recover_entry) {
+    // The readers go byte by byte: the rest of a UTF-8 character joins the
+    // error of its first byte instead of being a new error.
+    if (nerrors > 0 && zContinues(errors[nerrors], origin, inchar, lineno, colno)) {
+        char* seq = errors[nerrors].inseq;
+        const std::size_t n = std::strlen(seq);
+        seq[n] = inchar;
+        seq[n + 1] = '\0';
+        return;
+    }
     // A verification keeps its first 19 errors; later ones are dropped.
     if (nerrors >= MAXERRORS - 1) return;
     tagError_Record& e = errors[++nerrors];
@@ -23,6 +41,8 @@ void ZRECORDERROR(int origin, int left, int inpt, char inchar, int lineno, int c
     e.colno = static_cast<int16_t>(colno);
     e.entry = static_cast<int16_t>(entry);
     e.recover_entry = static_cast<int16_t>(recover_entry);
+    e.inseq[0] = zUtf8Length(static_cast<unsigned char>(inchar)) > 1 ? inchar : '\0';
+    e.inseq[1] = '\0';
 }
 
 const tagError_Record* ZGETERRORRECORD(int i) { return (i >= 1 && i <= nerrors) ? &errors[i] : nullptr; }

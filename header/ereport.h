@@ -13,6 +13,7 @@ struct tagError_Record {
     int16_t colno;          // 1-based column
     int16_t entry;          // error code: the state gone to, or 50, 51, 52
     int16_t recover_entry;  // recovery action taken
+    char inseq[5];          // the whole character when inchar starts a UTF-8 sequence, zero-terminated
 };
 
 constexpr int MAXERRORS = 20;      // slots 1..19 hold errors, slot 0 is never used

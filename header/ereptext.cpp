@@ -1,8 +1,10 @@
 #include "ereptext.h"
 
+#include <cstring>
 #include <string>
 
 #include "command.h"
+#include "textcode.h"
 
 namespace {
 
@@ -110,6 +112,21 @@ void zTellLine(platform::CommandTarget* hWmain) {
     if (e) platform::zSendCommand(hWmain, IDM_ERRORLINE, e->lineno);
 }
 
+// What FOUND shows: a blank by name, a control character by its code, any
+// other character as itself, in UTF-8 (a byte that is no UTF-8 is the
+// Windows-1252 character it stands for).
+std::string zFoundText(const tagError_Record& e) {
+    const auto b = static_cast<unsigned char>(e.inchar);
+    if (b == 0) return {};
+    if (b == ' ') return "blank";
+    if (b == '\t') return "tab";
+    if (b < 0x20 || b == 0x7F) return "character " + std::to_string(b);
+    if (b < 0x80) return std::string(1, e.inchar);
+    const std::string seq(e.inseq, strnlen(e.inseq, sizeof e.inseq));
+    if (seq.size() > 1 && zIsUtf8(seq)) return seq;
+    return zCp1252ToUtf8(std::string(1, e.inchar));
+}
+
 }  // namespace
 
 const char* zActionText(int origin, int n) {
@@ -137,8 +154,8 @@ tagErrorText zErrorText(const tagError_Record& e, int i, int nerrors) {
     } else {
         if (e.origin == ORIGIN_NTR1 && e.inpt == NTR_EOL_CLASS) {
             found = "EOL";
-        } else if (e.inchar != '\0') {
-            found = std::string(1, e.inchar);
+        } else {
+            found = zFoundText(e);
         }
         if (e.left >= 0 && e.left < r->nstates) {
             const int k = r->action_index[e.left];

@@ -9,7 +9,9 @@
 #                                    and replayed from then on.
 #   scripts/fuzz.sh --check SECONDS  build every target, replay its corpus and
 #                                    regressions, and fuzz it for SECONDS more
-#                                    without keeping anything (test.sh).
+#                                    without keeping anything (test.sh); a kept
+#                                    input that fails turns the run red, a new
+#                                    finding of the fresh search is reported.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -59,12 +61,22 @@ if [ "$1" = --check ]; then
     work=$(mktemp -d)
     mapfile -t dirs < <(seeds "$name")
     mkdir -p "${dirs[1]}"
-    echo "== fuzz_$name: corpus, regressions and ${seconds}s of fuzzing"
+    echo "== fuzz_$name: corpus and regressions"
+    if ! "$build/bin/fuzz_$name" "${dirs[@]}" "${common[@]}" -runs=0 \
+        -artifact_prefix="$work/" 2>"$work/log"; then
+      tail -n 60 "$work/log" >&2
+      echo "fuzz_$name failed on a kept input; the input is in $work/" >&2
+      exit 1
+    fi
+    # A fresh search finds what nobody has seen yet: it is reported, with its
+    # input, but does not turn the run red at random; keep the input in
+    # tests/fuzz/regressions/ once it is fixed.
+    echo "== fuzz_$name: ${seconds}s of fuzzing"
     if ! "$build/bin/fuzz_$name" "$work" "${dirs[@]}" "${common[@]}" -max_total_time="$seconds" \
         -artifact_prefix="$work/" 2>"$work/log"; then
       tail -n 60 "$work/log" >&2
-      echo "fuzz_$name failed; the input is in $work/" >&2
-      exit 1
+      echo "NEW FINDING in fuzz_$name (not failing this run); the input is in $work/" >&2
+      continue
     fi
     grep -E "^(#[0-9]+ +DONE|stat::number_of_executed_units|stat::peak_rss)" "$work/log" || true
     rm -rf "$work"

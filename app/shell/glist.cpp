@@ -19,6 +19,10 @@ constexpr unsigned long EDITEDBACK = RGB(127, 127, 0);
 constexpr unsigned long ADDEDBACK = RGB(0, 127, 0);
 constexpr unsigned long PROGRESSBLUE = RGB(0, 0, 127);
 constexpr long PROGRESSUNIT = 800;   // bytes per step of the progress bar
+constexpr unsigned long LISTBACK = RGB(192, 192, 192);
+constexpr unsigned long HIGHLIGHT = RGB(0, 0, 128);
+constexpr unsigned long HIGHLIGHTTEXT = RGB(255, 255, 255);
+constexpr unsigned long HIGHLIGHTGREY = RGB(160, 160, 160);   // a deleted game on the highlight
 
 }  // namespace
 
@@ -37,6 +41,16 @@ int zGlistLine(int gamei, tagGlistLine& line) {
     std::snprintf(line.number, sizeof line.number, "%4d.", gamei);
     zCopyField(line.result, zResultText(gr));
     return 1;
+}
+
+tagGlistColours zGlistColours(const tagGlistLine& line, bool highlighted) {
+    tagGlistColours c{LISTBACK, line.textcolor, line.textcolor, line.numberback, line.opaque};
+    if (!highlighted) return c;
+    // Inverting the line, as it once was, made grey text grey on dark grey.
+    c.back = HIGHLIGHT;
+    c.text = line.textcolor == GREY ? HIGHLIGHTGREY : HIGHLIGHTTEXT;
+    c.numbertext = line.opaque ? HIGHLIGHTTEXT : c.text;
+    return c;
 }
 
 void Glist::zGlistOn(GlistPaint* paint, platform::CommandTarget* main, int height, int fonth) {
@@ -106,6 +120,20 @@ void Glist::zGlistSetmsg2(const char* str) {
     if (paint_) paint_->zSetMsg(2, msg2.c_str());
 }
 
+// The game cut before is not in the new index (a save dropped it, or the
+// index is another file's): Before, After and Undo have nothing to act on.
+void Glist::zGlistIndexRenewed() {
+    selcut = 0;
+    ENBEFORE = ENAFTER = ENUNDO = 0;
+    const int n = gfile.selgame;
+    const bool selected = n >= 1 && n <= gfile.ngames;
+    ENCUT = selected && !gfile.zIsDeleted(n) ? 1 : 0;
+    sel = selected ? 1 : 0;
+    selline = selected ? n : 0;
+    zGlistReDisplay();
+    zApply();
+}
+
 // ---- showing the list ----
 
 void Glist::zGlistReDisplay() {
@@ -159,6 +187,18 @@ void Glist::zGlistNewSelection(int n) {
     ENUNDO = deleted;
     zApply();
     platform::zSendCommand(hWmain, 570, n);
+}
+
+void Glist::zGlistBackTo(int n) {
+    if (n >= 1 && n <= gfile.ngames) {
+        zFrameLine(n);
+        ENCUT = gfile.zIsDeleted(n) ? 0 : 1;
+        ENUNDO = 1 - ENCUT;
+    } else {
+        zEraseLastFrame();
+        ENCUT = ENUNDO = 0;
+    }
+    zApply();
 }
 
 void Glist::zGlistSetFocus() {

@@ -31,6 +31,17 @@ struct tagGlistLine {
 // Fills line for game gamei; 0 when there is no such game.
 int zGlistLine(int gamei, tagGlistLine& line);
 
+// How a line is painted: on the list's light grey, or highlighted. Every
+// state (deleted, edited, added) stays readable on the highlight.
+struct tagGlistColours {
+    unsigned long back;        // the line's background
+    unsigned long text;        // display line and result
+    unsigned long numbertext;
+    unsigned long numberback;  // behind the number, when numberopaque
+    int numberopaque;
+};
+tagGlistColours zGlistColours(const tagGlistLine& line, bool highlighted);
+
 // What the list's core needs of its window.
 class GlistPaint {
 public:
@@ -78,6 +89,7 @@ public:
     void zGlistGoTop() override;
     void zGlistSetmsg1(const char* str) override;
     void zGlistSetmsg2(const char* str) override;
+    void zGlistIndexRenewed() override;
 
     void zGlistGoEnd();
     void zGlistRenew();
@@ -85,6 +97,9 @@ public:
     void zFrameLine(int entryi);
     void zEraseLastFrame() override;
     void zGlistNewSelection(int n);
+    // Highlights game n again (none when n < 1) without loading it: the
+    // selection the user was kept at, or one that was given up.
+    void zGlistBackTo(int n);
     void zGlistSetFocus();
     void zGlistSetActive(int on);
 

@@ -9,8 +9,10 @@
 #include "progbar.h"
 #include "progbarwindow.h"
 #include "qt/paneparts.h"
+#include "qt/statusfit.h"
 #include "qt/textcodec.h"
 #include "shell.h"
+#include "wintitle.h"
 
 namespace {
 
@@ -98,24 +100,24 @@ void GlistArea::paintEvent(QPaintEvent*) {
     const int cx = global_.font12.x;
     const int w = lineWidth();
     for (int i = glist.first; i <= glist.last; ++i) {
-        tagGlistLine line;
-        if (!zGlistLine(i, line) || !line.drawn) continue;
         const int y = (i - glist.first) * h;
-        p.setPen(zColor(line.textcolor));
+        const bool highlighted = glist.sel && glist.selline == i;
+        tagGlistLine line;
+        const bool drawn = zGlistLine(i, line) && line.drawn;
+        const tagGlistColours c = zGlistColours(line, highlighted);
+        if (highlighted) p.fillRect(QRect(1, y, w - 2, h), zColor(c.back));
+        if (!drawn) continue;
+        p.setPen(zColor(c.text));
         p.drawText(QRect(12 * cx, y, w - 12 * cx, h), Qt::AlignLeft | Qt::AlignTop, zShownLine(i));
+        p.drawText(QRect(7 * cx, y, 5 * cx, h), Qt::AlignLeft | Qt::AlignTop, QString::fromLatin1(line.result));
         const QString number = QString::fromLatin1(line.number);
         const QRect nrect(0, y, 7 * cx, h);
-        if (line.opaque) {
+        if (c.numberopaque) {
             QRect br = p.boundingRect(nrect, Qt::AlignLeft | Qt::AlignTop, number);
-            p.fillRect(br, zColor(line.numberback));
+            p.fillRect(br, zColor(c.numberback));
         }
+        p.setPen(zColor(c.numbertext));
         p.drawText(nrect, Qt::AlignLeft | Qt::AlignTop, number);
-        p.drawText(QRect(7 * cx, y, 5 * cx, h), Qt::AlignLeft | Qt::AlignTop, QString::fromLatin1(line.result));
-    }
-    if (glist.sel && glist.selline >= glist.first && glist.selline <= glist.last) {
-        // The highlight inverts its line.
-        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        p.fillRect(QRect(1, (glist.selline - glist.first) * h, w - 2, h), Qt::white);
     }
 }
 
@@ -212,7 +214,14 @@ void GlistWindow::zSetScrollBar(int range, int pos) {
 
 void GlistWindow::zSetMsg(int n, const char* str) {
     // File names are bytes; show them as UTF-8 where they are.
-    msg(n)->setText(platform::zBytesToQString(str ? str : ""));
+    const QString text = platform::zBytesToQString(str ? str : "");
+    if (n == 1) {
+        zFitPathText(msg1_, text);
+        // Line 1 follows the open file, and so does the main window's title.
+        if (QWidget* top = window(); top && top != this) top->setWindowTitle(QString::fromUtf8(zMainTitle().c_str()));
+    } else {
+        zFitText(msg2_, text, zLabelFont(global_));
+    }
 }
 
 void GlistWindow::zShowFocus() { update(Wmain_.w - 24, Wmain_.h - 24, 16, 16); }

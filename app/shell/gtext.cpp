@@ -1,9 +1,12 @@
 #include "gtext.h"
 
 #include <algorithm>
+#include <string>
 
 #include "gtextlines.h"
+#include "gfile.h"
 #include "host.h"
+#include "textguard.h"
 
 namespace {
 
@@ -30,8 +33,14 @@ int zGtextRoomFor(int adding) {
     if (!pane) return 0;
     const platform::EditControl& e = pane->zEdit();
     const int selected = std::abs(e.selectionEnd() - e.selectionStart());
-    if (e.textLength() - selected + adding <= GTEXT_MAXTEXT) return 1;
-    platform::host().messageBox("EN_MAXTEXT", "", platform::MB_OK);
+    const int room = GTEXT_MAXTEXT - (e.textLength() - selected);
+    if (adding <= room) return 1;
+    const std::string most = "at most " + std::to_string(GTEXT_MAXTEXT) + " characters.";
+    const std::string msg = room <= 0 ? "The game text window is full: it holds " + most
+                                      : "The text to be added has " + std::to_string(adding) + " characters, but only " +
+                                            std::to_string(room) + " more fit: the game text window holds " + most +
+                                            "\r\nNothing was added.";
+    platform::host().messageBox(msg, zAppName(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
     return 0;
 }
 
@@ -45,7 +54,12 @@ void zGtextCommand(int id, platform::CommandTarget* main) {
     case 533:
         if (auto clip = platform::host().clipboardText(); clip && zGtextRoomFor(zCharCount(*clip))) e.paste();
         break;
-    case 534: zGtextClear(); break;
+    case 534:
+        if (zGtextKeepChanges()) {
+            zGtextClear();
+            zGtextFromElsewhere();
+        }
+        break;
     default:
         if (id >= 540 && id <= 546) platform::zSendCommand(main, id, pane->zGetSource());
         break;
@@ -55,8 +69,24 @@ void zGtextCommand(int id, platform::CommandTarget* main) {
 
 void zGtextChanged() {
     if (!pane) return;
-    if (pane->zEdit().isModified()) pane->zSetStatusModified(1);
+    if (pane->zEdit().isModified()) {
+        pane->zSetStatusModified(1);
+        pane->zSetStatusVerified("");
+    }
     pane->zClearGameTextFlags();
+}
+
+void zGtextReplaced() {
+    if (pane) pane->zSetStatusVerified("");
+}
+
+std::string zVerifiedText(int nerrors) {
+    if (nerrors <= 0) return "no errors";
+    return std::to_string(nerrors) + (nerrors == 1 ? " error" : " errors");
+}
+
+void zGtextVerified(int nerrors) {
+    if (pane) pane->zSetStatusVerified(zVerifiedText(nerrors).c_str());
 }
 
 void zGtextScrolled() {

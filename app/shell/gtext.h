@@ -2,6 +2,8 @@
 // The game text window's rules: its buttons, what a change or a scroll of
 // the text does to the status and the line marker, and scrolling to a line.
 // The window (gtextwindow.cpp) implements GtextPane.
+#include <string>
+
 #include "command.h"
 #include "gtextview.h"
 
@@ -20,6 +22,8 @@ public:
     virtual void zShowMarker(int row, int line, unsigned long colour) = 0;
     virtual void zGtextSetActive(int on) = 0;
     virtual void zGtextSetFocus() = 0;
+    // The verification status: the text of zVerifiedText, "" to clear it.
+    virtual void zSetStatusVerified(const char* text) = 0;
 };
 
 // The game text window (nullptr when there is none); it is also the store's GtextView.
@@ -34,6 +38,12 @@ void zGtextCommand(int id, platform::CommandTarget* main);
 void zGtextChanged();
 // The edit control scrolled.
 void zGtextScrolled();
+// The edit control got a whole new text (a game, an import, a view, Erase).
+void zGtextReplaced();
+// A verification found nerrors errors in the text shown: the status says so
+// ("no errors", "1 error", "5 errors") until the text changes.
+void zGtextVerified(int nerrors);
+std::string zVerifiedText(int nerrors);
 // A paste or a typed text of `adding` characters replacing the selection
 // would exceed the limit: 1 when it fits. Shows "EN_MAXTEXT" when not.
 int zGtextRoomFor(int adding);

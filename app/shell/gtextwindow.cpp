@@ -7,6 +7,9 @@
 #include <QTextBlock>
 
 #include "command.h"
+#include "ereport.h"
+#include "ereportwindow.h"
+#include "host.h"
 #include "qt/paneparts.h"
 #include "shell.h"
 
@@ -28,8 +31,22 @@ const tagGtextButton gtextButtons[] = {
     {"Header", 544, 516, -21, 50, 18}, {"Add", 545, -62, -66, 50, 20},    {"Save", 546, -62, -43, 50, 20},
 };
 
-// The status texts: format, source, modified.
-constexpr int STATUSY[3] = {24, 38, 52};
+// The status texts: format, source, modified above the Add button; what
+// Verify found on the button row, after the last button.
+constexpr int NSTATUS = 4;
+constexpr int STATUSY[NSTATUS - 1] = {24, 38, 52};
+constexpr int VERIFIEDX = 572;
+constexpr int STATUSW = 60;   // at least; wider where the label font needs it
+
+// The width that the longest text a status can show needs in font f.
+int zStatusWidth(const QFont& f) {
+    const QFontMetrics fm(f);
+    int w = STATUSW;
+    for (const char* t : {sources[1], sources[2], sources[3], "modified", "USCF"})
+        w = std::max(w, fm.horizontalAdvance(QString::fromLatin1(t)) + 6);
+    w = std::max(w, fm.horizontalAdvance(QString::fromStdString(zVerifiedText(MAXERRORS))) + 6);
+    return w;
+}
 
 // Characters a typed key or an inserted text adds: a line end counts two.
 int zAdded(const QString& s) { return static_cast<int>(s.size() + s.count(QLatin1Char('\n')) + s.count(QChar::ParagraphSeparator)); }
@@ -37,6 +54,29 @@ int zAdded(const QString& s) { return static_cast<int>(s.size() + s.count(QLatin
 }  // namespace
 
 // ---- edit control ----
+
+// ---- the edit control as the store sees it ----
+
+void GameTextControl::setText(const std::string& bytes) {
+    QtEdit::setText(bytes);
+    zGtextReplaced();
+    // Once the command that brought the text is done: the report shows the
+    // errors of the text now shown (verified again), or goes when it is empty.
+    if (followPending_) return;
+    followPending_ = true;
+    QPointer<QWidget> window = window_;
+    platform::host().post([this, window] {
+        if (!window) return;
+        followPending_ = false;
+        EreportWindow* report = zEreportWindow();
+        if (!report) return;
+        if (text().empty()) {
+            report->close();
+        } else if (auto* g = zGtextPane()) {
+            platform::zSendCommand(zShellGlobal() ? zShellGlobal()->hWmain : nullptr, 542, g->zGetSource());
+        }
+    });
+}
 
 GameTextEdit::GameTextEdit(const tagGlobalParams& g, QWidget* parent) : QPlainTextEdit(parent), global_(g) {
     setFont(zMakeFixedFont());
@@ -60,6 +100,18 @@ int GameTextEdit::zLineTop(int line) const {
     const QRectF r = blockBoundingGeometry(b).translated(contentOffset());
     if (r.bottom() <= 0 || r.top() >= viewport()->height()) return -1;
     return geometry().y() + viewport()->geometry().y() + static_cast<int>(r.top());
+}
+
+bool GameTextEdit::event(QEvent* e) {
+    // Ctrl+Del is the menu's Erase All, not a word deleted in the text.
+    if (e->type() == QEvent::ShortcutOverride) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Delete && k->modifiers() == Qt::ControlModifier) {
+            e->ignore();
+            return false;
+        }
+    }
+    return QPlainTextEdit::event(e);
 }
 
 void GameTextEdit::focusInEvent(QFocusEvent* e) {
@@ -86,20 +138,25 @@ void GameTextEdit::insertFromMimeData(const QMimeData* source) {
 // ---- window ----
 
 GtextWindow::GtextWindow(const tagGlobalParams& g, const tagWhere& where, QWidget* parent)
-    : QWidget(parent), global_(g), edit_(new GameTextEdit(g, this)), hgtext_(edit_), focuson_(zPicture("focuson")),
+    : QWidget(parent), global_(g), edit_(new GameTextEdit(g, this)), hgtext_(edit_, this), focuson_(zPicture("focuson")),
       focusoff_(zPicture("focusoff")), tofile_(zPicture("tofile")) {
     setGeometry(zRect(where));
     zUseGrayBackground(this, g);
     const int w = where.w, h = where.h;
-    edit_->setGeometry(24, 3, w - 96, h - 26);
+    // The status texts get the room their font needs; the edit control gives it up.
+    const int sw = zStatusWidth(zLabelFont(g));
+    const int sh = std::max(14, QFontMetrics(zLabelFont(g)).height());
+    edit_->setGeometry(24, 3, w - 96 - (sw - STATUSW), h - 26);
     lineh_ = edit_->fontMetrics().lineSpacing();
 
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < NSTATUS; ++i) {
         status_[i] = new QLabel(this);
-        status_[i]->setGeometry(w - 67, STATUSY[i], 60, 14);
         status_[i]->setFont(zLabelFont(g));
         status_[i]->setAlignment(Qt::AlignCenter);
+        if (i < NSTATUS - 1) status_[i]->setGeometry(w - 7 - sw, STATUSY[i], sw, sh);
     }
+    status_[3]->setGeometry(VERIFIEDX, h - 21 + (18 - sh) / 2, sw, sh);
+    status_[3]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     marker_ = new QLabel(this);
     marker_->setAlignment(Qt::AlignCenter);
@@ -147,6 +204,8 @@ void GtextWindow::zSetStatusModified(int mod) {
         gtextmod_ = 0;
     }
 }
+
+void GtextWindow::zSetStatusVerified(const char* text) { status_[3]->setText(QString::fromLatin1(text ? text : "")); }
 
 void GtextWindow::zSetStatusFormat(const char* format) { status_[0]->setText(QString::fromLatin1(format ? format : "")); }
 

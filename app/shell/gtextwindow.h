@@ -22,12 +22,25 @@ public:
     int zLineTop(int line) const;
 
 protected:
+    bool event(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
     const tagGlobalParams& global_;
+};
+
+// The edit control as the store sees it. A whole new text also renews the
+// diagnostic report, which must never describe another text.
+class GameTextControl : public platform::QtEdit {
+public:
+    GameTextControl(QPlainTextEdit* edit, QWidget* window) : QtEdit(edit), window_(window) {}
+    void setText(const std::string& bytes) override;
+
+private:
+    QPointer<QWidget> window_;
+    bool followPending_ = false;
 };
 
 class GtextWindow : public QWidget, public GtextPane {
@@ -37,7 +50,7 @@ public:
 
     GameTextEdit* editWidget() const { return edit_; }
     QPushButton* button(int id) const;
-    QLabel* status(int i) const { return status_[i]; }   // 0 format, 1 source, 2 modified
+    QLabel* status(int i) const { return status_[i]; }   // 0 format, 1 source, 2 modified, 3 verified
     QLabel* marker() const { return marker_; }
 
     platform::EditControl& zEdit() override { return hgtext_; }
@@ -50,6 +63,7 @@ public:
     void zShowMarker(int row, int line, unsigned long colour) override;
     void zGtextSetActive(int on) override;
     void zGtextSetFocus() override;
+    void zSetStatusVerified(const char* text) override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -57,8 +71,8 @@ protected:
 private:
     const tagGlobalParams& global_;
     GameTextEdit* edit_;
-    platform::QtEdit hgtext_;
-    QLabel* status_[3];
+    GameTextControl hgtext_;
+    QLabel* status_[4];
     QLabel* marker_;
     std::map<int, QPushButton*> buttons_;
     QPixmap focuson_, focusoff_, tofile_;

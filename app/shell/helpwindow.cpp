@@ -8,6 +8,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "aboutdialog.h"
+
 namespace {
 
 QPointer<HelpWindow> hWhelp;
@@ -37,6 +39,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     const QScreen* s = QGuiApplication::primaryScreen();
     const QSize crt = s ? s->availableSize() : QSize(1024, 768);
     resize(std::min(760, crt.width() - 40), std::min(820, crt.height() - 60));
+    UICenterDialog(this);
 }
 
 void HelpWindow::zShow(int index) {

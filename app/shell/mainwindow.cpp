@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +22,7 @@
 #include "qt/paneparts.h"
 #include "tagbook.h"
 #include "textbuf.h"
+#include "textguard.h"
 
 namespace {
 
@@ -87,7 +89,7 @@ const tagAccel accelerators[] = {
     {Qt::CTRL | Qt::Key_N, 510}, {Qt::CTRL | Qt::Key_O, 511}, {Qt::CTRL | Qt::Key_S, 512},
     {Qt::CTRL | Qt::Key_C, 532}, {Qt::CTRL | Qt::Key_V, 533}, {Qt::CTRL | Qt::Key_X, 531},
     {Qt::CTRL | Qt::Key_Z, 530}, {QKeyCombination(Qt::Key_F1), 612}, {QKeyCombination(Qt::Key_F6), 501},
-    {Qt::SHIFT | Qt::Key_F6, 502},
+    {Qt::SHIFT | Qt::Key_F6, 502}, {Qt::CTRL | Qt::Key_Delete, 534},
 };
 
 // A file name as a menu item: '&' would be taken as a mnemonic.
@@ -201,6 +203,9 @@ int MainWindow::zStartUp(const std::string& startdir, const std::string& cmdfile
     ZUPDATEMRUMENU(&config, this);
     BOARDSIZE = zChooseBoardSize(global_.crt.x, config.boardsize);
     zConfigureMainWindow(BOARDSIZE, global_.crt.x, zGetMetrics(zMakeFixedFont()).y);
+    // The panes have fixed places: the window never gets smaller than they need.
+    const tagPOINT need = zLayoutSize();
+    client_->setMinimumSize(need.x, need.y);
     zBoardSetUp(BOARDSIZE);
     if (!zBoardPaneOn(global_, client_)) {
         close();
@@ -230,6 +235,14 @@ int MainWindow::zStartUp(const std::string& startdir, const std::string& cmdfile
 }
 
 intptr_t MainWindow::zCommand(int id, intptr_t lParam) { return zMainCommand(id, lParam); }
+
+void MainWindow::zOpenPassed(const std::string& file) {
+    if (QApplication::activeModalWidget() || gfile.state == READING || gfile.state == WRITING) {
+        QTimer::singleShot(250, this, [this, file] { zOpenPassed(file); });
+        return;
+    }
+    zOpenFileNamed(file);
+}
 
 void MainWindow::zClose() { close(); }
 
@@ -311,8 +324,8 @@ int MainWindow::zInsertSeparator(int before, int id) {
 // ---- closing, activation ----
 
 void MainWindow::closeEvent(QCloseEvent* e) {
-    // Unsaved changes are asked about first; Cancel keeps the program running.
-    if (!gfile.zCloseFileRequested()) {
+    // Unsaved changes, typed ones first, are asked about; Cancel keeps the program running.
+    if (!zGtextKeepChanges() || !gfile.zCloseFileRequested()) {
         e->ignore();
         return;
     }

@@ -33,6 +33,10 @@ public:
 
     intptr_t zCommand(int id, intptr_t lParam) override;
 
+    // A file handed over by a later copy: opened as soon as no box, dialog,
+    // scan or save is waiting, after the questions about unsaved changes.
+    void zOpenPassed(const std::string& file);
+
     // ShellFrame
     void zClose() override;
     void zEnableMenuItem(int id, int on) override;

@@ -1,11 +1,13 @@
 #include "shell.h"
 
+#include <algorithm>
 #include <string>
 
 #include "boardcmds.h"
 #include "boardcore.h"
 #include "command.h"
 #include "console.h"
+#include "ereport.h"
 #include "export.h"
 #include "fixedstr.h"
 #include "gfile.h"
@@ -20,6 +22,7 @@
 #include "shellview.h"
 #include "tagbook.h"
 #include "textbuf.h"
+#include "textguard.h"
 
 tagWhere Wboard, Wglist, Wplist, Wgtext, Wcon1, Werep, Wecoref, Wfopen;
 int BOARDSIZE = 32;
@@ -110,7 +113,7 @@ void zCmdActive(int, intptr_t lParam) {
 }
 
 void zCmdNew(int, intptr_t) {
-    if (!gfile.zNewFileRequested()) return;
+    if (!zGtextKeepChanges() || !gfile.zNewFileRequested()) return;
     zGtextClear();
     ZNORMALERASE(&normal);
     zReset();
@@ -123,30 +126,30 @@ void zCmdAddRecent(int, intptr_t) {
 }
 
 void zCmdOpen(int, intptr_t) {
-    zEnableFileIO(0);
-    const int opened = gfile.zOpenFileRequested();
-    zEnableFileIO(1);
+    if (!zGtextKeepChanges()) return;
+    int opened = 0;
+    {
+        FileIOOff off;
+        opened = gfile.zOpenFileRequested();
+    }
     if (!opened) return;
     zReset();
     platform::zSendCommand(zMain(), 523, 0);
 }
 
 void zCmdSave(int id, intptr_t) {
-    const int r = id == 512 ? gfile.zSaveFileRequested() : gfile.zSaveAsRequested();
-    if (r == 0) glist.zGlistRenew();
-    zEnableFileIO(1);
+    // The store renews the list after a save: the selection follows its game.
+    FileIOOff off;
+    if (id == 512) {
+        gfile.zSaveFileRequested();
+    } else {
+        gfile.zSaveAsRequested();
+    }
 }
 
 void zCmdOpenRecent(int id, intptr_t) {
     // The list changes when the file opens: take the name first.
-    const std::string name(zFieldView(config.mrulist[id - MRU_FIRST_ID]));
-    if (name.empty()) return;
-    zEnableFileIO(0);
-    const int opened = gfile.zOpenMRUFileRequested(name.c_str());
-    zEnableFileIO(1);
-    if (!opened) return;
-    zReset();
-    zCmdAddRecent(523, 0);
+    zOpenFileNamed(std::string(zFieldView(config.mrulist[id - MRU_FIRST_ID])));
 }
 
 void zCmdExit(int, intptr_t) {
@@ -158,6 +161,7 @@ void zCmdEdit(int id, intptr_t) { zGtextCommand(id, zMain()); }
 void zCmdImport(int, intptr_t) {
     GtextPane* g = zGtextPane();
     if (!g) return;
+    if (platform::host().clipboardHasText() && !zGtextKeepChanges()) return;
     const int r = zClipToBuffer();
     if (r != 0) platform::host().beep();
     switch (r) {
@@ -166,6 +170,8 @@ void zCmdImport(int, intptr_t) {
         zVerifyGameSyntax(1);
         g->zGtextSetSource(2);
         g->zSetStatusModified(0);
+        VIEW_FORMAT = GFUNK;
+        zGtextFromElsewhere();
         break;
     case 1:
         platform::host().messageBox("Clipboard does not contain text", zCaption(),
@@ -186,21 +192,10 @@ void zCmdExport(int, intptr_t) {
 void zCmdVerify(int, intptr_t) {
     zVerifyGameSyntax(1);
     if (frame) frame->zEreportRefresh();
+    zGtextVerified(ZGETERRORCOUNT());
 }
 
-void zCmdAddGame(int, intptr_t) {
-    GtextPane* g = zGtextPane();
-    if (!g || !gfile.zAddGame(&g->zEdit())) return;
-    glist.zGlistGoEnd();
-    zApplyFileIO(1);   // the first game added makes a new file that can be saved
-}
-
-void zCmdReplaceGame(int, intptr_t) {
-    GtextPane* g = zGtextPane();
-    if (!g) return;
-    gfile.zReplaceGame(&g->zEdit());
-    glist.zGlistReDisplay();
-}
+void zCmdToList(int id, intptr_t) { zGtextToList(id); }
 
 void zCmdErrorLine(int, intptr_t lParam) { zScrollToLine(static_cast<int>(lParam), MARK_ERROR); }
 
@@ -210,7 +205,14 @@ void zCmdLoadGame(int, intptr_t lParam) {
     GtextPane* g = zGtextPane();
     const int n = static_cast<int>(lParam);
     if (n == gfile.selgame && !(g && g->zEdit().isModified())) return;
+    if (!zGtextKeepChanges()) {
+        // The user stays with the text: the list shows its game again.
+        glist.zGlistBackTo(gfile.selgame);
+        return;
+    }
     gfile.zReadGame(n);
+    // Changes put into the list on the way have redrawn it.
+    glist.zGlistBackTo(gfile.selgame);
     VIEW_FORMAT = GFUNK;
     zReset();
     ZPLCONBUTTONSENABLE(0);
@@ -239,15 +241,23 @@ void zCmdPlay(int, intptr_t) {
 
 void zCmdMovement(int id, intptr_t) { zCopyField(config.movement, id == 596 ? "slide" : "flash"); }
 
+void zKeepModified(GtextPane& g, bool modified) {
+    g.zEdit().setModified(modified);
+    g.zSetStatusModified(modified ? 1 : 0);
+}
+
 // The formats of views 1 to 4 (USCF is never chosen).
 constexpr GameFormat viewFormats[] = {GFUNK, GFPGN, GFNTR, GFNIC, GFMOV};
 
 void zCmdView(int, intptr_t lParam) {
     GtextPane* g = zGtextPane();
     if (!g || lParam < 0 || lParam > 4) return;
+    // Changes typed into the game's own text stay unsaved changes in every view.
+    static bool ownModified = false;
     if (lParam == 0) {
         VIEW_FORMAT = GFUNK;
         zBufferToEdit(g->zEdit());
+        zKeepModified(*g, ownModified);
         return;
     }
     // The game's own text is kept before the first conversion. A text the
@@ -264,10 +274,12 @@ void zCmdView(int, intptr_t lParam) {
             platform::host().messageBox(msg, zAppName(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
             return;
         }
+        ownModified = g->zEdit().isModified();
         if (!zEditToBuffer(g->zEdit())) return;
     }
     VIEW_FORMAT = viewFormats[lParam];
     zExportGame(g->zEdit(), VIEW_FORMAT, config, COLUMNAR);
+    zKeepModified(*g, ownModified);
 }
 
 struct tagCommand {
@@ -288,8 +300,7 @@ const tagCommand commands[] = {
     {540, 540, zCmdImport},
     {541, 541, zCmdExport},
     {542, 542, zCmdVerify},
-    {545, 545, zCmdAddGame},
-    {546, 546, zCmdReplaceGame},
+    {545, 546, zCmdToList},
     {543, 543, zCmdPlay},
     {550, 550, zCmdErrorLine},
     {560, 564, zCmdStrip},
@@ -330,6 +341,19 @@ void zShellOn(tagGlobalParams* lpglobal, ShellFrame* f) {
 
 tagGlobalParams* zShellGlobal() { return global; }
 
+int zOpenFileNamed(const std::string& name) {
+    if (name.empty() || !zGtextKeepChanges()) return 0;
+    int opened = 0;
+    {
+        FileIOOff off;
+        opened = gfile.zOpenMRUFileRequested(name.c_str());
+    }
+    if (!opened) return 0;
+    zReset();
+    zCmdAddRecent(523, 0);
+    return 1;
+}
+
 int zSetStartDir(const char* dir) {
     std::string d = dir ? dir : "";
     if (d.empty() || d.back() != '/') d += '/';
@@ -361,6 +385,16 @@ void zConfigureMainWindow(int size, int crtx, int L) {
     Werep = {Wgtext.x, zS(Wgtext.y - 60), 620, 98};
     Wecoref = {Wgtext.x, zS(Wgtext.y - 72), 220, 110};
     gfile.Wfopen = Wfopen;
+}
+
+tagPOINT zLayoutSize() {
+    constexpr int MARGIN = 6;
+    int right = 0, bottom = 0;
+    for (const tagWhere* p : {&Wboard, &Wglist, &Wplist, &Wgtext, &Wcon1}) {
+        right = std::max(right, p->x + p->w);
+        bottom = std::max(bottom, p->y + p->h);
+    }
+    return {right + MARGIN, bottom + MARGIN};
 }
 
 void zBoardSetUp(int size) {

@@ -5,6 +5,7 @@
 // window can do.
 #include <climits>
 #include <cstdint>
+#include <string>
 
 #include "chess.h"
 #include "config.h"
@@ -42,6 +43,11 @@ public:
 void zShellOn(tagGlobalParams* lpglobal, ShellFrame* frame);
 tagGlobalParams* zShellGlobal();
 
+// Opens the file name as a recent file is opened (the user's typed text and
+// the file's changes are asked about first) and puts it in the recent files.
+// 1 when it was opened.
+int zOpenFileNamed(const std::string& name);
+
 // Sets currentdir and inifilename from the start directory; 0 when the path does not fit.
 int zSetStartDir(const char* dir);
 // The square size: 48 only when saved so and the screen is large.
@@ -49,6 +55,8 @@ int zChooseBoardSize(int crtx, int saved);
 // Every placement, for a screen crtx wide and a system-font line height L.
 void zConfigureMainWindow(int size, int crtx, int L);
 void zConfigureBoard(int size, int crtx);
+// The client area the placed panes need: right and bottom edge of the farthest, plus a margin.
+tagPOINT zLayoutSize();
 
 // The one board: square size, the main window as its parent, a new game.
 void zBoardSetUp(int size);

@@ -5,12 +5,16 @@
 #include <QString>
 #include <string>
 
+#include "textcode.h"
+
 namespace platform {
 
-enum class TextEncoding { Utf8, Windows1252 };
+using TextEncoding = ::TextEncoding;
 
 TextEncoding zDetectEncoding(const std::string& bytes);
 QString zDecodeBytes(const std::string& bytes, TextEncoding enc);
+// A character Windows-1252 cannot hold becomes "?" here: callers that must
+// not lose one compare the round trip (or keep the text in UTF-8).
 std::string zEncodeText(const QString& text, TextEncoding enc);
 
 // Decodes with the encoding the bytes call for.

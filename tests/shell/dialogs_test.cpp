@@ -12,10 +12,64 @@
 #include "consolewindow.h"
 #include "ecorefwindow.h"
 #include "helpwindow.h"
+#include "pgndata.h"
 #include "pgndatadialog.h"
 #include "shelltest.h"
 
 namespace {
+
+TEST(PGNdataRules, DateResultAndCutsAsTakenBack) {
+    Normal n;
+    std::string f[NPGNFIELDS];
+    zPGNdataFill(n, f);
+    EXPECT_EQ(f[2], "..");   // no date: two points only
+    EXPECT_EQ(f[6], "*");
+
+    struct DateCase {
+        const char *typed, *year, *month, *day;
+    } dates[] = {
+        {"..", "", "", ""},           {"1999.05.06", "1999", "05", "06"}, {"1999", "1999", "", ""},
+        {"1999.05", "1999", "05", ""}, {"92.1.5", "92.1", "", ""},        {"1999.05.06.extra", "1999", "05", "06"},
+    };
+    for (const DateCase& d : dates) {
+        f[2] = d.typed;
+        zPGNdataTake(n, f, true);
+        EXPECT_EQ(std::string(n.game_start_year), d.year) << d.typed;
+        EXPECT_EQ(std::string(n.game_start_month), d.month) << d.typed;
+        EXPECT_EQ(std::string(n.game_start_day), d.day) << d.typed;
+    }
+
+    struct ResultCase {
+        const char* typed;
+        GameResult result;
+        const char* strresult;
+    } results[] = {
+        {"1-0", WHITEWIN, "1-0"}, {"0-1", BLACKWIN, "0-1"}, {"1/2-1/2", DRAW, "1/2"}, {"1/2", DRAW, "1/2"},
+        {"*", PRG, "PRG"},        {"ADJ", ADJ, "ADJ"},      {"draw", GRUNK, "UNK"},   {"", GRUNK, "UNK"},
+    };
+    for (const ResultCase& r : results) {
+        f[6] = r.typed;
+        zPGNdataTake(n, f, true);
+        EXPECT_EQ(n.gameresult, r.result) << r.typed;
+        EXPECT_EQ(std::string(n.strresult), r.strresult) << r.typed;
+    }
+
+    // Cut to the number of characters, and to the record's width without
+    // splitting a character: 39 two-byte letters do not fit 40 bytes.
+    f[4] = std::string(45, 'W');
+    f[0] = std::string(100, 'e');
+    f[7] = "C33 and a comment";
+    std::string wide;
+    for (int i = 0; i < 39; ++i) wide += "\xC3\xA9";
+    f[5] = wide;
+    zPGNdataTake(n, f, true);
+    EXPECT_EQ(std::string(n.white_player), std::string(39, 'W'));
+    EXPECT_EQ(std::string(n.event_name), std::string(79, 'e'));
+    EXPECT_EQ(std::string(n.opening_ecocode), "C33 and a");   // the field holds 9
+    EXPECT_EQ(std::string(n.black_player), wide.substr(0, 38));
+    zPGNdataTake(n, f, false);   // single bytes: cut by the width alone
+    EXPECT_EQ(std::string(n.black_player), wide.substr(0, 39));
+}
 
 class DialogsTest : public ShellTest {
 protected:

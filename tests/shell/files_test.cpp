@@ -10,15 +10,6 @@ namespace {
 
 class FilesTest : public ShellTest {
 protected:
-    std::vector<std::string> glines() const {
-        std::vector<std::string> out;
-        for (int i = 1; i <= gfile.ngames; ++i) {
-            tagGlistLine line;
-            zGlistLine(i, line);
-            out.push_back(line.gline);
-        }
-        return out;
-    }
     void openStrip() {
         if (!list()->strip()) QTest::mouseClick(list(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
         settle();

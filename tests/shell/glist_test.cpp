@@ -136,10 +136,10 @@ TEST_F(GlistTest, LinesShowNumberResultPlayersAndStatus) {
     tagGlistLine none;
     EXPECT_EQ(zGlistLine(5, none), 0);
 
-    // The highlight inverts its line: light grey becomes dark.
+    // The highlight paints its line dark blue (readable in every state: DesktopTest).
     clickLine(1);
     QImage img = list()->area()->grab().toImage();
-    EXPECT_EQ(QColor(img.pixel(3, 1)), QColor(63, 63, 63));
+    EXPECT_EQ(QColor(img.pixel(3, 1)), QColor(0, 0, 128));
     EXPECT_EQ(QColor(img.pixel(3, glist.lineh + 1)), QColor(192, 192, 192));
 }
 
@@ -174,7 +174,7 @@ TEST_F(GlistTest, CancellingTheScanOfALargeFileFromTheStrip) {
         ProgressBarWindow* bar = zProgressBar();
         sawProgress = bar && bar->isVisible() && !list()->area()->isVisible() && bar->range() == static_cast<unsigned long>(fsize / 800) &&
                       bar->pos() > 0 && list()->strip()->button(564)->isEnabled();
-        EXPECT_EQ(list()->msg(1)->text().toStdString(), "Reading:  " + big);
+        EXPECT_EQ(list()->msg(1)->toolTip().toStdString(), "Reading:  " + big);   // too long to show whole
         QTest::mouseClick(list()->strip()->button(564), Qt::LeftButton);
     };
     dialog.names = {big};

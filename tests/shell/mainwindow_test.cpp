@@ -29,10 +29,12 @@ std::vector<int> popupIds(MainWindow& w, int index) {
 TEST_F(MainWindowTest, StartsOnTheCommandLineFileAndListsItsGames) {
     const std::string file = sample("classics.pgn");
     start(file);
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Chess Corvane for Windows, 2.0"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("classics.pgn - Chess Corvane for Windows, 2.0"));
     EXPECT_EQ(global.hWmain, w.get());
     EXPECT_EQ(gfile.ngames, 3);
-    EXPECT_EQ(list()->msg(1)->text().toStdString(), "Current file:  " + file);
+    // The whole path is the tool tip; the line keeps the file's name in sight.
+    EXPECT_EQ(list()->msg(1)->toolTip().toStdString(), "Current file:  " + file);
+    EXPECT_TRUE(list()->msg(1)->text().endsWith(QStringLiteral("classics.pgn")));
     EXPECT_EQ(list()->msg(2)->text().toStdString(), "Size: 1234 bytes,  Games: 3,  r/w");
     EXPECT_EQ(std::string(config.mrulist[0]), file);
     // The game list is the active pane and has the keyboard focus.

@@ -102,7 +102,14 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    static std::string sample(const char* name) { return std::string(CORVANE_SAMPLES) + "/" + name; }
+    // A copy of a sample file of its own: the program locks the file it opens,
+    // and tests run side by side.
+    std::string sample(const char* name) {
+        const std::filesystem::path copy = dir / name;
+        std::filesystem::copy_file(std::string(CORVANE_SAMPLES) + "/" + name, copy,
+                                   std::filesystem::copy_options::overwrite_existing);
+        return copy.string();
+    }
 
     // n small PGN games, game i with White "White i".
     static std::string games(int n) {
@@ -110,6 +117,17 @@ protected:
         for (int i = 1; i <= n; ++i) {
             out += "[White \"White " + std::to_string(i) + "\"]\n[Black \"Black\"]\n[Result \"1-0\"]\n\n"
                    "1. e4 e5 2. Nf3 Nc6 1-0\n\n";
+        }
+        return out;
+    }
+
+    // The display lines of the list, game by game.
+    std::vector<std::string> glines() const {
+        std::vector<std::string> out;
+        for (int i = 1; i <= gfile.ngames; ++i) {
+            tagGlistLine line;
+            zGlistLine(i, line);
+            out.push_back(line.gline);
         }
         return out;
     }

@@ -83,7 +83,7 @@ TEST_F(Scan, EntriesOfTheSamples) {
     for (const Case& c : cases) {
         zResetStore();
         std::string path = std::string(CORVANE_SAMPLES) + "/" + c.file;
-        ASSERT_EQ(gfile.zReadFile(path.c_str()), 0) << c.file;
+        ASSERT_EQ(gfile.zReadFile(path.c_str(), FOR_READING), 0) << c.file;
         ASSERT_EQ(gfile.ngames, static_cast<int>(c.glines.size())) << c.file;
         std::string file = slurp(path);
         EXPECT_EQ(gfile.fsize, static_cast<long>(file.size()));
@@ -115,7 +115,7 @@ TEST_F(Scan, StopsAt5000Games) {
     EXPECT_EQ(boxes(), std::vector<std::string>{"MAXGAMES reached"});
     EXPECT_EQ(host.eventsOf(platform::HostEvent::MessageBox)[0].caption, "Corvane");
     EXPECT_EQ(gfile.state, OPENED);
-    EXPECT_EQ(views.glist.msg2, "Size: 70000 bytes,  Games: 5000,  r/o");
+    EXPECT_EQ(views.glist.msg2, "Size: 70000 bytes,  Games: 5000,  r/o (5000 games read)");
 }
 
 TEST_F(Scan, AGameOverTheLimitIsRecordedAt29999Bytes) {
@@ -150,16 +150,25 @@ TEST_F(Scan, AFileThatCannotBeOpenedChangesNothing) {
     std::string good = write("good.pgn", kPgn1);
     ASSERT_EQ(gfile.zReadFile(good.c_str()), 0);
     host.clear();
-    std::string missing = (dir / "missing.pgn").string();
-    for (const std::string& name : {missing, dir.string()}) {
-        EXPECT_EQ(gfile.zReadFile(name.c_str()), 1);
+    // Each box names the file and says why, in its text as well as its caption.
+    const struct {
+        std::string name;
+        const char* reason;
+    } cases[] = {
+        {(dir / "missing.pgn").string(), "No such file or directory."},
+        {dir.string(), "Is a directory."},
+        {write("binary.pgn", std::string("[Event \"x\"]\n\0\0\x01\x02", 16)), "It is not a text file: it holds NUL bytes"},
+    };
+    for (const auto& c : cases) {
+        host.clear();
+        EXPECT_EQ(gfile.zReadFile(c.name.c_str()), 1);
         EXPECT_STREQ(gfile.filename, good.c_str());
         EXPECT_EQ(gfile.ngames, 1);
+        auto shown = host.eventsOf(platform::HostEvent::MessageBox);
+        ASSERT_EQ(shown.size(), 1u) << c.name;
+        EXPECT_EQ(shown[0].text.rfind(c.name + "\r\n\r\n" + c.reason, 0), 0u) << shown[0].text;
+        EXPECT_EQ(shown[0].caption, "unable to open file");
     }
-    auto shown = host.eventsOf(platform::HostEvent::MessageBox);
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].text, missing);
-    EXPECT_EQ(shown[0].caption, "unable to open file");
 }
 
 TEST_F(Scan, ProgressStatusAndCursorAroundTheScan) {
@@ -231,7 +240,9 @@ TEST_F(Scan, ArbitraryBytesScanWithoutHarm) {
         seed = seed * 1103515245u + 12345u;
         unsigned r = (seed >> 16) % 40;
         static const char pick[] = "[]\"(){}-:*1 \n\n\nKey0 e4N\r";
-        text += r < 2 ? '\0' : r < 5 ? static_cast<char>(seed >> 8) : pick[r % (sizeof pick - 1)];
+        const char c = r < 2 ? '\x01' : r < 5 ? static_cast<char>(seed >> 8) : pick[r % (sizeof pick - 1)];
+        // (NUL bytes would make it no text file, which is refused before any scan.)
+        text += c == '\0' ? '\x01' : c;
     }
     std::string path = write("noise.bin", text);
     int result = gfile.zReadFile(path.c_str());

@@ -141,3 +141,39 @@ TEST_F(ReportSteps, TextsOfAVerifiedGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The found part of line 2, after ",FOUND:   ".
+std::string zFound(const tagErrorText& t) {
+    const std::size_t at = t.line2.find(",FOUND:   ");
+    return at == std::string::npos ? std::string() : t.line2.substr(at + 10);
+}
+
+TEST(ReportText, FoundNamesWhatCannotBeSeenAndShowsEveryCharacterAsItself) {
+    struct Case {
+        char inchar;
+        const char* found;
+    } cases[] = {
+        {' ', "blank"}, {'\t', "tab"}, {'\x01', "character 1"}, {'x', "x"},
+        {'\xE9', "\xC3\xA9"},   // a Windows-1252 byte: the character it stands for
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(zFound(zErrorText(zRecord(6, 11, 4, c.inchar, 1, 7, 11, 16), 1, 1)), c.found) << c.found;
+    }
+}
+
+TEST_F(ReportSteps, AUtf8CharacterInTheMovesIsOneErrorShowingTheCharacter) {
+    for (const char* mover : {"\xC3\xA9", "\xE2\x80\x93", "\xF0\x9F\x98\x80"}) {   // é, an en dash, an emoji
+        verify("[White \"Tal\"]\n[Result \"1-0\"]\n\n1. e4 " + std::string(mover) + " e5 1-0\n");
+        ASSERT_EQ(ZGETERRORCOUNT(), 1) << mover;
+        EXPECT_EQ(zFound(zErrorText(1)), mover);
+        EXPECT_NE(zErrorText(1).line2.find("line 4, col. 7"), std::string::npos) << zErrorText(1).line2;
+    }
+    // A Windows-1252 text: one byte, one error, shown as its character.
+    verify("[White \"Tal\"]\n[Result \"1-0\"]\n\n1. e4 \xE9 e5 1-0\n");
+    ASSERT_EQ(ZGETERRORCOUNT(), 1);
+    EXPECT_EQ(zFound(zErrorText(1)), "\xC3\xA9");
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+// What the user types into the game text window is never lost without a
+// question, and never put over a game it did not come from.
+#include "shelltest.h"
+
+namespace {
+
+class TypedTest : public ShellTest {
+protected:
+    void type(const char* typed) {
+        text()->editWidget()->setFocus();
+        QTest::keyClicks(text()->editWidget(), typed);
+        settle();
+    }
+    std::string firstLine() const { return edit().line(0); }
+};
+
+const char* const kTyped = "[White \"Typed\"]\r\n[Black \"Black\"]\r\n\r\n1. d4 1-0";
+
+TEST_F(TypedTest, TextFromElsewhereNeverReplacesTheSelectedGame) {
+    // Import, and Erase followed by typing, give the window a text that is not game 1's.
+    struct Way {
+        const char* name;
+        std::function<void()> act;
+    } ways[] = {
+        {"import",
+         [this] {
+             host.clipboard = kTyped;
+             press(text()->button(540));
+         }},
+        {"erase and type",
+         [this] {
+             press(text()->button(534));
+             type("[White \"Typed\"]");
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        start(write("two.pgn", games(2)));
+        clickLine(1);
+        way.act();
+        EXPECT_EQ(gfile.selgame, -1);
+        EXPECT_EQ(glist.sel, 0);
+        host.clear();
+        press(text()->button(546));   // Save game changes: there is no game to save it to
+        EXPECT_EQ(boxes(), std::vector<std::string>{"No game is selected."});
+        EXPECT_EQ(glines(), (std::vector<std::string>{"White 1 - Black", "White 2 - Black"}));
+        EXPECT_FALSE(gfile.zIsEdited(1));
+        press(text()->button(545));   // Add puts it at the end
+        EXPECT_EQ(glines().size(), 3u);
+        EXPECT_EQ(glines()[2].substr(0, 8), "Typed - ");
+        host.answers = {platform::IDNO};
+        w.reset();
+        zResetStore();
+    }
+}
+
+TEST_F(TypedTest, SelectingAnotherGameAsksWhatToDoWithTheTypedChanges) {
+    struct Case {
+        int answer;
+        bool byKey;
+        int shownGame;      // the game whose text the window shows afterwards
+        bool game1Edited;   // the changes went into the list
+    } cases[] = {
+        {platform::IDCANCEL, false, 1, false},
+        {platform::IDCANCEL, true, 1, false},
+        {platform::IDNO, false, 2, false},
+        {platform::IDYES, true, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "answer " << c.answer << (c.byKey ? " by key" : " by click"));
+        start(write("two.pgn", games(2)));
+        clickLine(1);
+        type("typed ");
+        host.clear();
+        host.answers = {c.answer};
+        if (c.byKey) {
+            list()->area()->setFocus();
+            key(list()->area(), Qt::Key_Down);
+        } else {
+            clickLine(2);
+        }
+        ASSERT_EQ(boxes().size(), 1u);
+        EXPECT_EQ(boxes()[0].rfind("The text of game 1 has been changed.", 0), 0u) << boxes()[0];
+        EXPECT_EQ(host.eventsOf(platform::HostEvent::MessageBox)[0].flags,
+                  platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION);
+        EXPECT_EQ(gfile.selgame, c.shownGame);
+        EXPECT_EQ(glist.selline, c.shownGame);   // the highlight stays with the text shown
+        if (c.shownGame == 1) {
+            EXPECT_EQ(firstLine().rfind("typed [White \"White 1\"]", 0), 0u) << firstLine();
+            EXPECT_EQ(text()->status(2)->text(), QStringLiteral("modified"));
+        } else {
+            EXPECT_EQ(firstLine(), "[White \"White 2\"]");
+            EXPECT_TRUE(text()->status(2)->text().isEmpty());
+        }
+        EXPECT_EQ(gfile.zIsEdited(1) != 0, c.game1Edited);
+        if (c.game1Edited) {
+            clickLine(1);
+            EXPECT_EQ(firstLine().rfind("typed ", 0), 0u) << firstLine();
+        }
+        host.answers = {platform::IDNO, platform::IDNO};
+        w.reset();
+        zResetStore();
+    }
+}
+
+TEST_F(TypedTest, ClosingAsksAboutTypedChangesEvenWhenTheFileIsUnchanged) {
+    const std::string file = write("two.pgn", games(2));
+    start(file);
+    clickLine(2);
+    type("typed ");
+    host.clear();
+    host.answers = {platform::IDCANCEL};
+    w->zCommand(524, 0);
+    settle();
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_EQ(boxes().size(), 1u);
+
+    // Yes puts the changes into the list, which the file question then offers to save.
+    host.clear();
+    host.answers = {platform::IDYES, platform::IDCANCEL};
+    w->zCommand(524, 0);
+    settle();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(gfile.zIsEdited(2));
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(boxes()[1], "Save changes to the current file?");
+
+    // Nothing typed since: closing asks only about the file.
+    host.clear();
+    host.answers = {platform::IDYES};
+    w->zCommand(524, 0);
+    settle();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(boxes(), std::vector<std::string>{"Save changes to the current file?"});
+    EXPECT_NE(slurp(file).find("typed [White \"White 2\"]"), std::string::npos);
+}
+
+TEST_F(TypedTest, AGameTypedWithoutAFileIsOfferedAsANewGame) {
+    start();
+    type("[White \"Fresh\"]");
+    host.clear();
+    host.answers = {platform::IDYES, platform::IDNO};
+    w->zCommand(524, 0);
+    settle();
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(boxes()[0].rfind("The game text has not been put into the game list.", 0), 0u) << boxes()[0];
+    EXPECT_EQ(boxes()[1], "Save new file before closing?");
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(TypedTest, ErasingTypedTextAsksAndOpeningAFileToo) {
+    const std::string file = write("two.pgn", games(2));
+    start(file);
+    clickLine(1);
+    type("typed ");
+    host.clear();
+    host.answers = {platform::IDCANCEL};
+    w->zCommand(534, 0);   // Erase All
+    EXPECT_EQ(firstLine().rfind("typed ", 0), 0u);
+    EXPECT_EQ(boxes().size(), 1u);
+
+    host.clear();
+    host.answers = {platform::IDCANCEL};
+    dialog.names = {file};
+    w->zCommand(511, 0);   // Open
+    EXPECT_EQ(firstLine().rfind("typed ", 0), 0u);
+    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(dialog.asked.size(), 0u);   // stayed before the dialog
+}
+
+TEST_F(TypedTest, APasteThatDoesNotFitSaysHowMuchFits) {
+    start();
+    edit().setText(std::string(GTEXT_MAXTEXT - 10, 'a'));
+    host.clipboard = std::string(300, 'x');
+    host.clear();
+    press(text()->button(533));
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0], "The text to be added has 300 characters, but only 10 more fit: the game text window holds "
+                          "at most 15000 characters.\r\nNothing was added.");
+    EXPECT_EQ(host.eventsOf(platform::HostEvent::MessageBox)[0].caption, "Corvane");
+    EXPECT_EQ(edit().textLength(), GTEXT_MAXTEXT - 10);
+
+    // Full: a typed key says so.
+    edit().setText(std::string(GTEXT_MAXTEXT, 'a'));
+    host.clear();
+    type("b");
+    EXPECT_EQ(boxes(), std::vector<std::string>{"The game text window is full: it holds at most 15000 characters."});
+    EXPECT_EQ(edit().textLength(), GTEXT_MAXTEXT);
+}
+
+}  // namespace
