@@ -16,6 +16,7 @@
 #include "host.h"
 #include "panelkit.h"
 #include "parse.h"
+#include "openreason.h"
 #include "playlist.h"
 #include "plistcmds.h"
 #include "shelldialogs.h"
@@ -137,7 +138,10 @@ void zCmdOpen(int, intptr_t) {
 
 void zCmdSave(int id, intptr_t) {
     const int r = id == 512 ? gfile.zSaveFileRequested() : gfile.zSaveAsRequested();
-    if (r == 0) glist.zGlistRenew();
+    if (r == 0) {
+        zShowSizeWritten();
+        glist.zGlistRenew();
+    }
     zEnableFileIO(1);
 }
 

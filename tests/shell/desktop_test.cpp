@@ -228,6 +228,22 @@ TEST_F(DesktopTest, ALaterCopyHandsItsFileOver) {
 
 namespace {
 
+TEST_F(DesktopTest, AfterASaveTheStatusShowsTheSizeWritten) {
+    // Line feeds only, and a last game without a line end: the save adds bytes the edits never counted.
+    std::string bytes = games(3);
+    bytes.pop_back();
+    const std::string file = write("lf.pgn", bytes);
+    start(file);
+    clickLine(1);
+    edit().setText("[White \"Changed\"]\r\n\r\n1. d4 d5 1-0\r\n");
+    press(text()->button(546));
+    w->zCommand(512, 0);
+    settle();
+    ASSERT_EQ(gfile.modified, 0);
+    EXPECT_EQ(list()->msg(2)->text().toStdString(),
+              "Size: " + std::to_string(std::filesystem::file_size(file)) + " bytes,  Games: 3,  r/w");
+}
+
 TEST_F(DesktopTest, AReadOnlyFileSaysWhyInItsStatusLine) {
     start();
     const std::string backup = write("games._gn", games(2));
