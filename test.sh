@@ -16,5 +16,8 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-cd build-test
-ctest --output-on-failure --timeout 600 -j "$(nproc)"
+(cd build-test && ctest --output-on-failure --timeout 600 -j "$(nproc)")
+
+# The fuzz targets, built with clang: each replays its corpus and its
+# regressions, then fuzzes for a short while.
+scripts/fuzz.sh --check 15

@@ -16,41 +16,11 @@
 #include "memory/memoryhost.h"
 #include "memviews.h"
 #include "playlist.h"
+#include "randomgame.h"
 
 namespace {
 
 constexpr int NGAMES = 5000;
-
-// A random legal game written by the program's own play list, in SAN.
-std::string zRandomGame(std::mt19937& rng, int g) {
-    Board& b = *vboard;
-    b.zBoardReset(-1);
-    ZPLISTRESET();
-    std::vector<tagPlay> plays(MAXGPLAYS);
-    const int length = 20 + static_cast<int>(rng() % 81);
-    while (b.iply.zNext().move <= length) {
-        const int color = b.iply.zNext().color;
-        int n = 0;
-        ZFINDPLAYS(&b, color == b.progcolor ? PROGRAM : PLAYER, n, plays.data(), 0);
-        if (n == 0) break;
-        b.zMakeAPlay(plays[1 + rng() % n], n, plays.data(), 0);
-    }
-    std::string text = "[Event \"Generated\"]\n[Site \"Corvane\"]\n[Date \"2001.02.03\"]\n[Round \"" +
-                       std::to_string(g + 1) + "\"]\n[White \"Player, White\"]\n[Black \"Player, Black\"]\n" +
-                       "[Result \"*\"]\n\n";
-    std::string line;
-    for (Ply p(1, 1); p <= b.iply; p.zSetNext()) {
-        char strplay[STRPLAYLEN];
-        ZGETSTRPLAY(GFPGN, "SAN", p.move, p.color, strplay);
-        const std::string piece = (p.color == 1 ? std::to_string(p.move) + ". " : "") + strplay + " ";
-        if (line.size() + piece.size() > 79) {
-            text += line + "\n";
-            line.clear();
-        }
-        line += piece;
-    }
-    return text + line + "*\n\n";
-}
 
 struct PlayFile {
     std::filesystem::path dir;
@@ -64,7 +34,7 @@ struct PlayFile {
         std::mt19937 rng(5000);
         std::ofstream out(path, std::ios::binary);
         for (int g = 0; g < NGAMES; ++g) {
-            out << zRandomGame(rng, g);
+            out << zRandomGame(rng, g + 1);
             plies += 2 * vboard->iply.move - (vboard->iply.color == 1 ? 1 : 0);
         }
     }

@@ -23,7 +23,7 @@ struct Options : tagCliOptions {
 
 int zUsage() {
     std::fprintf(stderr,
-                 "usage: corvane-cli export FILE --format pgn|nic|ntr|mov [--notation SAN|EDN|XYA|XYN] "
+                 "usage: corvane-cli export FILE|- --format pgn|nic|ntr|mov [--notation SAN|EDN|XYA|XYN] "
                  "[--lang NAME] [--columnar] [--game N]\n");
     return 2;
 }
@@ -78,21 +78,20 @@ int zRunExport(const std::vector<std::string>& args) {
 
     CliHost host;
     MemoryViews views;
-    int from = 0, to = 0;
-    if (int rc = zCliOpenGames("export", o, from, to)) return rc;
+    zCliPlaySetup(o.config);
     bool whole = true;
     bool first = true;
-    for (int n = from; n <= to; ++n) {
-        const tagCliPlayed r = zCliPlayGame(n);
+    const int rc = zCliEachGame("export", o.fname, o.game, [&](long n, GameStream& games) {
+        const tagCliPlayed r = zCliPlayGame(games);
         if (!r.read) {
-            std::fprintf(stderr, "corvane-cli export: game %d: no recognisable game; left out\n", n);
+            std::fprintf(stderr, "corvane-cli export: game %ld: no recognisable game; left out\n", n);
             whole = false;
-            continue;
+            return;
         }
         if (!r.moves) {
-            std::fprintf(stderr, "corvane-cli export: game %d: No moves found; exported without moves\n", n);
+            std::fprintf(stderr, "corvane-cli export: game %ld: No moves found; exported without moves\n", n);
         } else if (!r.ok) {
-            std::fprintf(stderr, "corvane-cli export: game %d stops at %s: %s; exported up to that move\n", n,
+            std::fprintf(stderr, "corvane-cli export: game %ld stops at %s: %s; exported up to that move\n", n,
                          r.caption.c_str(), zOneLine(r.text).c_str());
             whole = false;
         }
@@ -100,11 +99,12 @@ int zRunExport(const std::vector<std::string>& args) {
         if (!first) std::printf("\n");
         first = false;
         zPrintEdit(views.gtext.edit);
-    }
+    });
+    if (rc) return rc;
     return whole ? 0 : 1;
 }
 
-const CliRegistrar registrar({"export", "FILE --format pgn|nic|ntr|mov [--notation ...] [--lang ...] [--columnar] "
+const CliRegistrar registrar({"export", "FILE|- --format pgn|nic|ntr|mov [--notation ...] [--lang ...] [--columnar] "
                                         "[--game N]",
                               "verify, play and write each game (or game N) in another format to standard output",
                               zRunExport});

@@ -1,4 +1,4 @@
-// corvane-cli play FILE [--game N] [--notation SAN|EDN|XYA|XYN] [--lang NAME] [--json]:
+// corvane-cli play FILE|- [--game N] [--notation SAN|EDN|XYA|XYN] [--lang NAME] [--json]:
 // verifies and plays each game onto the board as the Play command does, and
 // prints its plies as the play list shows them, the board caption and the
 // final position.
@@ -24,7 +24,7 @@ struct Options : tagCliOptions {
 
 int zUsage() {
     std::fprintf(stderr,
-                 "usage: corvane-cli play FILE [--game N] [--notation SAN|EDN|XYA|XYN] [--lang NAME] [--json]\n");
+                 "usage: corvane-cli play FILE|- [--game N] [--notation SAN|EDN|XYA|XYN] [--lang NAME] [--json]\n");
     return 2;
 }
 
@@ -54,16 +54,16 @@ std::vector<std::string> zPlyTexts(const Config& config) {
     return texts;
 }
 
-void zPrintText(int n, const tagCliPlayed& r, const std::vector<std::string>& texts) {
+void zPrintText(long n, const tagCliPlayed& r, const std::vector<std::string>& texts) {
     if (!r.read) {
-        std::printf("Game %d: no recognisable game\n", n);
+        std::printf("Game %ld: no recognisable game\n", n);
         return;
     }
     if (!r.moves) {
-        std::printf("Game %d: No moves found\n", n);
+        std::printf("Game %ld: No moves found\n", n);
         return;
     }
-    std::printf("Game %d: %s, %d plies, %s\n", n, r.ok ? "played" : "stopped", zPlyCount(vboard->iply),
+    std::printf("Game %ld: %s, %d plies, %s\n", n, r.ok ? "played" : "stopped", zPlyCount(vboard->iply),
                 zPlayresultName(vboard->zGetPlayerStatus()));
     std::string line = " ";
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -85,7 +85,7 @@ void zPrintText(int n, const tagCliPlayed& r, const std::vector<std::string>& te
     if (!r.ok) std::printf("  Error: %s: %s\n", r.caption.c_str(), zOneLine(r.text).c_str());
 }
 
-void zPrintJson(int n, const tagCliPlayed& r, const std::vector<std::string>& texts) {
+void zPrintJson(long n, const tagCliPlayed& r, const std::vector<std::string>& texts) {
     std::string out = "{\"n\": " + std::to_string(n);
     out += ", \"ok\": " + std::string(r.read && r.moves && r.ok ? "true" : "false");
     out += ", \"plies\": " + std::to_string(zPlyCount(vboard->iply));
@@ -114,11 +114,13 @@ int zRunPlay(const std::vector<std::string>& args) {
 
     CliHost host;
     MemoryViews views;
-    int from = 0, to = 0;
-    if (int rc = zCliOpenGames("play", o, from, to)) return rc;
+    zCliPlaySetup(o.config);
+    // Only the text of the notation shown is written; coordinates need none.
+    const std::string notation = o.config.notation;
+    zSetPlayTexts(notation == "SAN" ? WRITEALGEBRAIC : notation == "EDN" ? WRITEDESCRIPTIVE : 0);
     bool allPlayed = true;
-    for (int n = from; n <= to; ++n) {
-        const tagCliPlayed r = zCliPlayGame(n);
+    const int rc = zCliEachGame("play", o.fname, o.game, [&](long n, GameStream& games) {
+        const tagCliPlayed r = zCliPlayGame(games);
         // The plies on the board: a stopped game shows those made before the stop.
         const std::vector<std::string> texts = r.moves ? zPlyTexts(o.config) : std::vector<std::string>();
         if (o.json) {
@@ -127,11 +129,12 @@ int zRunPlay(const std::vector<std::string>& args) {
             zPrintText(n, r, texts);
         }
         if (!(r.read && r.moves && r.ok)) allPlayed = false;
-    }
+    });
+    if (rc) return rc;
     return allPlayed ? 0 : 1;
 }
 
-const CliRegistrar registrar({"play", "FILE [--game N] [--notation SAN|EDN|XYA|XYN] [--lang NAME] [--json]",
+const CliRegistrar registrar({"play", "FILE|- [--game N] [--notation SAN|EDN|XYA|XYN] [--lang NAME] [--json]",
                               "verify and play each game (or game N) onto the board; print its plies, caption "
                               "and final position",
                               zRunPlay});

@@ -57,13 +57,11 @@ int zCliCommonArg(const char* command, const std::vector<std::string>& args, std
     const std::string& a = args[i];
     const bool hasValue = i + 1 < args.size();
     if (a == "--game" && hasValue) {
-        char* end = nullptr;
-        const long n = std::strtol(args[++i].c_str(), &end, 10);
-        if (!end || *end != '\0' || n < 1 || n > static_cast<long>(MAXGAMES)) {
+        o.game = zCliGameNumber(args[++i]);
+        if (!o.game) {
             std::fprintf(stderr, "corvane-cli %s: bad game number '%s'\n", command, args[i].c_str());
             return -1;
         }
-        o.game = static_cast<int>(n);
     } else if (a == "--notation" && hasValue) {
         if (!zCliSetNotation(args[++i], o.config)) {
             std::fprintf(stderr, "corvane-cli %s: notation '%s' is not SAN, EDN, XYA or XYN\n", command,
@@ -76,7 +74,7 @@ int zCliCommonArg(const char* command, const std::vector<std::string>& args, std
                          zCliLanguageNames().c_str());
             return -1;
         }
-    } else if (!o.fname && !a.empty() && a[0] != '-') {
+    } else if (!o.fname && !a.empty() && (a[0] != '-' || a == "-")) {
         o.fname = a.c_str();
     } else {
         return 0;
@@ -89,16 +87,30 @@ void zCliPlaySetup(Config& config) {
     zSetBoardConfig(&config);
 }
 
-int zCliOpenGames(const char* command, tagCliOptions& o, int& from, int& to) {
-    zCliPlaySetup(o.config);
-    if (!zAllocGameIndex()) return 2;
-    if (gfile.zReadFile(o.fname) == 1) return 2;
-    if (o.game > gfile.ngames) {
-        std::fprintf(stderr, "corvane-cli %s: %s has %d games, no game %d\n", command, o.fname, gfile.ngames, o.game);
+long zCliGameNumber(const std::string& text) {
+    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return std::strtol(text.c_str(), nullptr, 10);
+}
+
+int zCliEachGame(const char* command, const char* fname, long game,
+                 const std::function<void(long n, GameStream& games)>& each) {
+    GameStream games;
+    if (!games.zOpen(fname)) {
+        platform::host().messageBox(fname ? fname : "", "unable to open file", platform::MB_OK);
         return 2;
     }
-    from = o.game ? o.game : 1;
-    to = o.game ? o.game : gfile.ngames;
+    auto* host = dynamic_cast<platform::MemoryHost*>(&platform::host());
+    while (games.zNextGame()) {
+        if (game && games.zNumber() < game) continue;
+        // What the host recorded of the games before is of no more use.
+        if (host) host->events.clear();
+        each(games.zNumber(), games);
+        if (game) return 0;
+    }
+    if (game) {
+        std::fprintf(stderr, "corvane-cli %s: %s has %ld games, no game %ld\n", command, fname, games.zNumber(), game);
+        return 2;
+    }
     return 0;
 }
 
@@ -117,7 +129,7 @@ std::string zOneLine(const std::string& text) {
 
 int zPlyCount(Ply ply) { return ply.move < 1 ? 0 : 2 * ply.move - (ply.color == 1 ? 1 : 0); }
 
-tagCliPlayed zCliPlayGame(int n) {
+tagCliPlayed zCliPlayGame(GameStream& games) {
     tagCliPlayed r;
     // A text that holds no game leaves the record as it was: start it empty.
     normal.zErase();
@@ -125,7 +137,7 @@ tagCliPlayed zCliPlayGame(int n) {
     ZPLISTRESET();
     vboard->zBoardReset(-1);
     vboard->zUpdateCaption();
-    if (gfile.zReadGame(n) != 0 || (normal.format == GFUNK && normal.mstart <= 0)) return r;
+    if (games.zLoadGame() != 0 || (normal.format == GFUNK && normal.mstart <= 0)) return r;
     r.read = 1;
     if (normal.nmoves < 1) return r;
     r.moves = 1;

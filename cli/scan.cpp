@@ -60,7 +60,7 @@ int zRunScan(const std::vector<std::string>& args) {
     if (!zAllocGameIndex()) return 2;
 
     auto t0 = std::chrono::steady_clock::now();
-    int result = gfile.zReadFile(fname);
+    int result = gfile.zReadFile(fname, FOR_READING);
     auto t1 = std::chrono::steady_clock::now();
     if (timed) {
         std::fprintf(stderr, "scan: %.3f ms\n", std::chrono::duration<double, std::milli>(t1 - t0).count());

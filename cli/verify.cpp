@@ -1,4 +1,4 @@
-// corvane-cli verify FILE [--game N] [--json]: reads each game of FILE into the
+// corvane-cli verify FILE|- [--game N] [--json]: reads each game of FILE into the
 // game text window and verifies it as the program does when a game is selected.
 #include <cstdio>
 #include <cstdlib>
@@ -14,18 +14,19 @@
 #include "gfile.h"
 #include "json.h"
 #include "memviews.h"
+#include "playrun.h"
 #include "tagbook.h"
 
 namespace {
 
 struct Options {
-    const char* fname = nullptr;
-    int game = 0;   // 0: every game
+    const char* fname = nullptr;  // "-": standard input
+    long game = 0;                // 0: every game
     bool json = false;
 };
 
 int zUsage() {
-    std::fprintf(stderr, "usage: corvane-cli verify FILE [--game N] [--json]\n");
+    std::fprintf(stderr, "usage: corvane-cli verify FILE|- [--game N] [--json]\n");
     return 2;
 }
 
@@ -36,14 +37,12 @@ int zParseArgs(const std::vector<std::string>& args, Options& o) {
         if (a == "--json") {
             o.json = true;
         } else if (a == "--game" && i + 1 < args.size()) {
-            char* end = nullptr;
-            long n = std::strtol(args[++i].c_str(), &end, 10);
-            if (!end || *end != '\0' || n < 1 || n > static_cast<long>(MAXGAMES)) {
+            o.game = zCliGameNumber(args[++i]);
+            if (!o.game) {
                 std::fprintf(stderr, "corvane-cli verify: bad game number '%s'\n", args[i].c_str());
                 return 0;
             }
-            o.game = static_cast<int>(n);
-        } else if (!o.fname && !a.empty() && a[0] != '-') {
+        } else if (!o.fname && !a.empty() && (a[0] != '-' || a == "-")) {
             o.fname = a.c_str();
         } else {
             std::fprintf(stderr, "corvane-cli verify: unexpected argument '%s'\n", a.c_str());
@@ -58,8 +57,8 @@ struct Verified {
     char eco[3][ECOSTRLEN] = {};
 };
 
-void zPrintText(int n, const Verified& v) {
-    std::printf("Game %d: %s, nmoves %d, lastcolor %d, mstart %d, result %s%s\n", n, zFormatText(normal.format),
+void zPrintText(long n, const Verified& v) {
+    std::printf("Game %ld: %s, nmoves %d, lastcolor %d, mstart %d, result %s%s\n", n, zFormatText(normal.format),
                 normal.nmoves, normal.lastcolor, normal.mstart, zResultText(normal.gameresult),
                 v.found ? "" : " (no recognisable game)");
     std::printf("  White \"%s\", Black \"%s\"\n", normal.white_player, normal.black_player);
@@ -74,7 +73,7 @@ void zPrintText(int n, const Verified& v) {
     }
 }
 
-void zPrintJson(int n, const Verified& v) {
+void zPrintJson(long n, const Verified& v) {
     std::string out = "{\"n\": " + std::to_string(n);
     out += ", \"format\": " + zJsonString(zFormatText(normal.format));
     out += ", \"found\": " + std::string(v.found ? "true" : "false");
@@ -101,16 +100,17 @@ void zPrintJson(int n, const Verified& v) {
     std::printf("%s\n", out.c_str());
 }
 
-// Verifies game n and prints it; 1 when it was read clean.
-int zVerifyOne(int n, bool json) {
+// Verifies game n, the one the stream found last, and prints it; 1 when it
+// was read clean.
+int zVerifyOne(long n, GameStream& games, bool json) {
     // A window that holds no game leaves the record as it was: start it empty.
     ZNORMALERASE(&normal);
     normal.mstart = 0;
-    if (gfile.zReadGame(n) != 0) {
+    if (games.zLoadGame() != 0) {
         if (json) {
-            std::printf("{\"n\": %d, \"read\": false}\n", n);
+            std::printf("{\"n\": %ld, \"read\": false}\n", n);
         } else {
-            std::printf("Game %d: could not be read\n", n);
+            std::printf("Game %ld: could not be read\n", n);
         }
         return 0;
     }
@@ -133,23 +133,15 @@ int zRunVerify(const std::vector<std::string>& args) {
 
     CliHost host;
     MemoryViews views;
-    if (!zAllocGameIndex()) return 2;
-    if (gfile.zReadFile(o.fname) == 1) return 2;
-    if (o.game > gfile.ngames) {
-        std::fprintf(stderr, "corvane-cli verify: %s has %d games, no game %d\n", o.fname, gfile.ngames, o.game);
-        return 2;
-    }
-
     bool clean = true;
-    const int from = o.game ? o.game : 1;
-    const int to = o.game ? o.game : gfile.ngames;
-    for (int n = from; n <= to; ++n) {
-        if (!zVerifyOne(n, o.json)) clean = false;
-    }
+    const int rc = zCliEachGame("verify", o.fname, o.game, [&](long n, GameStream& games) {
+        if (!zVerifyOne(n, games, o.json)) clean = false;
+    });
+    if (rc) return rc;
     return clean ? 0 : 1;
 }
 
-const CliRegistrar registrar({"verify", "FILE [--game N] [--json]",
+const CliRegistrar registrar({"verify", "FILE|- [--game N] [--json]",
                               "verify each game (or game N) as the program does: moves, players, ECO, errors",
                               zRunVerify});
 

@@ -5,6 +5,9 @@
 // up with progcolor -1: x is the file a..h, y the rank minus one, White's men
 // negative.
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "chess.h"
 #include "ply.h"
@@ -87,3 +90,30 @@ public:
     Playresult zGetPlayerStatus();   // state of the side to move
     int zGetScore() const;           // program's material minus the player's
 };
+
+// The squares holding code, as a set: bit x * 8 + y. The generator asks this
+// several times a ply, so it compares sixteen squares at a time.
+inline uint64_t zSquaresOf(const Game& game, int code) {
+    const int16_t* b = &game.B[0][0];
+    uint64_t squares = 0;
+#if defined(__SSE2__)
+    const __m128i c = _mm_set1_epi16(static_cast<short>(code));
+    for (int i = 0; i < 64; i += 16) {
+        const __m128i lo = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)), c);
+        const __m128i hi = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i + 8)), c);
+        squares |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(lo, hi))) & 0xFFFFu)
+                   << i;
+    }
+#else
+    for (int s = 0; s < 64; ++s)
+        if (b[s] == code) squares |= uint64_t{1} << s;
+#endif
+    return squares;
+}
+
+// The set of one square; empty for a square off the board.
+inline uint64_t zSquareBit(int x, int y) {
+    return x >= 0 && x < 8 && y >= 0 && y < 8 ? uint64_t{1} << (x * 8 + y) : 0;
+}
+
+constexpr uint64_t ALLSQUARES = ~uint64_t{0};

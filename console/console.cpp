@@ -33,11 +33,11 @@ void zApply(int id, int& flag, int enable) {
 }  // namespace
 
 const tagConButton conButtons[NCONBUTTONS] = {
-    {CON_NEW, "New", "new", "newhi", "newdis", 510},
-    {CON_OPEN, "", "open", "openhi", "opendis", 511},
-    {CON_SAVE, "Save", "save", "savehi", "savedis", 512},
-    {CON_ROTATE, "", "rotate", "rotatehi", nullptr, 600},
-    {CON_ECO, "", nullptr, "ecorefhi", nullptr, 601},
+    {CON_NEW, "New", "new", "newhi", "newdis", 510, "New file"},
+    {CON_OPEN, "", "open", "openhi", "opendis", 511, "Open a file"},
+    {CON_SAVE, "Save", "save", "savehi", "savedis", 512, "Save the file"},
+    {CON_ROTATE, "", "rotate", "rotatehi", nullptr, 600, "Rotate the board"},
+    {CON_ECO, "", nullptr, "ecorefhi", nullptr, 601, "ECO code reference"},
 };
 
 ConsoleView::~ConsoleView() = default;

@@ -18,6 +18,7 @@ struct tagConButton {
     const char* pressed;
     const char* disabled;  // nullptr: the normal picture
     int command;           // sent to the main window when clicked
+    const char* tip;       // what the button does, for the pointer and screen readers
 };
 extern const tagConButton conButtons[NCONBUTTONS];
 

@@ -17,7 +17,8 @@ QPointer<ConsoleWindow> hWnd1;
 
 ConButton::ConButton(const tagConButton& b, QWidget* parent) : QAbstractButton(parent), id_(b.id) {
     setText(QString::fromLatin1(b.text));
-    setAccessibleName(QString::fromLatin1(b.pressed));
+    setToolTip(QString::fromLatin1(b.tip));
+    setAccessibleName(toolTip());
     // A click leaves the keyboard where it was; the console decides.
     setFocusPolicy(Qt::NoFocus);
     zReload();

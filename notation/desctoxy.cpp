@@ -199,6 +199,12 @@ int zDescriptiveToXY(const Game* board, int color, int& playi, int nplays, tagPl
         return MENOTARGET;
     }
 
+    // Only plays from the first set can match.
+    uint64_t from = 0;
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y)
+            if (SETS[0].on[x][y]) from |= zSquareBit(x, y);
+    zNamedPlays(from, ALLSQUARES, nplays, plays);
     if (nplays < 0 || !plays) nplays = 0;
     const auto inSet = [](int part, int x, int y) {
         return x >= 0 && x < 8 && y >= 0 && y < 8 && SETS[part].on[x][y] != 0;

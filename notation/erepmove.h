@@ -46,8 +46,12 @@ void zRecordMoveError(int ecode, int origin, int left, int inpt, int entry, int 
 // quote both readers' records.
 std::string zMoveErrorText(const tagMove_Error& merror);
 
+// Nonzero while no message box may be shown (a translation that will be
+// tried again on the whole list).
+extern int QUIET;
+
 // Shows the message for merror in a box with an OK button, the move as its
-// caption; shows nothing for a code that has no message.
+// caption; shows nothing for a code that has no message, or while QUIET.
 void zDisplayMoveError(platform::CommandTarget* hWmain, const tagMove_Error& merror, const char* strplay, int nmove,
                        int color);
 

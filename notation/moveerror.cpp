@@ -9,6 +9,7 @@ namespace notaconv {
 
 tagMove_Error Aerror;
 tagMove_Error Derror;
+int QUIET = 0;
 
 namespace {
 
@@ -72,6 +73,7 @@ std::string zMoveErrorText(const tagMove_Error& merror) {
 
 void zDisplayMoveError(platform::CommandTarget* /*hWmain: the host's boxes are owned by the main window*/,
                        const tagMove_Error& merror, const char* strplay, int nmove, int color) {
+    if (QUIET) return;
     char strmove[MOVESTRLEN];
     zMakeAMoveString(strmove, sizeof strmove, strplay, nmove, color);
     const std::string text = zMoveErrorText(merror);

@@ -13,6 +13,19 @@ namespace platform { class CommandTarget; }
 int ZTRANSLATEPLAYTOXY(platform::CommandTarget* hWmain, Game* board, int color, int& playi, int nplays,
                        tagPlay* plays, const char* strin, int nmove);
 
+// Where ZTRANSLATEMOVE gets plays: the legal plays of the side to move whose
+// from-square is in `from` and whose to-square is in `to` (sets of squares,
+// bit x * 8 + y), with the records and in the order of the full list, into
+// plays from index 1. Returns their count.
+using PlaySource = int (*)(void* context, uint64_t from, uint64_t to, tagPlay* plays);
+
+// ZTRANSLATEPLAYTOXY without the full list: each reader asks source only for
+// the plays its text can name, so a move costs the plays of one kind of man.
+// 1 with play set (promotion included) when the text names exactly the play
+// ZTRANSLATEPLAYTOXY would give; 0 otherwise, with no message: the caller
+// then translates against the whole list, which shows why.
+int ZTRANSLATEMOVE(Game* board, int color, tagPlay& play, PlaySource source, void* context, const char* strin);
+
 // The play in short algebraic and in descriptive notation, without check
 // signs or promotion piece. Each returns its own buffer, valid until its next
 // call. board is the position before the play.

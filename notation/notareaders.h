@@ -22,6 +22,11 @@ struct tagMoveText {
     char zAt(int pos, char past) const { return zInside(pos) ? s[pos] : past; }
 };
 
+// While ZTRANSLATEMOVE runs, the list a reader matches against is only the
+// part it names here (the plays from `from` onto `to`); otherwise the list
+// it was given stays.
+void zNamedPlays(uint64_t from, uint64_t to, int& nplays, tagPlay*& plays);
+
 // Algebraic reader.
 int zSANToXY(const Game* board, int color, int& playi, int nplays, tagPlay* plays, const char* strin);
 int zGetInptSAN(char c, int& inpiece);

@@ -170,6 +170,8 @@ int zSANToXY(const Game* board, int color, int& playi, int nplays, tagPlay* play
 
     // The player's men are negative.
     if (color != board->progcolor) man = -man;
+    // Only plays of that man onto that square can match.
+    zNamedPlays(zSquaresOf(*board, man), zSquareBit(tofile, torank), nplays, plays);
     if (nplays < 0 || !plays) nplays = 0;
     int nmatch = 0;
     for (int i = 1; i <= nplays; ++i) {

@@ -49,6 +49,8 @@ int zCoordShape(const char* strin, int& fx, int& fy, int& tx, int& ty, int& prom
 int zCoordToXY(const Game* board, int color, int& playi, int nplays, tagPlay* plays, const char* strin) {
     int fx, fy, tx, ty, promo;
     if (!zCoordShape(strin, fx, fy, tx, ty, promo)) return MEBADCHAR;
+    // Only the plays between those two squares can match.
+    zNamedPlays(zSquareBit(fx, fy), zSquareBit(tx, ty), nplays, plays);
     if (nplays < 0 || !plays) nplays = 0;
     for (int i = 1; i <= nplays; ++i) {
         tagPlay& p = plays[i];

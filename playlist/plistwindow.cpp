@@ -8,6 +8,7 @@
 
 #include "playlist.h"
 #include "qt/paneparts.h"
+#include "qt/textcodec.h"
 
 using namespace scoresheet;
 using scoresheet::playlist;
@@ -226,7 +227,8 @@ void PlistWindow::zSetPlyScroll(int max, int pos) {
     plyscroll_->setSliderPosition(pos);
 }
 
-void PlistWindow::zSetCaption(const char* text) { caption_->setText(QString::fromLatin1(text)); }
+// The caption carries the players' names: game text, decoded as every window decodes it.
+void PlistWindow::zSetCaption(const char* text) { caption_->setText(platform::zBytesToQString(text ? text : "")); }
 
 void PlistWindow::zShow(int on) { setVisible(on != 0); }
 

@@ -5,11 +5,9 @@
 using namespace chessrules;
 
 int Game::zKingInCheck(int color) {
-    const int16_t king = color == progcolor ? 6 : -6;
-    const int16_t* b = &B[0][0];
-    for (int s = 0; s < 64; ++s)
-        if (b[s] == king) return zAttackedSq(b, s, zAttackerSign(*this, color));
-    return 0;
+    // The first king of the colour in scan order.
+    const uint64_t kings = zSquaresOf(*this, color == progcolor ? 6 : -6);
+    return kings ? zAttackedSq(&B[0][0], __builtin_ctzll(kings), zAttackerSign(*this, color)) : 0;
 }
 
 int Game::zAttacked(int x, int y, int color) {

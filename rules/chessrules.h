@@ -2,9 +2,21 @@
 // Exports of the chess rules library. They work in place on the caller's Game.
 // A buffer that receives plays must hold MAXGPLAYS entries; it is used from
 // index 1.
+#include <cstdint>
+
 #include "game.h"
 
 int ZFINDPLAYS(Game* lpgame, Player player, int& nPlays, tagPlay* Plays, int anyplays);
 int ZKINGINCHECK(Game* lpgame, int color);
 void ZDOPLAY(Game* lpgame, tagPlay play, int askprom);
 void ZUNDOLASTPLAY(Game* lpgame);
+
+// The part of ZFINDPLAYS's list whose from-square is in `from` and whose
+// to-square is in `to` (bit x * 8 + y of each mask): the same records in the
+// same order, found without trying any other play. Returns nPlays.
+int ZFINDSOMEPLAYS(Game* lpgame, Player player, uint64_t from, uint64_t to, int& nPlays, tagPlay* Plays);
+
+// The any-play form of ZFINDPLAYS for player, and in incheck what
+// ZKINGINCHECK says of player's colour: both questions of the status of the
+// side to move, answered with one look for the king.
+int ZFINDANYPLAY(Game* lpgame, Player player, int& incheck);

@@ -9,6 +9,8 @@ int ANYPLAYS = 0;
 int FOUNDAPLAY = 0;
 int x = 0;
 int y = 0;
+uint64_t TOMASK = ~uint64_t{0};
+int COUNTONLY = 0;
 
 namespace {
 
@@ -18,34 +20,35 @@ int KINGSQ = 0;
 int KINGCODE = 0;
 int KINGATT = 0;  // sign of the men that attack the mover's king
 int INCHECK = 0;
+int LASTINCHECK = -1;  // whether the last generation's king stood in check; -1 not known
 
 void zLocateKing(Game& g, int side) {
     const int color = side > 0 ? g.progcolor : g.playercolor;
     KINGCODE = color == g.progcolor ? 6 : -6;
     KINGATT = zAttackerSign(g, color);
-    const int16_t* b = &g.B[0][0];
-    int count = 0;
-    for (int s = 63; s >= 0; --s) {
-        if (b[s] == KINGCODE) {
-            KINGSQ = s;
-            ++count;
-        }
-    }
-    if (count == 0) {
+    const uint64_t kings = zSquaresOf(g, KINGCODE);
+    LASTINCHECK = -1;
+    if (kings == 0) {
         KINGMODE = KNONE;
-    } else if (count == 1) {
+        LASTINCHECK = 0;
+    } else if ((kings & (kings - 1)) == 0) {
         KINGMODE = KONE;
-        INCHECK = zAttackedSq(b, KINGSQ, KINGATT);
+        KINGSQ = __builtin_ctzll(kings);
+        INCHECK = LASTINCHECK = zAttackedSq(&g.B[0][0], KINGSQ, KINGATT);
     } else {
         KINGMODE = KSCAN;
     }
 }
 
-// Moving a man off square f cannot uncover a line to the king unless f lies
-// on one of the king's eight rays.
-inline bool zOnKingLine(int f) {
-    const int dx = (f >> 3) - (KINGSQ >> 3), dy = (f & 7) - (KINGSQ & 7);
-    return dx == 0 || dy == 0 || dx == dy || dx == -dy;
+// Is the king on square k attacked along its ray r by a slider of sign a?
+inline int zRayAttacked(const int16_t* b, int k, int r, int a) {
+    const tagTargets& ray = Rules.ray[k][r];
+    const int slider = (r < 4 ? 4 : 2) * a, queen = 5 * a;
+    for (int i = 0; i < ray.n; ++i) {
+        const int v = b[ray.sq[i]];
+        if (v != 0) return v == slider || v == queen;
+    }
+    return 0;
 }
 
 // Is the mover's king attacked with the trial play (onto t) on the board?
@@ -60,30 +63,35 @@ inline int zTrialInCheck(Game& g, int t, int sfrom) {
     }
 }
 
-// Slides along rays first..last-1 from the scanned square.
+// Slides along rays first..last-1 from the scanned square; a ray with no
+// square plays are tried onto is not walked.
 inline void zSlide(Game& g, int first, int last, int& nPlays, tagPlay* Plays) {
     const int16_t* b = &g.B[0][0];
-    const int me = b[x * 8 + y];
+    const int s = x * 8 + y;
+    const int me = b[s];
     for (int k = first; k < last; ++k) {
-        const tagTargets& ray = Rules.ray[x * 8 + y][k];
+        if (!(TOMASK & Rules.raymask[s][k])) continue;
+        const tagTargets& ray = Rules.ray[s][k];
         for (int i = 0; i < ray.n; ++i) {
             const int t = ray.sq[i];
             const int v = b[t];
             if (v != 0 && (v ^ me) >= 0) break;  // own man
-            g.zAddPlay(x, y, t >> 3, t & 7, nPlays, Plays);
+            if ((TOMASK >> t) & 1) g.zAddPlay(x, y, t >> 3, t & 7, nPlays, Plays);
             if (v != 0) break;  // capture ends the ray
         }
+        if (ANYPLAYS && FOUNDAPLAY) return;
     }
 }
 
 // Steps to each target that is empty or holds a man of the other side.
-inline void zStep(Game& g, const tagTargets& targets, int& nPlays, tagPlay* Plays) {
+inline void zStep(Game& g, const tagTargets& targets, uint64_t mask, int& nPlays, tagPlay* Plays) {
+    if (!(TOMASK & mask)) return;
     const int16_t* b = &g.B[0][0];
     const int me = b[x * 8 + y];
     for (int i = 0; i < targets.n; ++i) {
         const int t = targets.sq[i];
         const int v = b[t];
-        if (v == 0 || (v ^ me) < 0) g.zAddPlay(x, y, t >> 3, t & 7, nPlays, Plays);
+        if ((v == 0 || (v ^ me) < 0) && ((TOMASK >> t) & 1)) g.zAddPlay(x, y, t >> 3, t & 7, nPlays, Plays);
     }
 }
 
@@ -92,37 +100,68 @@ inline void zStep(Game& g, const tagTargets& targets, int& nPlays, tagPlay* Play
 
 using namespace chessrules;
 
-int Game::zFindPlays(Player player, int& nPlays, tagPlay* Plays, int anyplays) {
+namespace chessrules {
+namespace {
+
+// The legal plays from the squares of `from` onto the squares of `to`, in the
+// order of the full list (squares in scan order, castling last).
+int zGenerate(Game& g, Player player, uint64_t from, uint64_t to, int& nPlays, tagPlay* Plays, int anyplays) {
     ANYPLAYS = anyplays;
     FOUNDAPLAY = 0;
     nPlays = 0;
+    TOMASK = to;
     const int side = player == PLAYER ? -1 : 1;
-    zLocateKing(*this, side);
-    const int16_t* b = &B[0][0];
-    for (x = 0; x < 8; ++x) {
-        for (y = 0; y < 8; ++y) {
-            const int v = b[x * 8 + y] * side;
-            if (v <= 0) continue;
-            switch (v) {
-            case 1: zMovePawn(nPlays, Plays); break;
-            case 2: zMoveRook(nPlays, Plays); break;
-            case 3: zMoveKnight(nPlays, Plays); break;
-            case 4: zMoveBishop(nPlays, Plays); break;
-            case 5: zMoveQueen(nPlays, Plays); break;
-            case 6: zMoveKing(nPlays, Plays); break;
-            default: break;
-            }
-            if (anyplays && FOUNDAPLAY) {
-                KINGMODE = KSCAN;
-                return 1;
-            }
+    zLocateKing(g, side);
+    const int16_t* b = &g.B[0][0];
+    // Bit x * 8 + y in rising order is the scan order: a1, a2, ... h8.
+    for (uint64_t squares = from; squares; squares &= squares - 1) {
+        const int s = __builtin_ctzll(squares);
+        const int v = b[s] * side;
+        if (v <= 0) continue;
+        x = s >> 3;
+        y = s & 7;
+        switch (v) {
+        case 1: g.zMovePawn(nPlays, Plays); break;
+        case 2: g.zMoveRook(nPlays, Plays); break;
+        case 3: g.zMoveKnight(nPlays, Plays); break;
+        case 4: g.zMoveBishop(nPlays, Plays); break;
+        case 5: g.zMoveQueen(nPlays, Plays); break;
+        case 6: g.zMoveKing(nPlays, Plays); break;
+        default: break;
+        }
+        if (anyplays && FOUNDAPLAY) {
+            KINGMODE = KSCAN;
+            TOMASK = ~uint64_t{0};
+            return 1;
         }
     }
     KINGMODE = KSCAN;
-    int xf, yf, xt, yt;
-    if (zCanCastle(8, player, xf, yf, xt, yt)) zAddCastle(side > 0 ? 8 : -8, xf, yf, xt, yt, nPlays, Plays);
-    if (zCanCastle(9, player, xf, yf, xt, yt)) zAddCastle(side > 0 ? 9 : -9, xf, yf, xt, yt, nPlays, Plays);
+    TOMASK = ~uint64_t{0};
+    const int row = side > 0 ? 7 : 0;
+    for (int wing = 8; wing <= 9; ++wing) {
+        // The king's squares of that castling, known before the test.
+        const tagCastleGeo& geo = zCastleGeo(g.progcolor, wing);
+        if (!((from >> (geo.kfrom * 8 + row)) & 1) || !((to >> (geo.kto * 8 + row)) & 1)) continue;
+        int xf, yf, xt, yt;
+        if (g.zCanCastle(wing, player, xf, yf, xt, yt)) g.zAddCastle(side * wing, xf, yf, xt, yt, nPlays, Plays);
+    }
     return anyplays && FOUNDAPLAY ? 1 : 0;
+}
+
+}  // namespace
+
+int zCountPlays(Game& g, Player player) {
+    COUNTONLY = 1;
+    int n = 0;
+    zGenerate(g, player, ~uint64_t{0}, ~uint64_t{0}, n, nullptr, 0);
+    COUNTONLY = 0;
+    return n;
+}
+
+}  // namespace chessrules
+
+int Game::zFindPlays(Player player, int& nPlays, tagPlay* Plays, int anyplays) {
+    return zGenerate(*this, player, ~uint64_t{0}, ~uint64_t{0}, nPlays, Plays, anyplays);
 }
 
 void Game::zMovePawn(int& nPlays, tagPlay* Plays) {
@@ -131,33 +170,51 @@ void Game::zMovePawn(int& nPlays, tagPlay* Plays) {
     if (me > 0 ? y < 1 : y > 6) return;
     const int y1 = y + dir;
     if (B[x][y1] == 0) {
-        zAddPlay(x, y, x, y1, nPlays, Plays);
+        if (zWanted(x, y1)) zAddPlay(x, y, x, y1, nPlays, Plays);
         const int home = me > 0 ? 6 : 1, y2 = y + 2 * dir;
-        if (y == home && B[x][y2] == 0) zAddPlay(x, y, x, y2, nPlays, Plays);
+        if (y == home && B[x][y2] == 0 && zWanted(x, y2)) zAddPlay(x, y, x, y2, nPlays, Plays);
     }
-    if (x > 0 && B[x - 1][y1] != 0 && (B[x - 1][y1] ^ me) < 0) zAddPlay(x, y, x - 1, y1, nPlays, Plays);
-    if (x < 7 && B[x + 1][y1] != 0 && (B[x + 1][y1] ^ me) < 0) zAddPlay(x, y, x + 1, y1, nPlays, Plays);
+    if (x > 0 && B[x - 1][y1] != 0 && (B[x - 1][y1] ^ me) < 0 && zWanted(x - 1, y1))
+        zAddPlay(x, y, x - 1, y1, nPlays, Plays);
+    if (x < 7 && B[x + 1][y1] != 0 && (B[x + 1][y1] ^ me) < 0 && zWanted(x + 1, y1))
+        zAddPlay(x, y, x + 1, y1, nPlays, Plays);
     int px;
     if (y == (me > 0 ? 3 : 4) && zPrevPlayPawn2(x, px)) zAddEnPassant(x, y, px, y1, nPlays, Plays);
 }
 
 void Game::zMoveRook(int& nPlays, tagPlay* Plays) { zSlide(*this, 4, 8, nPlays, Plays); }
 
-void Game::zMoveKnight(int& nPlays, tagPlay* Plays) { zStep(*this, Rules.knight[x * 8 + y], nPlays, Plays); }
+void Game::zMoveKnight(int& nPlays, tagPlay* Plays) {
+    zStep(*this, Rules.knight[x * 8 + y], Rules.knightmask[x * 8 + y], nPlays, Plays);
+}
 
 void Game::zMoveBishop(int& nPlays, tagPlay* Plays) { zSlide(*this, 0, 4, nPlays, Plays); }
 
 void Game::zMoveQueen(int& nPlays, tagPlay* Plays) { zSlide(*this, 0, 8, nPlays, Plays); }
 
-void Game::zMoveKing(int& nPlays, tagPlay* Plays) { zStep(*this, Rules.king[x * 8 + y], nPlays, Plays); }
+void Game::zMoveKing(int& nPlays, tagPlay* Plays) {
+    zStep(*this, Rules.king[x * 8 + y], Rules.kingmask[x * 8 + y], nPlays, Plays);
+}
 
 void Game::zAddPlay(int x1, int y1, int x2, int y2, int& nPlays, tagPlay* Plays) {
     const int sfrom = B[x1][y1], sto = B[x2][y2];
     if (sto == 6 || sto == -6) return;  // a king is never captured
     if (ANYPLAYS && FOUNDAPLAY) return;  // the answer is known already
     const int f = x1 * 8 + y1, t = x2 * 8 + y2;
-    // With the king out of check, a man off the king's lines cannot expose it.
-    if (KINGMODE != KONE || sfrom == KINGCODE || INCHECK || zOnKingLine(f)) {
+    if (!((TOMASK >> t) & 1)) return;
+    if (KINGMODE == KONE && !INCHECK && sfrom != KINGCODE) {
+        // With the king out of check, moving another man can only open the
+        // one line from the king through its square.
+        const int r = Rules.line[KINGSQ][f];
+        if (r >= 0) {
+            B[x2][y2] = static_cast<int16_t>(sfrom);
+            B[x1][y1] = 0;
+            const int check = zRayAttacked(&B[0][0], KINGSQ, r, KINGATT);
+            B[x1][y1] = static_cast<int16_t>(sfrom);
+            B[x2][y2] = static_cast<int16_t>(sto);
+            if (check) return;
+        }
+    } else {
         B[x2][y2] = static_cast<int16_t>(sfrom);
         B[x1][y1] = 0;
         const int check = zTrialInCheck(*this, t, sfrom);
@@ -170,6 +227,7 @@ void Game::zAddPlay(int x1, int y1, int x2, int y2, int& nPlays, tagPlay* Plays)
 
 void Game::zAddEnPassant(int x1, int y1, int x2, int y2, int& nPlays, tagPlay* Plays) {
     if (ANYPLAYS && FOUNDAPLAY) return;
+    if (!((TOMASK >> (x2 * 8 + y2)) & 1)) return;
     const int sfrom = B[x1][y1], sto = B[x2][y2];
     B[x2][y2] = static_cast<int16_t>(sfrom);
     B[x1][y1] = 0;
@@ -204,4 +262,21 @@ int ZFINDPLAYS(Game* lpgame, Player player, int& nPlays, tagPlay* Plays, int any
         return 0;
     }
     return lpgame->zFindPlays(player, nPlays, Plays, anyplays);
+}
+
+int ZFINDANYPLAY(Game* lpgame, Player player, int& incheck) {
+    incheck = 0;
+    if (!lpgame) return 0;
+    int n = 0;
+    const int any = zGenerate(*lpgame, player, ALLSQUARES, ALLSQUARES, n, nullptr, 1);
+    incheck = LASTINCHECK >= 0 ? LASTINCHECK
+                               : lpgame->zKingInCheck(player == PROGRAM ? lpgame->progcolor : lpgame->playercolor);
+    return any;
+}
+
+int ZFINDSOMEPLAYS(Game* lpgame, Player player, uint64_t from, uint64_t to, int& nPlays, tagPlay* Plays) {
+    nPlays = 0;
+    if (!lpgame) return 0;
+    zGenerate(*lpgame, player, from, to, nPlays, Plays, 0);
+    return nPlays;
 }

@@ -3,12 +3,15 @@
 #include <cstddef>
 
 #include "chessrules.h"
+#include "rulesimpl.h"
 
 namespace {
 
 // One play buffer per level, allocated once per count.
 uint64_t zCount(Game* g, Player side, int depth, tagPlay* buffers) {
     if (depth == 0) return 1;
+    // The last ply's positions are its legal plays: counted, not made.
+    if (depth == 1) return static_cast<uint64_t>(chessrules::zCountPlays(*g, side));
     tagPlay* plays = buffers + static_cast<std::size_t>(depth - 1) * MAXGPLAYS;
     int n = 0;
     ZFINDPLAYS(g, side, n, plays, 0);

@@ -1,6 +1,7 @@
 #pragma once
 // Counting the leaf positions a number of plies deep, the way the program makes
-// plays: through ZFINDPLAYS, ZDOPLAY and ZUNDOLASTPLAY only. The side to move is
+// plays: through ZFINDPLAYS, ZDOPLAY and ZUNDOLASTPLAY only; the plays of the
+// last ply are counted by the same generator, not made. The side to move is
 // the one after iply.
 #include <cstdint>
 #include <vector>

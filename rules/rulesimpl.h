@@ -29,6 +29,10 @@ struct tagRules {
     tagTargets knight[64];
     tagTargets king[64];
     tagTargets ray[64][8];  // squares along each ray up to the edge (at most 7)
+    int8_t line[64][64];    // the ray from the first square that passes the second, or -1
+    uint64_t raymask[64][8];  // the squares of each ray, as a set
+    uint64_t knightmask[64];
+    uint64_t kingmask[64];
 };
 
 constexpr tagRules zBuildRules() {
@@ -45,6 +49,13 @@ constexpr tagRules zBuildRules() {
             for (int i = 1; onBoard(x + i * RayDirs[k].dx, y + i * RayDirs[k].dy); ++i)
                 ray.sq[ray.n++] = static_cast<int8_t>((x + i * RayDirs[k].dx) * 8 + y + i * RayDirs[k].dy);
         }
+        for (int i = 0; i < r.knight[s].n; ++i) r.knightmask[s] |= uint64_t{1} << r.knight[s].sq[i];
+        for (int i = 0; i < r.king[s].n; ++i) r.kingmask[s] |= uint64_t{1} << r.king[s].sq[i];
+        for (int k = 0; k < 8; ++k)
+            for (int i = 0; i < r.ray[s][k].n; ++i) r.raymask[s][k] |= uint64_t{1} << r.ray[s][k].sq[i];
+        for (int t = 0; t < 64; ++t) r.line[s][t] = -1;
+        for (int k = 0; k < 8; ++k)
+            for (int i = 0; i < r.ray[s][k].n; ++i) r.line[s][r.ray[s][k].sq[i]] = static_cast<int8_t>(k);
     }
     return r;
 }
@@ -118,6 +129,18 @@ CHESSRULES_LOCAL extern int ANYPLAYS;
 CHESSRULES_LOCAL extern int FOUNDAPLAY;
 CHESSRULES_LOCAL extern int x;
 CHESSRULES_LOCAL extern int y;
+// Only plays onto these squares (bit x * 8 + y) are tried; all of them but
+// while a sub-list is asked for.
+CHESSRULES_LOCAL extern uint64_t TOMASK;
+// Nonzero while plays are only counted (perft's last ply): nPlays grows,
+// nothing is stored.
+CHESSRULES_LOCAL extern int COUNTONLY;
+
+// Counts the legal plays of player without filing them.
+CHESSRULES_LOCAL int zCountPlays(Game& g, Player player);
+
+// Is square (x, y) among the squares plays are tried onto?
+inline bool zWanted(int x, int y) { return (TOMASK >> (x * 8 + y)) & 1; }
 
 // Files a generated play; nullptr when none is filed (any-play mode, or a
 // full buffer).
@@ -125,6 +148,10 @@ inline tagPlay* zStore(Game& g, int x1, int y1, int x2, int y2, int sfrom, int s
                    tagPlay* Plays) {
     if (ANYPLAYS) {
         FOUNDAPLAY = 1;
+        return nullptr;
+    }
+    if (COUNTONLY) {
+        ++nPlays;
         return nullptr;
     }
     // Only a position no game can reach has this many plays; never write past the buffer.

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, once: only the
-# missing ones are installed. Needs root or sudo.
+# missing ones are installed. Needs root or sudo. clang and its runtime
+# libraries (libFuzzer) build the fuzz targets.
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libgl-dev fonts-dejavu-core)
+          libgl-dev fonts-dejavu-core clang libclang-rt-14-dev)
 if [ "${CORVANE_X_TOOLS:-0}" = 1 ]; then
   packages+=(xvfb xauth imagemagick xdotool x11-utils)
 fi

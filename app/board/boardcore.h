@@ -20,6 +20,12 @@ extern Board* vboard;
 // stopped at a move that failed. Nothing is drawn.
 int zGameToBoard(Board* board, int nmoves, int lastcolor, GameResult result);
 
+// The texts the play-through writes for each ply it adds to the play list:
+// both (the program, where the notation can change at any time), or only
+// those a batch run shows.
+enum : int { WRITEALGEBRAIC = 1, WRITEDESCRIPTIVE = 2 };
+void zSetPlayTexts(int texts);
+
 // The settings the caption reads (the notation); the main window hands its
 // record over at start-up. Without one the caption is written in SAN.
 void zSetBoardConfig(const Config* config);

@@ -7,10 +7,9 @@
 Playresult Game::zGetPlayerStatus() {
     // The side to move is the one that did not make iply.
     const Player side = iply.color == progcolor ? PLAYER : PROGRAM;
-    const int color = iply.zNext().color;
-    const int incheck = ZKINGINCHECK(this, color);
-    int nplays = 0;
-    const int any = ZFINDPLAYS(this, side, nplays, nullptr, 1);  // any-play mode fills no buffer
+    // The check test and the any-play search, in one pass of the rules library.
+    int incheck = 0;
+    const int any = ZFINDANYPLAY(this, side, incheck);
     if (!any) return incheck ? CHECKMATE : STALEMATE;
     return incheck ? CHECK : NORMAL;
 }

@@ -13,6 +13,27 @@ namespace {
 // The legal plays of the move text being translated, from index 1.
 tagPlay strplays[MAXGPLAYS];
 
+// Which texts zAddStrplay writes for the play list.
+int WRITETEXTS = WRITEALGEBRAIC | WRITEDESCRIPTIVE;
+
+// The translator's source of plays: part of the list of one side. It keeps
+// the part it gave last, which the writers often want next.
+struct tagSideSource {
+    Game* game;
+    Player side;
+    uint64_t from = 0, to = 0;
+    int nplays = -1;
+    const tagPlay* plays = nullptr;
+};
+
+int zSomePlays(void* context, uint64_t from, uint64_t to, tagPlay* plays) {
+    auto* s = static_cast<tagSideSource*>(context);
+    int n = 0;
+    ZFINDSOMEPLAYS(s->game, s->side, from, to, n, plays);
+    *s = tagSideSource{s->game, s->side, from, to, n, plays};
+    return n;
+}
+
 // Whether the ply after iply has a record slot: the records hold moves 1 to
 // MAXVMOVES - 1, and a play beyond them is not made by the rules library.
 bool zHasSlotForNext(const Game& g) { return g.iply.zNext().move < MAXVMOVES; }
@@ -43,15 +64,39 @@ int zGameToBoard(Board* board, int nmoves, int lastcolor, GameResult result) {
 int Board::zMakeStrPlay(int nmove, int color, const char* strplay) {
     const Player side = color == progcolor ? PROGRAM : PLAYER;
     int nplays = 0;
-    ZFINDPLAYS(this, side, nplays, strplays, 0);
-    if (nplays == 0) return ZKINGINCHECK(this, color) ? 1 : 2;
-    if (!strplay || strplay[0] == '\0') return 3;
-    // A play past the last record slot would not be made; stop as at an empty text.
-    if (!zHasSlotForNext(*this)) return 3;
-    int playi = 0;
-    if (!ZTRANSLATEPLAYTOXY(hWparent, this, color, playi, nplays, strplays, strplay, nmove)) return 6;
-    if (playi < 1 || playi > nplays) return 6;
-    zMakeAPlay(strplays[playi], nplays, strplays, 0);
+    tagSideSource source{this, side};
+    tagPlay play;
+    // A text that names a play shows that the side has one; only a text that
+    // names none needs the whole list, for the message that says why.
+    if (!strplay || strplay[0] == '\0' || !zHasSlotForNext(*this) ||
+        !ZTRANSLATEMOVE(this, color, play, zSomePlays, &source, strplay)) {
+        ZFINDPLAYS(this, side, nplays, strplays, 0);
+        if (nplays == 0) return ZKINGINCHECK(this, color) ? 1 : 2;
+        if (!strplay || strplay[0] == '\0') return 3;
+        // A play past the last record slot would not be made; stop as at an empty text.
+        if (!zHasSlotForNext(*this)) return 3;
+        int playi = 0;
+        if (!ZTRANSLATEPLAYTOXY(hWparent, this, color, playi, nplays, strplays, strplay, nmove)) return 6;
+        if (playi < 1 || playi > nplays) return 6;
+        play = strplays[playi];
+    }
+    // The writers compare the play with the other plays of the same kind of
+    // man: the descriptive one with all of them, the algebraic one with
+    // those onto the same square.
+    nplays = 0;
+    tagPlay* plays = strplays;
+    if (!play.castle && (WRITETEXTS & (WRITEALGEBRAIC | WRITEDESCRIPTIVE))) {
+        const uint64_t from = zSquaresOf(*this, play.sfrom);
+        const uint64_t to = (WRITETEXTS & WRITEDESCRIPTIVE) ? ALLSQUARES : zSquareBit(play.tx, play.ty);
+        if (source.nplays >= 0 && source.from == from && source.to == to) {
+            // The part the algebraic reader asked for: the same plays.
+            nplays = source.nplays;
+            plays = const_cast<tagPlay*>(source.plays);
+        } else {
+            ZFINDSOMEPLAYS(this, side, from, to, nplays, strplays);
+        }
+    }
+    zMakeAPlay(play, nplays, plays, 0);
     return 0;
 }
 
@@ -97,11 +142,13 @@ Playresult Board::zMakeAPlay(tagPlay& play, int nplays, tagPlay* plays, int askp
     return status;
 }
 
+void zSetPlayTexts(int texts) { WRITETEXTS = texts; }
+
 void Board::zAddStrplay(tagPlay& play, int nplays, tagPlay* plays) {
     const Ply ply = iply.zNext();
-    char descriptive[DTEXTLEN];
-    zCopyField(descriptive, ZXYTODESCRIPTIVE(this, play, nplays, plays));
-    const char* algebraic = ZXYTOALGEBRAIC(play, nplays, plays);
+    char descriptive[DTEXTLEN] = "";
+    if (WRITETEXTS & WRITEDESCRIPTIVE) zCopyField(descriptive, ZXYTODESCRIPTIVE(this, play, nplays, plays));
+    const char* algebraic = (WRITETEXTS & WRITEALGEBRAIC) ? ZXYTOALGEBRAIC(play, nplays, plays) : "";
     ZPLISTADD(ply.move, ply.color, algebraic, descriptive, play.fx, play.fy, play.tx, play.ty);
 }
 

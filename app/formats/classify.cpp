@@ -94,15 +94,41 @@ int zIsNICGame(const char* line, int len) {
     return i < len - 7 && std::strncmp(line + i, "Keyco", 5) == 0;
 }
 
+namespace {
+
+// A move in a coordinate notation at s: XYa "e2e4" or, only after a move
+// number, XYn "5254"; followed by a blank or a promotion sign.
+bool zCoordMoveAt(const char* s, int n, bool numbered) {
+    if (n < 5) return false;
+    auto rank = [](char c) { return c >= '1' && c <= '8'; };
+    auto file = [](char c) { return c >= 'a' && c <= 'h'; };
+    const bool xya = file(s[0]) && rank(s[1]) && file(s[2]) && rank(s[3]);
+    const bool xyn = numbered && rank(s[0]) && rank(s[1]) && rank(s[2]) && rank(s[3]);
+    return (xya || xyn) && (s[4] == ' ' || s[4] == '=');
+}
+
+}  // namespace
+
 int zIsMoveSection(const char* line, int len) {
     int state = 0;
     for (int i = 0; i <= len; ++i) {
         int c = i < len ? zGetMSInpt(line[i]) : MS_EOL;
         state = MSFSM[state][c];
         if (state == MS) return 1;
-        if (state == REJ) return 0;
+        if (state == REJ) break;
     }
-    return 0;
+    // Move text in a coordinate notation: blanks, an optional move number of
+    // the digits the machine takes and its points, blanks, then the move.
+    int i = 0;
+    while (i < len && line[i] == ' ') ++i;
+    const int digits = i;
+    while (i < len && line[i] >= '1' && line[i] <= '8') ++i;
+    const int points = i;
+    while (i < len && line[i] == '.') ++i;
+    const bool numbered = i > points && points > digits;
+    if (!numbered) i = digits;
+    while (i < len && line[i] == ' ') ++i;
+    return zCoordMoveAt(line + i, len - i, numbered) ? 1 : 0;
 }
 
 int zIsNTRorUSCFGame(const char* line, int len, GameFormat& format) {
@@ -145,6 +171,8 @@ int zEndsWithResult(const char* line, GameResult& result, int& istop) {
     if (last < 0) return 0;
     for (const ResultToken& t : kResults) {
         int n = static_cast<int>(std::strlen(t.token));
+        // Every line of a game is tried: the last character rules out most tokens at once.
+        if (t.token[n - 1] != line[last]) continue;
         if (n - 1 <= last && std::memcmp(line + last - n + 1, t.token, n) == 0) {
             result = t.result;
             istop = last - n + 1;

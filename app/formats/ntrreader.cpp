@@ -1,5 +1,6 @@
 #include "ntrreader.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "classify.h"
@@ -153,7 +154,10 @@ int zParseNTRLine1(const char* line, int record_errors, int lineno, int col0) {
         if (entry >= 100) {
             next = entry - 100;
             int recover = FSM_RECOVER[left][inpt];
-            if (record_errors) ZRECORDERROR(ORIGIN_NTR1, left, inpt, inchar, lineno, col0 + sptr + 1, next, recover);
+            // Past the end of the line an error stands just after its last character.
+            if (record_errors) {
+                ZRECORDERROR(ORIGIN_NTR1, left, inpt, inchar, lineno, col0 + std::min(sptr, len) + 1, next, recover);
+            }
             if (int nid = zRecoveryField(recover); nid >= 0) {
                 zEndString(nid, strvalue, n);
             } else if (recover == R_IGN) {

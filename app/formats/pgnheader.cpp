@@ -293,6 +293,9 @@ int zReadPGN_Header(LineSource& src, const char* firstline, int record_errors) {
                 rd.kstart = rd.sptr;
                 rd.kline = src.physline;
                 rd.kcol = src.pieceCol + rd.sptr + 1;
+                // Until its value starts, an error of the value points at the tag.
+                rd.vline = rd.kline;
+                rd.vcol = rd.kcol;
                 rd.pgnid = -1;
                 zGetString(GS_START, -1, rd.strvalue, rd.n, rd.inchar);
                 break;

@@ -1,8 +1,11 @@
 #include "textstream.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 
@@ -13,8 +16,27 @@ constexpr std::size_t kWindow = 1 << 16;
 bool TextStream::open(const char* path) {
     close();
     if (!path || !*path) return false;
-    std::FILE* f = std::fopen(path, "rb");
-    if (!f) return false;
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = open(fd);
+    ::close(fd);
+    return ok;
+}
+
+bool TextStream::open(int fd) {
+    close();
+    // The duplicate shares fd's offset: this stream is the only one that
+    // moves it (other readers of fd read at an offset).
+    const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (own < 0 || ::lseek(own, 0, SEEK_SET) != 0) {
+        if (own >= 0) ::close(own);
+        return false;
+    }
+    std::FILE* f = ::fdopen(own, "rb");
+    if (!f) {
+        ::close(own);
+        return false;
+    }
     struct stat st {};
     // A directory opens for reading here but holds no text.
     if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -22,27 +44,42 @@ bool TextStream::open(const char* path) {
         return false;
     }
     std::setvbuf(f, nullptr, _IONBF, 0);
-    f_ = f;
-    size_ = static_cast<long>(st.st_size);
     // A DOS end-of-file byte closes the text; it belongs to no game.
-    limit_ = size_;
-    while (limit_ > 0) {
+    long limit = static_cast<long>(st.st_size);
+    while (limit > 0) {
         char c = 0;
-        if (std::fseek(f, limit_ - 1, SEEK_SET) != 0 || std::fread(&c, 1, 1, f) != 1 || c != '\x1A') break;
-        --limit_;
+        if (std::fseek(f, limit - 1, SEEK_SET) != 0 || std::fread(&c, 1, 1, f) != 1 || c != '\x1A') break;
+        --limit;
     }
     std::fseek(f, 0, SEEK_SET);
+    start(f, false, static_cast<long>(st.st_size), limit);
+    return true;
+}
+
+bool TextStream::openStream(std::FILE* f) {
+    close();
+    if (!f) return false;
+    start(f, true, 0, LONG_MAX);
+    return true;
+}
+
+void TextStream::start(std::FILE* f, bool stream, long size, long limit) {
+    f_ = f;
+    owned_ = !stream;
+    stream_ = stream;
+    size_ = size;
+    limit_ = limit;
     buf_.resize(kWindow);
     pos_ = end_ = 0;
     base_ = 0;
     fileEnd_ = false;
     eof_ = false;
-    return true;
 }
 
 void TextStream::close() {
-    if (f_) std::fclose(f_);
+    if (f_ && owned_) std::fclose(f_);
     f_ = nullptr;
+    rec_ = nullptr;
     pos_ = end_ = 0;
     base_ = 0;
     fileEnd_ = false;
@@ -68,6 +105,9 @@ void TextStream::fill(std::size_t need) {
         std::size_t got = std::fread(buf_.data() + end_, 1, room, f_);
         if (got == 0) {
             fileEnd_ = true;
+            // A stream's end shows only now: a DOS end-of-file byte there is no text.
+            if (stream_)
+                while (end_ > pos_ && buf_[end_ - 1] == '\x1A') --end_;
             break;
         }
         end_ += got;
@@ -80,7 +120,15 @@ void TextStream::skipBom() {
 }
 
 bool TextStream::seek(long pos) {
-    if (!f_ || pos < 0 || pos > size_ || std::fseek(f_, pos, SEEK_SET) != 0) return false;
+    // Within the bytes held, no read is needed: entries of one scan lie close
+    // together, and a stream cannot be read again.
+    if (f_ && pos >= base_ && pos <= base_ + static_cast<long>(end_) && (pos < base_ + static_cast<long>(end_) || fileEnd_)) {
+        pos_ = static_cast<std::size_t>(pos - base_);
+        lineEnd_ = 0;
+        eof_ = false;
+        return true;
+    }
+    if (!f_ || stream_ || pos < 0 || pos > size_ || std::fseek(f_, pos, SEEK_SET) != 0) return false;
     pos_ = end_ = 0;
     base_ = pos;
     fileEnd_ = false;
@@ -116,7 +164,13 @@ bool TextStream::peekLine(std::size_t want, const char*& p, std::size_t& n, bool
 void TextStream::consumeLine(std::size_t n, bool lineEnd) {
     if (!f_ || eof_) return;
     const std::size_t avail = end_ - pos_;
+    const std::size_t from = pos_;
     pos_ += std::min(n, avail);
+    if (rec_) {
+        // The line end goes with the line; what is kept stops at the cap.
+        const std::size_t upto = lineEnd ? std::min(pos_ + lineEnd_, end_) : pos_;
+        if (rec_->size() < recCap_) rec_->append(buf_.data() + from, std::min(upto - from, recCap_ - rec_->size()));
+    }
     if (!lineEnd) return;
     if (lineEnd_ > 0) {
         pos_ += std::min(lineEnd_, end_ - pos_);

@@ -5,6 +5,7 @@
 // offsets into the file. Only a window of the file is held. It knows lines,
 // not pieces: the line source (readline.h) cuts the pieces.
 #include <cstdio>
+#include <string>
 #include <vector>
 
 class TextStream {
@@ -16,6 +17,13 @@ public:
 
     // Opens a regular file for reading; false when it cannot be opened.
     bool open(const char* path);
+    // Reads an open stream of unknown size (standard input, a pipe), which
+    // stays open after close(). Bytes are read once, in order; seek() only
+    // moves within what is still held.
+    bool openStream(std::FILE* f);
+    // Reads the file that fd has open, from its start, through a descriptor
+    // of its own (fd stays open and is not moved).
+    bool open(int fd);
     void close();
     bool isOpen() const { return f_ != nullptr; }
 
@@ -38,8 +46,19 @@ public:
     // Consumes n bytes of the line peeked last, and its line end when lineEnd.
     void consumeLine(std::size_t n, bool lineEnd);
 
+    // While out is set, every byte consumed (line ends too) is appended to
+    // it, up to cap bytes in all: how a game read from a pipe is kept.
+    void record(std::string* out, std::size_t cap) {
+        rec_ = out;
+        recCap_ = cap;
+    }
+
 private:
     std::FILE* f_ = nullptr;
+    bool owned_ = true;        // close() closes f_
+    bool stream_ = false;      // read once, size unknown
+    std::string* rec_ = nullptr;
+    std::size_t recCap_ = 0;
     std::vector<char> buf_;
     std::size_t pos_ = 0;      // next byte in buf_
     std::size_t end_ = 0;      // bytes held in buf_
@@ -50,6 +69,8 @@ private:
     bool fileEnd_ = false;     // every byte of the file is in buf_ or consumed
     bool eof_ = false;
 
+    // Reading begins on f (stream: read once, not closed here).
+    void start(std::FILE* f, bool stream, long size, long limit);
     // Makes at least need bytes available, unless the file ends first.
     void fill(std::size_t need);
 };

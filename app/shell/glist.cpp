@@ -120,6 +120,20 @@ void Glist::zGlistSetmsg2(const char* str) {
     if (paint_) paint_->zSetMsg(2, msg2.c_str());
 }
 
+// The game cut before is not in the new index (a save dropped it, or the
+// index is another file's): Before, After and Undo have nothing to act on.
+void Glist::zGlistIndexRenewed() {
+    selcut = 0;
+    ENBEFORE = ENAFTER = ENUNDO = 0;
+    const int n = gfile.selgame;
+    const bool selected = n >= 1 && n <= gfile.ngames;
+    ENCUT = selected && !gfile.zIsDeleted(n) ? 1 : 0;
+    sel = selected ? 1 : 0;
+    selline = selected ? n : 0;
+    zGlistReDisplay();
+    zApply();
+}
+
 // ---- showing the list ----
 
 void Glist::zGlistReDisplay() {

@@ -89,6 +89,7 @@ public:
     void zGlistGoTop() override;
     void zGlistSetmsg1(const char* str) override;
     void zGlistSetmsg2(const char* str) override;
+    void zGlistIndexRenewed() override;
 
     void zGlistGoEnd();
     void zGlistRenew();

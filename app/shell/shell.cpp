@@ -128,21 +128,21 @@ void zCmdAddRecent(int, intptr_t) {
 
 void zCmdOpen(int, intptr_t) {
     if (!zGtextKeepChanges()) return;
-    zEnableFileIO(0);
-    const int opened = gfile.zOpenFileRequested();
-    zEnableFileIO(1);
+    int opened = 0;
+    {
+        FileIOOff off;
+        opened = gfile.zOpenFileRequested();
+    }
     if (!opened) return;
     zReset();
     platform::zSendCommand(zMain(), 523, 0);
 }
 
 void zCmdSave(int id, intptr_t) {
+    // The store renews the list after a save: the selection follows its game.
+    FileIOOff off;
     const int r = id == 512 ? gfile.zSaveFileRequested() : gfile.zSaveAsRequested();
-    if (r == 0) {
-        zShowSizeWritten();
-        glist.zGlistRenew();
-    }
-    zEnableFileIO(1);
+    if (r == 0) zShowSizeWritten();
 }
 
 void zCmdOpenRecent(int id, intptr_t) {
@@ -341,9 +341,11 @@ tagGlobalParams* zShellGlobal() { return global; }
 
 int zOpenFileNamed(const std::string& name) {
     if (name.empty() || !zGtextKeepChanges()) return 0;
-    zEnableFileIO(0);
-    const int opened = gfile.zOpenMRUFileRequested(name.c_str());
-    zEnableFileIO(1);
+    int opened = 0;
+    {
+        FileIOOff off;
+        opened = gfile.zOpenMRUFileRequested(name.c_str());
+    }
     if (!opened) return 0;
     zReset();
     zCmdAddRecent(523, 0);

@@ -1,5 +1,6 @@
 #include "gfile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "classify.h"
 #include "ereport.h"
 #include "fixedstr.h"
+#include "fnames.h"
 #include "global.h"
 #include "glistview.h"
 #include "openreason.h"
@@ -116,6 +118,7 @@ void Gfile::zFreeBlocks() {
 void Gfile::zReset() {
     zFreeBlocks();
     ifs.close();
+    file_.close();
     filename[0] = '\0';
     lastpos = 0;
     CANCELIO = modified = readonly = readcc = 0;
@@ -128,12 +131,23 @@ void Gfile::zReset() {
 
 void Gfile::zCloseGameFile() { ifs.close(); }
 
-int Gfile::zReadFile(const char* fname) {
-    std::string why = zCannotOpen(fname);
-    if (why.empty() && (std::strlen(fname) >= sizeof filename || !ifs.open(fname))) why = zSystemReason(errno);
-    if (!why.empty()) {
-        platform::host().messageBox(zWithReason(fname ? fname : "", why), "unable to open file",
+int Gfile::zReadFile(const char* fname, OpenFor why) {
+    std::string reason = zCannotOpen(fname);
+    OpenFile opened;
+    if (reason.empty() && std::strlen(fname) >= sizeof filename) reason = zSystemReason(ENAMETOOLONG);
+    if (reason.empty() && !opened.open(fname)) reason = zSystemReason(errno);
+    if (!reason.empty()) {
+        platform::host().messageBox(zWithReason(fname ? fname : "", reason), "unable to open file",
                                     platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        return 1;
+    }
+    // The file open before lets go of its lock first: opening the same file
+    // again must not find it held.
+    file_.take(opened);
+    const bool held = why == FOR_EDIT && !file_.lock();
+    if (!ifs.open(file_.fd())) {
+        file_.close();
+        platform::host().messageBox(fname, "unable to open file", platform::MB_OK);
         return 1;
     }
     zCopyField(filename, fname);
@@ -142,6 +156,13 @@ int Gfile::zReadFile(const char* fname) {
     selgame = -1;
     fsize = static_cast<int32_t>(ifs.size());
     ifs.skipBom();
+    if (held) {
+        platform::host().beep();
+        platform::host().messageBox(std::string(filename) + "\r\nis in use by another copy of " + zAppName() +
+                                        " or by corvane-cli edit.\r\nIt is opened read-only: its changes can "
+                                        "be saved only under another name.",
+                                    zAppName(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    }
 
     platform::host().setCursor(platform::CursorShape::Wait);
     zGlistPbarOn(fsize);
@@ -158,7 +179,9 @@ int Gfile::zReadFile(const char* fname) {
         readonly = 1;
         result = 2;
     }
-    if (gameCut) readonly = 1;
+    // A backup is never saved under its own name, and a file another copy
+    // holds is not written by this one.
+    if (gameCut || held || zIsBackupFile(filename)) readonly = 1;
 
     state = OPENED;
     zUpdateMsg1();
@@ -167,6 +190,7 @@ int Gfile::zReadFile(const char* fname) {
     platform::host().setCursor(platform::CursorShape::Arrow);
     zGlistPbarOff();
     zGlistGoTop();
+    zGlistIndexRenewed();
     if (platform::host().isMainMinimized()) {
         platform::host().beep();
         platform::host().flashMain(3);
@@ -234,19 +258,28 @@ int Gfile::zReadGame(int gamei) {
     if (e->hBlock) {
         if (!zBufferToBuffer(e->hBlock)) return 1;
     } else {
-        std::FILE* f = std::fopen(filename, "rb");
-        if (!f) {
+        // Offsets into a file that another program wrote since are not this game any more.
+        if (const FileCheck how = zCheckFile(); how == FILE_CHANGED) {
+            zRefuseChanged(how);
+            return 1;
+        }
+        std::string bytes(static_cast<std::size_t>(std::max<int16_t>(e->size, 0)), '\0');
+        const long got = file_.readAt(e->startpos, bytes.data(), static_cast<long>(bytes.size()));
+        if (got < 0) {
             zMsgOpenFail(filename);
             return 1;
         }
-        int ok = std::fseek(f, e->startpos, SEEK_SET) == 0 && zFileToBuffer(f, e->size);
-        std::fclose(f);
-        if (!ok) return 1;
+        if (!zBytesToBuffer(bytes.data(), static_cast<int>(got))) return 1;
     }
     zGtextShowBuffer(1);
     zVerifyGameSyntax(1);
     zSetStatusModified(0);
     return 0;
+}
+
+FileCheck Gfile::zCheckFile() const {
+    if (state == NEW || state == CLOSED) return FILE_SAME;
+    return file_.check(filename);
 }
 
 void Gfile::zSetModified(int on) { modified = static_cast<int16_t>(on); }

@@ -15,6 +15,7 @@
 #include "memblock.h"
 #include "hrecord.h"
 #include "normal.h"
+#include "openfile.h"
 #include "textstream.h"
 
 constexpr unsigned long MAXGAMES = 5001;   // the index has MAXGAMES + 1 entries; a scan stops at 5000 games
@@ -24,6 +25,10 @@ constexpr int MAXFNAME = PATH_MAX;         // file names are real paths, kept as
 // Status flags of an index entry.
 // GAME_CUT: the scan recorded only the first MAXBLOCK - 1 bytes of a longer game.
 enum : uint8_t { GAME_GONE = 1, GAME_DELETED = 2, GAME_ADDED = 4, GAME_EDITED = 8, GAME_CUT = 16 };
+
+// Why a file is opened: to edit it (it is locked against a second writer,
+// or opened read-only when another program holds it) or only to read it.
+enum OpenFor { FOR_EDIT, FOR_READING };
 
 // One index entry.
 struct tagTextGame {
@@ -38,7 +43,7 @@ struct tagTextGame {
 class Gfile {
 public:
     char filename[MAXFNAME];
-    TextStream ifs;          // open only while a scan runs
+    TextStream ifs;          // open only while a scan runs, on the open file
     int32_t lastpos;         // offset of the line read last
     int16_t CANCELIO;        // set by Cancel; the running scan or save stops before its next game
     int16_t modified;
@@ -58,12 +63,19 @@ public:
 
     // Opens and scans fname: 0 when the whole file was indexed, 2 when the scan
     // stopped early (the file is then read-only), 1 when it could not be opened.
-    int zReadFile(const char* fname);
+    // The file stays open, and its games are read from it, until another file
+    // is opened, a save replaces it or the store is reset.
+    int zReadFile(const char* fname, OpenFor why = FOR_EDIT);
     int zFindGames();
     void zCloseGameFile();
 
     // Shows game gamei in the game text window; 0 when a text was shown.
     int zReadGame(int gamei);
+    // Reads n bytes at pos of the open file (whatever became of its name):
+    // the number read, -1 when no file is open or reading failed.
+    long zReadAt(long pos, char* buf, long n) const { return file_.readAt(pos, buf, n); }
+    // Whether the open file is still as it was read, and still under filename.
+    FileCheck zCheckFile() const;
     void zSetModified(int on);
     void zUpdateMsg1();
     void zUpdateMsg2();
@@ -113,6 +125,7 @@ private:
     friend int zAllocGameIndex();
     friend tagTextGame* zInxEntry(int gamei);
     std::vector<tagTextGame> index_;   // MAXGAMES + 1 entries once allocated; entry 0 unused
+    OpenFile file_;                    // the file the index's offsets point into
 
     void zFreeBlocks();
     int zBusy() const { return state == READING || state == WRITING; }
@@ -121,9 +134,12 @@ private:
     void zStartEmpty(FileState s, const char* name);
     void zCloseCurrent();
     int zOpenChosen(const char* name);
-    int zWriteGames(const char* destfile, std::vector<tagTextGame>& out);
+    int zWriteGames(int fd, const std::string& destfile, std::vector<tagTextGame>& out);
     void zTakeIndex(const std::vector<tagTextGame>& out);
     int zSaveReplacing(const std::string& target, bool backup);
+    bool zIncomplete() const;
+    bool zHasFileGames() const;
+    int zRefuseChanged(FileCheck how);
     void zSetFlag(int gamei, uint8_t flag, int on);
     int zFlag(int gamei, uint8_t flag);
 };

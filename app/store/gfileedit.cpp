@@ -125,7 +125,12 @@ int Gfile::zMoveGame(int gamei, int gamej, int AFTER) {
     if (gamej < 1 || gamej > ngames || gamei < 1 || gamei > ngames) return 0;
     // The game list disables Before and After while a scan or save runs; refuse all the same.
     if (zRefuseBusy()) return 0;
-    if (gamei == gamej) return 1;
+    if (gamei == gamej) {
+        // Next to itself: a cut game is back where it was, as if never cut.
+        zSetDeleted(gamei, 0);
+        zUpdateMsg2();
+        return 1;
+    }
     tagTextGame copy = *zInxEntry(gamei);
     if (copy.status & GAME_DELETED) {
         // Inserting a cut game: its text and one more separator count again.

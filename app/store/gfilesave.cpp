@@ -1,13 +1,20 @@
 // Opening, starting, closing and saving the game file. A save writes every
-// game that is not deleted, in index order, into a temporary file next to the
-// target, and only a complete, flushed temporary file replaces the target:
-// at no moment is there no file under the target's name, and a failed or
-// cancelled save leaves the file on disk and the index as they were.
+// game that is not deleted, in index order, into a temporary file of a fresh
+// name next to the target, owner-only while it is written; only a complete,
+// synced temporary file takes the target's name, after the old file was kept
+// as the backup. At no moment is there no file under the target's name, a
+// failed or cancelled save leaves the file on disk and the index as they
+// were, and a save killed at any step leaves every game in the file or in
+// the backup and nothing that a later save would read.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -20,6 +27,7 @@
 #include "glistview.h"
 #include "gtextview.h"
 #include "host.h"
+#include "savesteps.h"
 #include "shellview.h"
 
 namespace {
@@ -27,13 +35,21 @@ namespace {
 // The file dialog's request record.
 tagFileOpenSaveParams fos;
 
+SaveStepHook stepHook;
+
 constexpr int CMD_ADDMRU = 523;   // main window: put gfile.filename at the top of the recent files
+
+// The step is done; 0 to go on, else the errno it fails with (the test seam's say).
+int zStep(SaveStep step) { return stepHook ? stepHook(step) : 0; }
 
 int zBox(const std::string& text, const std::string& caption, unsigned flags) {
     return platform::host().messageBox(text, caption, flags);
 }
 
-void zFailBox(const std::string& name, const char* caption) {
+// Every failure of a save is told here: the name of the file concerned, what
+// could not be done, and the system's reason (errno, 0 when there is none).
+void zSaveFailed(const std::string& name, const char* caption, int err) {
+    (void)err;
     platform::host().beep();
     zBox(name, caption, platform::MB_OK | platform::MB_ICONEXCLAMATION);
 }
@@ -70,50 +86,140 @@ void zRemoveFile(const std::string& name) {
     if (::lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(name.c_str());
 }
 
-// The temporary file for target: never the target itself nor the open file.
-std::string zTempFor(const std::string& target) {
-    std::string temp = zTempName(target);
-    while (zSameFile(temp, target) || zSameFile(temp, gfile.filename)) temp += ".tmp";
-    return temp;
+// Makes the temporary file for target in target's directory, under a name
+// that did not exist (never through a link), readable by its owner alone.
+// Returns its descriptor and sets temp, or -1 with errno.
+int zCreateTemp(const std::string& target, std::string& temp) {
+    std::string pattern = zTempName(target) + ".XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    temp = name.data();
+    if (const int err = zStep(SaveStep::Created)) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        errno = err;
+        return -1;
+    }
+    return fd;
 }
 
-// Flushes f to the disk and closes it; false when any write failed.
-bool zFinish(std::FILE* f) {
-    bool ok = std::fflush(f) == 0 && !std::ferror(f);
-    if (ok && ::fsync(::fileno(f)) != 0 && errno != EINVAL) ok = false;
-    return (std::fclose(f) == 0) && ok;
+// The permissions a new file of ours gets: those of the file it replaces, or
+// what the user's file-creation mask leaves of read and write for all.
+mode_t zModeFor(const std::string& target) {
+    struct stat st;
+    if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Makes the directory's entries (the rename) as lasting as the file's bytes.
+void zSyncDir(const std::string& name) {
+    std::string d = zDirPart(name);
+    if (d.empty()) d = ".";
+    const int fd = ::open(d.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);   // some file systems cannot sync a directory: the rename stands all the same
+    ::close(fd);
 }
 
 bool zCopyBytes(const std::string& from, const std::string& to) {
-    std::FILE* in = std::fopen(from.c_str(), "rb");
-    if (!in) return false;
-    std::FILE* out = std::fopen(to.c_str(), "wb");
-    if (!out) {
-        std::fclose(in);
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return false;
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, zModeFor(from));
+    if (out < 0) {
+        ::close(in);
         return false;
     }
     char chunk[8192];
     bool ok = true;
-    std::size_t n;
-    while (ok && (n = std::fread(chunk, 1, sizeof chunk, in)) > 0) ok = std::fwrite(chunk, 1, n, out) == n;
-    ok = ok && !std::ferror(in);
-    std::fclose(in);
-    ok = zFinish(out) && ok;
+    for (;;) {
+        const ssize_t n = ::read(in, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        for (ssize_t done = 0; ok && done < n;) {
+            const ssize_t w = ::write(out, chunk + done, static_cast<size_t>(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            ok = w > 0;
+            done += w > 0 ? w : 0;
+        }
+        if (!ok) break;
+    }
+    ok = ok && ::fsync(out) == 0;
+    ::close(in);
+    ok = ::close(out) == 0 && ok;
     if (!ok) zRemoveFile(to);
     return ok;
 }
 
 // Keeps the present contents of file under backup: the old backup goes, then
-// a hard link to the file, or a copy where a link cannot be made.
+// a hard link to the file, or a copy where a link cannot be made. Until the
+// new file is in place the file itself holds every game.
 bool zMakeBackup(const std::string& file, const std::string& backup) {
-    if (zIsOther(backup)) return false;
+    if (zIsOther(backup)) {
+        errno = EISDIR;
+        return false;
+    }
     if (zExists(backup) && ::unlink(backup.c_str()) != 0) return false;
     if (::link(file.c_str(), backup.c_str()) == 0) return true;
     if (!zExists(file)) return true;   // nothing left to keep
     return zCopyBytes(file, backup);
 }
 
+// Buffered writes to a descriptor; the first failure is kept with its errno.
+class GameWriter {
+public:
+    explicit GameWriter(int fd) : fd_(fd) { buf_.reserve(kSize); }
+    void put(const char* p, std::size_t n) {
+        written_ += static_cast<long>(n);
+        while (n > 0 && !err_) {
+            const std::size_t k = std::min(n, kSize - buf_.size());
+            buf_.insert(buf_.end(), p, p + k);
+            p += k;
+            n -= k;
+            if (buf_.size() == kSize) flush();
+        }
+    }
+    // Writes what is held; false once a write failed.
+    bool flush() {
+        std::size_t done = 0;
+        while (!err_ && done < buf_.size()) {
+            const ssize_t w = ::write(fd_, buf_.data() + done, buf_.size() - done);
+            if (w < 0 && errno == EINTR) continue;
+            if (w < 0) {
+                err_ = errno;
+            } else if (const int e = zStep(SaveStep::Write)) {
+                err_ = e;
+            } else {
+                done += static_cast<std::size_t>(w);
+            }
+        }
+        buf_.clear();
+        return !err_;
+    }
+    long written() const { return written_; }
+    int error() const { return err_; }
+
+private:
+    static constexpr std::size_t kSize = 1 << 16;
+    int fd_;
+    std::vector<char> buf_;
+    long written_ = 0;
+    int err_ = 0;
+};
+
 }  // namespace
+
+SaveStepHook zSetSaveStepHook(SaveStepHook hook) {
+    SaveStepHook old = std::move(stepHook);
+    stepHook = std::move(hook);
+    return old;
+}
 
 // ---- open, new, close ----
 
@@ -140,6 +246,7 @@ int Gfile::zDisposeCurrentFile() {
 // An empty index under name, as closing and starting a new file leave it.
 void Gfile::zStartEmpty(FileState s, const char* name) {
     zDeAllocMemFile();
+    file_.close();
     state = s;
     zCopyField(filename, name);
     fsize = 0;
@@ -151,6 +258,7 @@ void Gfile::zStartEmpty(FileState s, const char* name) {
     zUpdateMsg2();
     zEraseLastFrame();
     zGlistGoTop();
+    zGlistIndexRenewed();
 }
 
 void Gfile::zCloseCurrent() {
@@ -164,10 +272,6 @@ int Gfile::zOpenChosen(const char* name) {
         // The games of the previous file held in memory are gone: close it.
         zCloseCurrent();
         return 0;
-    }
-    if (zIsBackupFile(name)) {
-        readonly = 1;
-        zUpdateMsg2();
     }
     return 1;
 }
@@ -202,6 +306,56 @@ int Gfile::zNewFileRequested() {
 
 // ---- saving ----
 
+// The index holds only part of the file: the scan stopped early, or a game
+// was longer than an entry records.
+bool Gfile::zIncomplete() const {
+    if (state != OPENED) return false;
+    if (readcc != 0) return true;
+    for (int n = 1; n <= ngames; ++n) {
+        if (index_[static_cast<std::size_t>(n)].status & GAME_CUT) return true;
+    }
+    return false;
+}
+
+// Some game still to be saved is read from the open file.
+bool Gfile::zHasFileGames() const {
+    for (int n = 1; n <= ngames; ++n) {
+        const tagTextGame& e = index_[static_cast<std::size_t>(n)];
+        if (!e.hBlock && !(e.status & GAME_DELETED)) return true;
+    }
+    return false;
+}
+
+// Tells what another program did to the open file, and offers to open it
+// again where there is a file to open. Always 0: the save or read is refused.
+int Gfile::zRefuseChanged(FileCheck how) {
+    const std::string name = filename;
+    const char* again = "\r\n\r\nOpen it again? Changes not saved yet will be lost.";
+    const unsigned ask = platform::MB_YESNO | platform::MB_ICONEXCLAMATION | platform::MB_DEFBUTTON2;
+    int answer = platform::IDNO;
+    platform::host().beep();
+    switch (how) {
+    case FILE_CHANGED:
+        answer = zBox(name + "\r\nhas been changed by another program since it was read: its games are no longer "
+                             "where the list has them, so nothing is read from it or saved over it." + again,
+                      zAppName(), ask);
+        break;
+    case FILE_REPLACED:
+        answer = zBox(name + "\r\nhas been replaced by another program since it was read: saving would write over "
+                             "that program's version. Save As keeps the games under another name." + again,
+                      zAppName(), ask);
+        break;
+    case FILE_GONE:
+        zBox(name + "\r\nhas been moved or deleted by another program since it was read.\r\nSave As saves its "
+                    "games under a name.",
+             zAppName(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        break;
+    case FILE_SAME: break;
+    }
+    if (answer == platform::IDYES) zOpenChosen(name.c_str());
+    return 0;
+}
+
 int Gfile::zSaveFileRequested() {
     if (state == CLOSED) return 1;
     // Another save would write into the running one's temporary file.
@@ -211,8 +365,10 @@ int Gfile::zSaveFileRequested() {
         platform::host().beep();
         return 5;
     }
-    zEnableFileIO(0);
+    FileIOOff off;
     if (state == NEW) return zSaveAsRequested();
+    // Written over, the file another program changed or put there would be lost.
+    if (const FileCheck how = zCheckFile(); how != FILE_SAME) return zRefuseChanged(how), 4;
     if (!zSaveReplacing(filename, true)) return 4;
     modified = 0;
     zUpdateMsg1();
@@ -224,20 +380,38 @@ int Gfile::zSaveAsRequested() {
     if (state == CLOSED) return 1;
     if (ngames < 1) return 2;
     if (zRefuseBusy()) return 4;
-    zEnableFileIO(0);
+    FileIOOff off;
+    // The games left in the file can be read whatever became of its name, but
+    // not from a file another program wrote into.
+    if (zCheckFile() == FILE_CHANGED && zHasFileGames()) return zRefuseChanged(FILE_CHANGED), 4;
     const std::string start = state == NEW ? zRecentFile() : std::string(filename);
     const std::string spec = zDirPart(start) + "*.*";
     const std::string ext = zExtPart(start);
+    const unsigned warn = platform::MB_OK | platform::MB_ICONEXCLAMATION;
     std::string chosen;
+    bool itself = false;
     for (;;) {
         if (!zRunDialog(SAVEAS, spec, ext) || !fos.FullNameOut[0]) return 3;
         chosen = fos.FullNameOut;
         if (zIsBackupFile(chosen.c_str())) {
-            zBox("Cannot save to a backup file", chosen, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+            zBox("Cannot save to a backup file", chosen, warn);
+            continue;
+        }
+        itself = state == OPENED && file_.isFile(chosen.c_str());
+        if (itself && zIncomplete()) {
+            zBox("The list holds only the first " + std::to_string(ngames) + " games of\r\n" + chosen +
+                     "\r\nSaved over it, the others would be lost. Choose another name.",
+                 zAppName(), warn);
             continue;
         }
         if (fos.StatusOut == 1 && zBox("Overwrite\n" + chosen, "Verification",
                                        platform::MB_OKCANCEL | platform::MB_ICONQUESTION) == platform::IDCANCEL) {
+            continue;
+        }
+        if (!itself && zLockedElsewhere(chosen.c_str())) {
+            zBox(chosen + "\r\nis in use by another copy of " + zAppName() +
+                     " or by corvane-cli edit. Choose another name.",
+                 zAppName(), warn);
             continue;
         }
         break;
@@ -246,9 +420,8 @@ int Gfile::zSaveAsRequested() {
         zMsgOpenFail(chosen.c_str());
         return 4;
     }
-    // Onto the open file itself it is a plain save: its games are read while
-    // the new file is written, and the old contents are kept as the backup.
-    const bool itself = state == OPENED && zSameFile(chosen, filename);
+    // Onto the open file itself it is a plain save: the old contents are kept
+    // as the backup.
     if (!zSaveReplacing(chosen, itself)) return 4;
     zCopyField(filename, chosen);
     modified = 0;
@@ -259,35 +432,62 @@ int Gfile::zSaveAsRequested() {
     return 0;
 }
 
-int Gfile::zSaveReplacing(const std::string& target, bool backup) {
-    const std::string temp = zTempFor(target);
-    for (const std::string& name : {target, temp}) {
-        if (zIsOther(name)) {
-            zMsgOpenFail(name.c_str());
-            return 0;
-        }
-    }
-    std::vector<tagTextGame> out;
-    if (!zWriteGames(temp.c_str(), out)) {
-        zRemoveFile(temp);
+// The file a name stands for: a symbolic link is saved through to the file
+// it points to (replacing the link itself would leave that file as it was).
+static std::string zSaveTarget(const std::string& name) {
+    struct stat st;
+    if (::lstat(name.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return name;
+    char* real = ::realpath(name.c_str(), nullptr);
+    if (!real) return name;
+    std::string out = real;
+    std::free(real);
+    return out;
+}
+
+int Gfile::zSaveReplacing(const std::string& name, bool backup) {
+    const std::string target = zSaveTarget(name);
+    if (zIsOther(target)) {
+        zMsgOpenFail(target.c_str());
         return 0;
     }
+    // Its backup would be the file itself: deleted to make room for itself.
+    if (zIsBackupFile(target.c_str())) {
+        zBox("Cannot save to a backup file", target, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        return 0;
+    }
+    std::string temp;
+    const int fd = zCreateTemp(target, temp);
+    if (fd < 0) {
+        const int err = errno;
+        zSaveFailed(target, "Unable to open file", err);
+        return 0;
+    }
+    // Whatever goes wrong from here, the temporary file goes.
+    auto fail = [&](const std::string& name, const char* caption, int err) {
+        ::close(fd);
+        zRemoveFile(temp);
+        if (caption) zSaveFailed(name, caption, err);
+        return 0;
+    };
+    std::vector<tagTextGame> out;
+    if (!zWriteGames(fd, target, out)) return fail(target, nullptr, 0);
+    int err = ::fsync(fd) == 0 ? zStep(SaveStep::Synced) : errno;
+    if (err && err != EINVAL) return fail(target, "Unable to write file", err);
     if (backup) {
         const std::string bname = zBackupName(target);
-        if (!zMakeBackup(target, bname)) {
-            zRemoveFile(temp);
-            zFailBox(bname, "Unable to make backup file");
-            return 0;
-        }
+        err = zMakeBackup(target, bname) ? zStep(SaveStep::BackupMade) : errno;
+        if (err) return fail(bname, "Unable to make backup file", err);
     }
-    // The new file keeps the permissions of the one it replaces.
-    struct stat st;
-    if (::stat(target.c_str(), &st) == 0) ::chmod(temp.c_str(), st.st_mode & 07777);
-    if (std::rename(temp.c_str(), target.c_str()) != 0) {
-        zRemoveFile(temp);
-        zFailBox(target, "Unable to replace file");
-        return 0;
-    }
+    // Only now, on the way in, does it get the permissions of the file it replaces.
+    if (::fchmod(fd, zModeFor(target)) != 0 || (::fsync(fd) != 0 && errno != EINVAL))
+        return fail(target, "Unable to write file", errno);
+    // Ours before anyone can open it under the name.
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    if (std::rename(temp.c_str(), target.c_str()) != 0) return fail(target, "Unable to replace file", errno);
+    zStep(SaveStep::Renamed);   // done: a failure here cannot be undone
+    zSyncDir(target);
+    // The index now reads from the new file, which the old one's lock gives way to.
+    file_.adopt(fd);
     zTakeIndex(out);
     return 1;
 }
@@ -296,7 +496,7 @@ int Gfile::zSaveFile(const char* destfile) {
     if (!destfile || !destfile[0]) return 0;
     // Writing over the file the games are read from would destroy them; Save
     // and Save As go through a temporary file for that.
-    if (state == OPENED && zSameFile(destfile, filename)) {
+    if (state == OPENED && (zSameFile(destfile, filename) || file_.isFile(destfile))) {
         platform::host().beep();
         return 0;
     }
@@ -305,8 +505,23 @@ int Gfile::zSaveFile(const char* destfile) {
         zMsgOpenFail(destfile);
         return 0;
     }
+    const int fd = ::open(destfile, O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        zSaveFailed(destfile, "Unable to open file", errno);
+        return 0;
+    }
     std::vector<tagTextGame> out;
-    if (!zWriteGames(destfile, out)) return 0;
+    if (!zWriteGames(fd, destfile, out)) {
+        ::close(fd);
+        return 0;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        ::flock(fd, LOCK_EX | LOCK_NB);
+        file_.adopt(fd);
+    } else {
+        ::close(fd);
+    }
     zTakeIndex(out);
     // The games are now read from the file written.
     zCopyField(filename, destfile);
@@ -314,7 +529,7 @@ int Gfile::zSaveFile(const char* destfile) {
     return 1;
 }
 
-int Gfile::zWriteGames(const char* destfile, std::vector<tagTextGame>& out) {
+int Gfile::zWriteGames(int fd, const std::string& destfile, std::vector<tagTextGame>& out) {
     if (state != OPENED && state != NEW) {
         platform::host().beep();
         return 0;
@@ -324,27 +539,14 @@ int Gfile::zWriteGames(const char* destfile, std::vector<tagTextGame>& out) {
     for (int n = 1; n <= ngames; ++n) {
         const tagTextGame& e = index_[static_cast<std::size_t>(n)];
         if ((e.status & GAME_CUT) && !(e.status & GAME_DELETED) && !e.hBlock) {
-            zFailBox("Game " + std::to_string(n) + " is longer than " + std::to_string(MAXBLOCK - 1) +
-                         " bytes and would be saved cut. Cut it from the list to save the other games.",
-                     zAppName());
+            platform::host().beep();
+            zBox("Game " + std::to_string(n) + " is longer than " + std::to_string(MAXBLOCK - 1) +
+                     " bytes and would be saved cut. Cut it from the list to save the other games.",
+                 zAppName(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
             return 0;
         }
     }
     const FileState was = state;
-    std::FILE* src = nullptr;
-    if (state != NEW) {
-        src = std::fopen(filename, "rb");
-        if (!src) {
-            zMsgOpenFail(filename);
-            return 0;
-        }
-    }
-    std::FILE* dst = std::fopen(destfile, "wb");
-    if (!dst) {
-        zMsgOpenFail(destfile);
-        if (src) std::fclose(src);
-        return 0;
-    }
     std::vector<char> chunk;
     try {
         out.clear();
@@ -354,8 +556,6 @@ int Gfile::zWriteGames(const char* destfile, std::vector<tagTextGame>& out) {
     } catch (const std::bad_alloc&) {
         platform::host().beep();
         zBox("htempindex alloc failed", zAppName(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
-        if (src) std::fclose(src);
-        std::fclose(dst);
         return 0;
     }
 
@@ -365,26 +565,21 @@ int Gfile::zWriteGames(const char* destfile, std::vector<tagTextGame>& out) {
     long count = 800;
     CANCELIO = 0;
 
+    GameWriter dst(fd);
     // What went wrong, for the message after progress mode has ended.
-    std::string failText, failCaption;
-    long written = 0;
-    auto put = [&](const char* p, std::size_t n) {
-        if (!failCaption.empty()) return;
-        if (std::fwrite(p, 1, n, dst) != n) {
-            failText = destfile;
-            failCaption = "Unable to write file";
-        }
-        written += static_cast<long>(n);
-    };
+    std::string failText;
+    const char* failCaption = nullptr;
+    int failErr = 0;
+    const std::string source = filename;
 
-    for (int n = 1; n <= ngames && failCaption.empty(); ++n) {
+    for (int n = 1; n <= ngames && !dst.error() && !failCaption; ++n) {
         zGlistPbarPos(count / 800);
         platform::host().pumpEvents();
         if (CANCELIO) break;
         const tagTextGame& e = index_[static_cast<std::size_t>(n)];
         if (e.status & GAME_DELETED) continue;
         tagTextGame ne{};
-        ne.startpos = static_cast<int32_t>(written);
+        ne.startpos = static_cast<int32_t>(dst.written());
         const int size = e.size > 0 ? e.size : 0;
         if (e.hBlock) {
             const char* text = zBlockText(e.hBlock);
@@ -393,27 +588,28 @@ int Gfile::zWriteGames(const char* destfile, std::vector<tagTextGame>& out) {
                 failCaption = zAppName();
                 break;
             }
-            put(text, std::strlen(text));
-            put("\r\n", 2);
+            dst.put(text, std::strlen(text));
+            dst.put("\r\n", 2);
             count += 2;
         } else {
-            if (!src || std::fseek(src, e.startpos, SEEK_SET) != 0 ||
-                std::fread(chunk.data(), 1, static_cast<std::size_t>(size), src) != static_cast<std::size_t>(size)) {
+            const long got = was == NEW ? -1 : file_.readAt(e.startpos, chunk.data(), size);
+            if (got != size) {
                 // The file is shorter than when it was read: it changed on disk.
-                failText = filename;
+                failText = source;
                 failCaption = "Unable to read file";
+                failErr = got < 0 ? errno : 0;
                 break;
             }
-            put(chunk.data(), static_cast<std::size_t>(size));
+            dst.put(chunk.data(), static_cast<std::size_t>(size));
             // A game that ended the old file without a line end must not run into the next one.
             if (size > 0 && chunk[static_cast<std::size_t>(size) - 1] != '\n') {
-                put("\r\n", 2);
+                dst.put("\r\n", 2);
                 count += 2;
             }
         }
         count += size;
         if (n < ngames) {
-            put("\r\n", 2);
+            dst.put("\r\n", 2);
             count += 2;
         }
         ne.size = static_cast<int16_t>(size);
@@ -421,13 +617,19 @@ int Gfile::zWriteGames(const char* destfile, std::vector<tagTextGame>& out) {
         std::memcpy(ne.gline, e.gline, sizeof ne.gline);
         out.push_back(ne);
     }
-
-    if (src) std::fclose(src);
-    if (!zFinish(dst) && failCaption.empty()) {
+    if (!failCaption && !CANCELIO && dst.flush()) {
+        if (const int err = zStep(SaveStep::Written)) {
+            failText = destfile;
+            failCaption = "Unable to write file";
+            failErr = err;
+        }
+    }
+    if (dst.error() && !failCaption) {
         failText = destfile;
         failCaption = "Unable to write file";
+        failErr = dst.error();
     }
-    const bool ok = !CANCELIO && failCaption.empty();
+    const bool ok = !CANCELIO && !failCaption;
     state = was;
     zUpdateMsg1();
     zGlistPbarOff();
@@ -435,17 +637,35 @@ int Gfile::zWriteGames(const char* destfile, std::vector<tagTextGame>& out) {
         platform::host().beep();
         platform::host().flashMain(3);
     }
-    if (!failCaption.empty()) zFailBox(failText, failCaption.c_str());
+    if (failCaption) zSaveFailed(failText, failCaption, failErr);
     if (!ok) out.clear();
     return ok ? 1 : 0;
 }
 
 void Gfile::zTakeIndex(const std::vector<tagTextGame>& out) {
     zDeAllocMemFile();
+    // The selected game keeps its selection under its new number; a deleted
+    // one is gone, and so is its selection.
+    int newsel = -1;
+    for (int n = 1, k = 0; n <= ngames; ++n) {
+        if (index_[static_cast<std::size_t>(n)].status & GAME_DELETED) continue;
+        ++k;
+        if (n == selgame) newsel = k;
+    }
+    const bool lost = selgame > 0 && newsel < 0;
     const int old = ngames;
     const int count = out.empty() ? 0 : static_cast<int>(out.size()) - 1;
     for (int n = 1; n <= count; ++n) index_[static_cast<std::size_t>(n)] = out[static_cast<std::size_t>(n)];
     for (int n = count + 1; n <= old; ++n) index_[static_cast<std::size_t>(n)] = tagTextGame{};
     ngames = static_cast<int16_t>(count);
     state = OPENED;
+    readcc = 0;
+    selgame = static_cast<int16_t>(newsel);
+    // The text of a game no longer in the file is not shown as if it were,
+    // unless the user has typed into it.
+    if (lost) {
+        GtextView* g = zGtextView();
+        if (!g || !g->zEdit().isModified()) zGtextClear();
+    }
+    zGlistIndexRenewed();
 }

@@ -35,3 +35,6 @@ void zGlistSetmsg1(const char* str) {
 void zGlistSetmsg2(const char* str) {
     if (current) current->zGlistSetmsg2(str);
 }
+void zGlistIndexRenewed() {
+    if (current) current->zGlistIndexRenewed();
+}

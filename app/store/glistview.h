@@ -16,6 +16,9 @@ public:
     virtual void zEraseLastFrame() = 0;
     virtual void zGlistSetmsg1(const char* str) = 0;
     virtual void zGlistSetmsg2(const char* str) = 0;
+    // The index was made anew (a file opened, started, closed or saved): the
+    // cut game is gone from it, and the highlight follows gfile.selgame.
+    virtual void zGlistIndexRenewed() {}
 };
 
 // The game list the store talks to (none at first); returns the previous one.
@@ -30,3 +33,4 @@ void zGlistGoTop();
 void zEraseLastFrame();
 void zGlistSetmsg1(const char* str);
 void zGlistSetmsg2(const char* str);
+void zGlistIndexRenewed();

@@ -2,6 +2,7 @@
 
 namespace {
 ShellView* current = nullptr;
+int offDepth = 0;   // FileIOOff scopes open now
 }
 
 ShellView::~ShellView() = default;
@@ -14,4 +15,12 @@ ShellView* zSetShellView(ShellView* view) {
 
 void zEnableFileIO(int on) {
     if (current) current->zEnableFileIO(on);
+}
+
+FileIOOff::FileIOOff() {
+    if (offDepth++ == 0) zEnableFileIO(0);
+}
+
+FileIOOff::~FileIOOff() {
+    if (--offDepth == 0) zEnableFileIO(1);
 }

@@ -12,3 +12,13 @@ public:
 // The main window the store talks to (none at first); returns the previous one.
 ShellView* zSetShellView(ShellView* view);
 void zEnableFileIO(int on);
+
+// Turns the file commands off for its life. Nested ones count: the outermost
+// turns them on again, on every way out of the scope.
+class FileIOOff {
+public:
+    FileIOOff();
+    ~FileIOOff();
+    FileIOOff(const FileIOOff&) = delete;
+    FileIOOff& operator=(const FileIOOff&) = delete;
+};

@@ -64,6 +64,11 @@ int zFileToBuffer(std::FILE* hFile, int bsize) {
     return 1;
 }
 
+int zBytesToBuffer(const char* bytes, int bsize) {
+    if (!bytes || bsize < 0) return 0;
+    return zTake(bytes, static_cast<std::size_t>(bsize), bsize);
+}
+
 int zBufferToFile(std::FILE* hFile) {
     if (hBuf.empty() || !hFile) return 0;
     std::size_t n = std::strlen(hBuf.data());

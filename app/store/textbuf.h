@@ -21,6 +21,8 @@ void zClearBuffer();
 // Each transfer returns 1 on success and 0 when refused (no buffer, no source,
 // or a text longer than MAXBUFFER - 1 characters, which is said in a message).
 int zFileToBuffer(std::FILE* hFile, int bsize);
+// The same from bytes in memory (a game read from a pipe).
+int zBytesToBuffer(const char* bytes, int bsize);
 int zBufferToFile(std::FILE* hFile);
 int zBufferToEdit(platform::EditControl& edit);
 int zEditToBuffer(const platform::EditControl& edit);

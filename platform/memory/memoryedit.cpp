@@ -12,8 +12,11 @@ std::string zToCrLf(const std::string& bytes) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         char c = bytes[i];
         if (c == '\r') {
+            // Carriage returns before a line feed are one line end with it ("\r\r\n" too).
+            std::size_t j = i;
+            while (j < bytes.size() && bytes[j] == '\r') ++j;
             out += "\r\n";
-            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+            if (j < bytes.size() && bytes[j] == '\n') i = j;
         } else if (c == '\n') {
             out += "\r\n";
         } else {

@@ -47,7 +47,16 @@ int QtEdit::textLength() const {
 
 void QtEdit::setText(const std::string& bytes) {
     enc_ = zDetectEncoding(bytes);
-    edit_->setPlainText(zDecodeBytes(bytes, enc_));
+    // Carriage returns before a line feed are one line end with it ("\r\r\n" too).
+    std::string text;
+    text.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        std::size_t j = i;
+        while (j < bytes.size() && bytes[j] == '\r') ++j;
+        if (j > i && j < bytes.size() && bytes[j] == '\n') i = j;
+        text += bytes[i];
+    }
+    edit_->setPlainText(zDecodeBytes(text, enc_));
     edit_->document()->setModified(false);
 }
 

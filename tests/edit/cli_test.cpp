@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -18,6 +21,8 @@ protected:
         std::string out, err;
     };
     Run run(const std::vector<std::string>& args) {
+        // This process lets go of the file it looked into, as a closed program would.
+        gfile.zReset();
         std::string cmd = std::string("'") + CORVANE_CLI + "' edit";
         for (const std::string& a : args) cmd += " '" + a + "'";
         const std::string errfile = (dir / "stderr.txt").string();
@@ -79,7 +84,7 @@ TEST_F(CliEdit, ExitCodesAndMessages) {
         {"a backup name", {path, "--delete", "1", "--save-as", backup}, 3,
          "Corvane: " + backup + ": Cannot save to a backup file\n"},
         {"a place that cannot be written", {path, "--delete", "1", "--save-as", (dir / "no" / "x.pgn").string()}, 4,
-         "Corvane: Unable to open file: " + (dir / "no" / "x.tmp").string()},
+         "Corvane: Unable to open file: " + (dir / "no" / "x.pgn").string() + "\n"},
         {"no such file", {(dir / "none.pgn").string(), "--save"}, 1,
          "Corvane: unable to open file: " + (dir / "none.pgn").string() + "\r\n\r\nNo such file or directory."},
         {"no such game", {path, "--delete", "9", "--save"}, 2, "corvane-cli edit: --delete 9 was refused"},
@@ -96,6 +101,44 @@ TEST_F(CliEdit, ExitCodesAndMessages) {
         EXPECT_EQ(slurp(path), games(3));
         EXPECT_FALSE(exists(backup));
     }
+}
+
+TEST_F(CliEdit, NoEditLosesAGame) {
+    const std::string path = write("f.pgn", games(3));
+    // A game moved next to itself stays where it is.
+    for (const char* where : {"after", "before"}) {
+        Run r = run({path, "--move", "2", where, "2", "--save"});
+        EXPECT_LE(r.code, 3) << r.err;
+        ASSERT_EQ(gfile.zReadFile(path.c_str()), 0);
+        EXPECT_EQ(order(), (std::vector<std::string>{"g1", "g2", "g3"})) << where;
+        gfile.zReset();
+    }
+
+    // A backup name is read-only here too: nothing is deleted or written.
+    const std::string backup = write("b._gn", games(3));
+    Run r = run({backup, "--delete", "1", "--save"});
+    EXPECT_EQ(r.code, 5) << r.err;
+    EXPECT_EQ(slurp(backup), games(3));
+    EXPECT_NE(r.out.find("r/o"), std::string::npos) << r.out;
+
+    // A file of more games than the list holds is not saved over with the first 5000.
+    std::string big;
+    for (int i = 1; i <= 5005; ++i) big += "[White \"w" + std::to_string(i) + "\"]\n\n1. e4 1-0\n\n";
+    const std::string bigpath = write("big.pgn", big);
+    r = run({bigpath, "--save-as", bigpath});
+    EXPECT_NE(r.code, 0);
+    EXPECT_NE(r.err.find("only the first 5000 games"), std::string::npos) << r.err;
+    EXPECT_TRUE(slurp(bigpath) == big);
+
+    // The program holds the file: edit opens it read-only and says why.
+    const int held = ::open(path.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const std::string before = slurp(path);
+    r = run({path, "--delete", "1", "--save"});
+    EXPECT_EQ(r.code, 5) << r.err;
+    EXPECT_NE(r.err.find("in use by another"), std::string::npos) << r.err;
+    EXPECT_EQ(slurp(path), before);
+    ::close(held);
 }
 
 }  // namespace

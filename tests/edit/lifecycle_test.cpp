@@ -7,6 +7,7 @@
 
 #include "edittest.h"
 #include "fnames.h"
+#include "savesteps.h"
 
 namespace {
 
@@ -59,7 +60,9 @@ TEST_F(Lifecycle, DisposeAsksAndEachAnswerDoesItsPart) {
             ASSERT_EQ(gfile.zAddGame(typed(pgn("new", "y"))), 1);
         }
         gfile.readonly = c.readonly;
-        if (c.saveFails) std::filesystem::create_directory(dir / "f.tmp");
+        // The temporary file cannot be made.
+        SaveStepHook oldHook = zSetSaveStepHook(
+            c.saveFails ? SaveStepHook([](SaveStep s) { return s == SaveStep::Created ? EACCES : 0; }) : nullptr);
         const FileState state = gfile.state;
         const int ngames = gfile.ngames;
         host.clear();
@@ -89,7 +92,7 @@ TEST_F(Lifecycle, DisposeAsksAndEachAnswerDoesItsPart) {
         if (c.savedTo) {
             EXPECT_NE(slurp((dir / c.savedTo).string()).find("[White \"new\"]"), std::string::npos);
         }
-        std::filesystem::remove_all(dir / "f.tmp");
+        zSetSaveStepHook(oldHook);
         gfile.zReset();
     }
 }
@@ -232,7 +235,7 @@ TEST_F(Lifecycle, SaveKeepsTheOldFileAsBackup) {
     struct stat st;
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
-    EXPECT_EQ(shell.fileIO, std::vector<int>{0});
+    EXPECT_EQ(shell.fileIO, (std::vector<int>{0, 1}));
 
     // The index now describes the new file: file entries without flags.
     EXPECT_EQ(gfile.state, OPENED);
@@ -259,7 +262,7 @@ TEST_F(Lifecycle, AFailedOrCancelledSaveLeavesFileAndIndexAlone) {
         {"the temporary file cannot be made", "Unable to open file"},
         {"the backup cannot be made", "Unable to make backup file"},
         {"the save is cancelled", nullptr},
-        {"the file changed on disk", "Unable to read file"},
+        {"the file changed on disk", "Corvane"},
     };
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         const Case& c = cases[k];
@@ -272,8 +275,10 @@ TEST_F(Lifecycle, AFailedOrCancelledSaveLeavesFileAndIndexAlone) {
         ASSERT_EQ(gfile.zAddGame(typed(pgn("new", "y"))), 1);
         std::string ondisk = slurp(path);
         host.onPump = nullptr;
+        SaveStepHook oldHook = zSetSaveStepHook(
+            k == 0 ? SaveStepHook([](SaveStep s) { return s == SaveStep::Created ? EACCES : 0; }) : nullptr);
         switch (k) {
-        case 0: std::filesystem::create_directory(dir / "f.tmp"); break;
+        case 0: break;
         case 1:
             std::filesystem::remove(dir / "f._gn");
             std::filesystem::create_directories(dir / "f._gn" / "sub");
@@ -286,6 +291,7 @@ TEST_F(Lifecycle, AFailedOrCancelledSaveLeavesFileAndIndexAlone) {
         case 3: ondisk = write("f.pgn", games(1)); ondisk = slurp(path); break;
         }
         host.clear();
+        if (k == 3) host.answers = {IDNO};   // not opened again
         EXPECT_EQ(gfile.zSaveFileRequested(), 4);
         if (c.caption) {
             ASSERT_EQ(captions().size(), 1u);
@@ -297,7 +303,8 @@ TEST_F(Lifecycle, AFailedOrCancelledSaveLeavesFileAndIndexAlone) {
         if (k != 1) {
             EXPECT_EQ(slurp((dir / "f._gn").string()), "an older backup");
         }
-        EXPECT_EQ(exists((dir / "f.tmp").string()), k == 0);   // a directory in the way stays
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2);   // the file and its backup
+        zSetSaveStepHook(oldHook);
         EXPECT_EQ(gfile.state, OPENED);
         EXPECT_EQ(gfile.modified, 1);
         EXPECT_EQ(order(), (V{"g1", "g2", "g3", "new"}));

@@ -30,7 +30,16 @@ TEST(Classify, FirstLinesByShape) {
         {"1. e4", 0, GFUNK},                            // a move must be followed by a blank
         {"10. e4 e5", 0, GFUNK},                        // 0 is no move-number digit
         {"9. e4 e5", 0, GFUNK},
+        // coordinates: XYa with or without a move number, XYn only after one
+        {"1. e2e4 e7e5", 1, GFMOV},
+        {"1.e7e8=Q d7d5", 1, GFMOV},
+        {"e2e4 e7e5", 1, GFMOV},
+        {"1. 5254 5755", 1, GFMOV},
+        {"1.5254 5755", 1, GFMOV},
+        {"1851 London", 0, GFUNK},                      // a year is no XYn move
+        {"1. e2e4", 0, GFUNK},
         {"Anderssen, A - Kieseritzky, L", 1, GFNTR},
+        {"\xC3\x98stergaard, Anna - Silva, Elena", 1, GFNTR},   // names in any script
         {"Smith (2200) - Jones", 1, GFNTR},
         {"Fischer (2785) [USA] - Spassky", 1, GFUNK},   // USCF: a start, but no header reader
         {"A - B", 0, GFUNK},                            // a name needs two characters

@@ -122,6 +122,9 @@ TEST_F(NtrReader, MoveTextStartAndResult) {
         {"Tal - Botvinnik\nMoscow, 1960\n\n1.e4 e5 1-0\n", 0, GRUNK},
         {"Tal - Botvinnik\n\nKeycode: KG\n", 0, GRUNK},
         {"Tal - Botvinnik\nMoscow, 1960\n1.e4 e5 2.Nf3\n\n", 3, GRUNK},
+        // coordinates right after the names' line are move text too
+        {"Tal - Botvinnik\n1.e2e4 e7e5 2.g1f3 1-0\n", 2, WHITEWIN},
+        {"Tal - Botvinnik\n1.5254 5755 2.7163 0-1\n", 2, BLACKWIN},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parse(c.text), GFNTR) << c.text;

@@ -1,5 +1,7 @@
 // The translation entry point: algebraic first, descriptive as the fallback,
 // and exactly one message box with the move as its caption when both fail.
+#include <random>
+
 #include "notatest.h"
 
 using namespace notatest;
@@ -105,3 +107,84 @@ TEST(Translate, UnknownCodeShowsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The translator's source of plays in a test: the rules library's part of
+// the list, as the play-through hands it over.
+struct tagSource {
+    Game* game;
+    Player side;
+};
+
+int zSomePlays(void* context, uint64_t from, uint64_t to, tagPlay* plays) {
+    auto* s = static_cast<tagSource*>(context);
+    int n = 0;
+    return ZFINDSOMEPLAYS(s->game, s->side, from, to, n, plays);
+}
+
+// One text both ways: the play chosen (with the promotion written into it)
+// or the message box, as a line of text. The part of the list gives the play
+// without any message, or fails silently where the whole list fails.
+std::string zBothWays(tagPos& p, const std::string& text, int nmove, std::string& named) {
+    std::string whole;
+    {
+        tagHostScope scope;
+        std::vector<tagPlay> plays = p.plays;
+        int playi = 0;
+        const int ok = ZTRANSLATEPLAYTOXY(nullptr, &p.board, p.color, playi, p.nplays, plays.data(), text.c_str(),
+                                          nmove);
+        whole = ok ? zPlayName(plays[static_cast<std::size_t>(playi)]) : "failed";
+        for (const platform::HostEvent& b : scope.zBoxes()) whole += " | " + b.caption + " | " + b.text;
+    }
+    {
+        tagHostScope scope;
+        tagSource source{&p.board, rulestest::zToMove(p.board)};
+        tagPlay play;
+        const int ok = ZTRANSLATEMOVE(&p.board, p.color, play, zSomePlays, &source, text.c_str());
+        named = ok ? zPlayName(play) : "failed";
+        if (!scope.zBoxes().empty()) named += " with a message";
+    }
+    return whole.substr(0, whole.find(" | "));
+}
+
+}  // namespace
+
+// Translating against only the plays a text names gives what the whole list
+// gives: the same play and promotion, and a silent failure where the whole
+// list fails (the caller then asks the whole list for its message), for the
+// texts the writers make of every legal play, the same texts cut short
+// (ambiguities, wrong squares) and broken ones, in random games' positions.
+TEST(Translate, MoveAgainstItsPartOfTheListIsTheWholeListsAnswer) {
+    std::mt19937 rng(1851);
+    const std::vector<std::string> extra = {"O-O", "O-O-O", "0-0", "O-O-", "Kg1", "exd6", "PxP", "P-K4", "N-B3",
+                                            "Q-R5", "R/1-Q1", "e8=N", "bxa8=R+", "K1e2", "e9", "Pe4", "nf3", "x",
+                                            "", "N", "QxP", "KR-K1", "P-R8=N", "h1=Q"};
+    long texts = 0;
+    for (int game = 0; game < 10; ++game) {
+        auto p = zFen(START);
+        for (int ply = 0; ply < 120 && p->nplays > 0; ++ply) {
+            const int nmove = ply / 2 + 1;
+            std::vector<std::string> candidates = extra;
+            for (int i = 1; i <= p->nplays; ++i) {
+                const tagPlay& play = p->plays[static_cast<std::size_t>(i)];
+                const std::string alg = ZXYTOALGEBRAIC(play, p->nplays, p->plays.data());
+                const std::string desc = ZXYTODESCRIPTIVE(&p->board, play, p->nplays, p->plays.data());
+                candidates.push_back(alg);
+                candidates.push_back(desc);
+                candidates.push_back(alg.substr(0, alg.size() - 1) + "8=B");
+                if (alg.size() > 3) candidates.push_back(alg.substr(0, 1) + alg.substr(alg.size() - 2));
+                if (desc.size() > 3) candidates.push_back(desc.substr(desc.find_first_of("-x") - 1));
+            }
+            for (const std::string& text : candidates) {
+                std::string named;
+                const std::string whole = zBothWays(*p, text, nmove, named);
+                ASSERT_EQ(named, whole) << "text \"" << text << "\" at move " << nmove;
+                ++texts;
+            }
+            ZDOPLAY(&p->board, p->plays[1 + rng() % static_cast<unsigned>(p->nplays)], 0);
+            p->zList();
+        }
+    }
+    EXPECT_GT(texts, 50000);
+}

@@ -72,7 +72,9 @@ TEST_F(BoardDraw, PictureOfEachSquare) {
         zSquareName(i, 48, name);
         const bool light = std::strncmp(name + 3, "g1", 2) == 0;
         EXPECT_EQ(light, i % 2 == 0) << name;
-        if (name[0] != 's') EXPECT_EQ(name[6], light ? 'w' : 'b') << name;
+        if (name[0] != 's') {
+            EXPECT_EQ(name[6], light ? 'w' : 'b') << name;
+        }
     }
 }
 

@@ -146,7 +146,7 @@ TEST_F(Games, FamousGamesEndWhereTheyEnded) {
         {"miniatures.txt", 1, "rn1q1bnr/ppp1kB1p/3p2p1/3NN3/4P3/8/PPPP1PPP/R1BbK2R b KQ -"},  // Legall
     };
     for (const Case& c : cases) {
-        ASSERT_NE(gfile.zReadFile((std::string(CORVANE_SAMPLES) + "/" + c.file).c_str()), 1);
+        ASSERT_NE(gfile.zReadFile((std::string(CORVANE_SAMPLES) + "/" + c.file).c_str(), FOR_READING), 1);
         ASSERT_EQ(gfile.zReadGame(c.game), 0);
         ZPLISTRESET();
         EXPECT_EQ(zGameToBoard(&board, normal.nmoves, normal.lastcolor, normal.gameresult), 1) << c.file;
@@ -230,7 +230,7 @@ TEST_F(RoundTrip, SampleGamesComeBackFromEveryFormat) {
     zAllocGameIndex();
     int games = 0;
     for (const char* file : {"classics.pgn", "classics.nic", "classics.ntr", "miniatures.txt", "mixed.txt"}) {
-        ASSERT_NE(gfile.zReadFile((std::string(CORVANE_SAMPLES) + "/" + file).c_str()), 1);
+        ASSERT_NE(gfile.zReadFile((std::string(CORVANE_SAMPLES) + "/" + file).c_str(), FOR_READING), 1);
         const int ngames = gfile.ngames;
         for (int n = 1; n <= ngames; ++n) {
             ASSERT_EQ(gfile.zReadGame(n), 0);

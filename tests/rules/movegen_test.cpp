@@ -1,4 +1,6 @@
 // The generator: list order, legality, en passant, promotion, any-play mode.
+#include <random>
+
 #include "rulestest.h"
 
 using namespace rulestest;
@@ -141,3 +143,61 @@ TEST(FindPlays, NeverWritesPastTheBuffer) {
 }
 
 }  // namespace
+
+namespace {
+
+// Positions of random games (pins, checks, en passant, castling and
+// promotions all come up), each handed to check in turn.
+template <typename Check>
+void zRandomPositions(unsigned seed, int games, Check check) {
+    std::mt19937 rng(seed);
+    std::vector<tagPlay> buf(MAXGPLAYS);
+    for (int n = 0; n < games; ++n) {
+        Game g;
+        g.zInit(-1);
+        for (int ply = 0; ply < 160; ++ply) {
+            check(g);
+            int count = 0;
+            ZFINDPLAYS(&g, zToMove(g), count, buf.data(), 0);
+            if (count == 0 || g.iply.zNext().move >= MAXVMOVES - 1) break;
+            ZDOPLAY(&g, buf[1 + rng() % static_cast<unsigned>(count)], 0);
+        }
+    }
+}
+
+}  // namespace
+
+// The part of the list asked for by from- and to-squares is the full list
+// filtered: the same records in the same order, for the sets the play-through
+// asks (one kind of man, one target) and for any others.
+TEST(FindSomePlays, IsTheFullListFiltered) {
+    std::mt19937 rng(17);
+    std::vector<tagPlay> part(MAXGPLAYS);
+    long compared = 0;
+    zRandomPositions(4711, 30, [&](Game& g) {
+        const Player side = zToMove(g);
+        const std::vector<tagPlay> all = zList(g, side);
+        const Game before = g;
+        std::vector<std::pair<uint64_t, uint64_t>> sets = {{ALLSQUARES, ALLSQUARES}, {0, ALLSQUARES}};
+        for (int code = 1; code <= 6; ++code) {
+            const uint64_t from = zSquaresOf(g, code * side);
+            sets.push_back({from, ALLSQUARES});
+            for (const tagPlay& p : all) sets.push_back({from, zSquareBit(p.tx, p.ty)});
+        }
+        for (int i = 0; i < 4; ++i) sets.push_back({(uint64_t{rng()} << 32) | rng(), (uint64_t{rng()} << 32) | rng()});
+        for (const auto& [from, to] : sets) {
+            std::vector<tagPlay> want;
+            for (const tagPlay& p : all)
+                if ((from & zSquareBit(p.fx, p.fy)) && (to & zSquareBit(p.tx, p.ty))) want.push_back(p);
+            int n = -1;
+            ASSERT_EQ(ZFINDSOMEPLAYS(&g, side, from, to, n, part.data()), static_cast<int>(want.size()));
+            ASSERT_EQ(n, static_cast<int>(want.size()));
+            for (int i = 0; i < n; ++i)
+                ASSERT_TRUE(zSamePlay(part[static_cast<std::size_t>(i) + 1], want[static_cast<std::size_t>(i)]))
+                    << zName(want[static_cast<std::size_t>(i)]);
+            ++compared;
+        }
+        ASSERT_TRUE(zSameBoard(g, before));
+    });
+    EXPECT_GT(compared, 10000);
+}

@@ -304,6 +304,44 @@ TEST_F(BoardWindowTest, MissingOrDamagedPictureFileStopsTheStart) {
     }
 }
 
+TEST_F(BoardWindowTest, ADragWhileAFileIsScannedMakesItsMove) {
+    start();
+    std::string many;
+    for (int i = 0; i < 300; ++i) many += "[White \"A\"]\n[Black \"B\"]\n[Result \"*\"]\n\n1. d4 d5 *\n\n";
+    int pumps = 0;
+    std::string during;
+    host.onPump = [&] {
+        if (++pumps != 100) return;
+        drag(4, 1, 4, 3);
+        during = fen();
+    };
+    dialog.names = {write("many.pgn", many)};
+    w->zCommand(511, 0);
+    host.onPump = nullptr;
+    settle();
+    EXPECT_EQ(during, "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3");
+    EXPECT_EQ(gfile.ngames, 300);
+    // The file opened resets the board.
+    EXPECT_EQ(fen(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -");
+}
+
+TEST_F(BoardWindowTest, NoWindowWithoutAParent) {
+    start();
+    platform::CommandTarget* parent = vboard->hWparent;
+    zBoardOff(*vboard);
+    vboard->hWparent = nullptr;
+    host.clear();
+    EXPECT_EQ(zBoardOn(*vboard, Wboard, global, w->client()), 0);
+    EXPECT_EQ(boxes(), (std::vector<std::string>{"no parent for board"}));
+    EXPECT_EQ(vboard->hWnd, nullptr);
+    w->zCommand(600, 0);   // drawing without a window does nothing
+    w->zCommand(602, 0);
+    EXPECT_EQ(host.clipboardPicture.width, 0);
+    vboard->hWparent = parent;
+    EXPECT_EQ(zBoardOn(*vboard, Wboard, global, w->client()), 1);
+    EXPECT_NE(bw(), nullptr);
+}
+
 TEST_F(BoardWindowTest, PictureFileGoneBeforeASizeChange) {
     start(sample("classics.pgn"));
     playGame(1);

@@ -69,6 +69,15 @@ TEST_F(GtextTest, ScrollToLineMakesItTheThirdVisibleLineAndMarksIt) {
     EXPECT_EQ(text()->marker()->y(), ed->zLineTop(1));
 }
 
+TEST_F(GtextTest, CarriageReturnsBeforeALineFeedAreOneLineEnd) {
+    start();
+    edit().setText("[White \"Tal\"]\r\r\n\r\r\n1. e4 1-0\r\n");
+    EXPECT_EQ(edit().lineCount(), 4);
+    EXPECT_EQ(edit().line(0), "[White \"Tal\"]");
+    EXPECT_EQ(edit().line(1), "");
+    EXPECT_EQ(edit().line(2), "1. e4 1-0");
+}
+
 TEST_F(GtextTest, TypingShowsModifiedOnceAndRemovesTheMarker) {
     start(sample("classics.pgn"));
     clickLine(1);

@@ -143,6 +143,33 @@ TEST_F(PlistTest, StepsThroughAGameWithButtonsKeysAndClicks) {
     EXPECT_TRUE(rows()->hasFocus());
 }
 
+TEST_F(PlistTest, AMoveOnTheBoardMidGameEndsTheListThere) {
+    play(sample("classics.pgn"), 2);
+    ASSERT_EQ(board(), Ply(24, 1));
+    press(pl()->button(612));
+    clickPly(3, -1);   // 3... Bc5
+    // White plays c3 instead of 4. b4, as the board window asks after a drag.
+    vboard->from = {2, 1};
+    vboard->to = {2, 2};
+    w->zCommand(630, 0);
+    settle();
+    EXPECT_EQ(board(), Ply(4, 1));
+    EXPECT_EQ(playlist.zLastPly(), Mly(4, 1));
+    EXPECT_EQ(current(), Mly(4, 1));
+    EXPECT_EQ(framed(), Mly(4, 1));
+    EXPECT_EQ(shown(), std::make_pair(1, 4));
+    EXPECT_EQ(rowTexts().back(), "c3");
+    EXPECT_FALSE(pl()->button(615)->isEnabled());
+    EXPECT_FALSE(pl()->button(614)->isEnabled());
+    EXPECT_EQ(pl()->plyScroll()->maximum(), 7);
+    EXPECT_EQ(caption().substr(0, 12), "4 c3  ...   ");
+    // The old line is gone: no click reaches it, and the steps stop at c3.
+    press(pl()->button(612));
+    key(rows(), Qt::Key_End);
+    EXPECT_EQ(board(), Ply(4, 1));
+    shot("plist-board-move");
+}
+
 TEST_F(PlistTest, ClicksOutsideThePliesDoNothing) {
     play(write("short.pgn", "[White \"A\"]\n[Black \"B\"]\n[Result \"*\"]\n\n1. e4 e5 2. Nf3 *\n"));
     ASSERT_EQ(board(), Ply(2, 1));
@@ -259,6 +286,37 @@ TEST_F(PlistTest, StripSwitchesNotationLanguageAndLayout) {
     w->close();
     settle();
     EXPECT_NE(slurp((dir / "corvane.ini").string()).find("PSGWHK"), std::string::npos);
+}
+
+TEST_F(PlistTest, WithNoGameOnTheBoardKeysClicksAndTheStripMoveNothing) {
+    start();
+    ASSERT_EQ(board(), Ply(0, -1));
+    for (Qt::Key k : {Qt::Key_Right, Qt::Key_End, Qt::Key_PageDown, Qt::Key_Left, Qt::Key_Home, Qt::Key_Up}) {
+        key(rows(), k);
+        EXPECT_EQ(board(), Ply(0, -1)) << k;
+        EXPECT_EQ(current(), Mly(0, -1)) << k;
+    }
+    for (int id : {612, 613, 614, 615, 610}) press(pl()->button(id));
+    QTest::mouseClick(rows(), Qt::LeftButton, Qt::NoModifier, cell(1, 1));
+    settle();
+    EXPECT_EQ(board(), Ply(0, -1));
+    EXPECT_TRUE(rowTexts().empty());
+    EXPECT_TRUE(edit().text().empty());
+
+    rightClick();
+    PlconWindow* strip = pl()->strip();
+    ASSERT_NE(strip, nullptr);
+    for (auto [id, index] : {std::pair{370, 1}, std::pair{372, 6}, std::pair{371, 4}, std::pair{371, 1},
+                             std::pair{371, 0}}) {
+        strip->list(id)->setCurrentIndex(index);
+        emit strip->list(id)->activated(index);
+        settle();
+    }
+    EXPECT_STREQ(config.notation, "EDN");
+    EXPECT_STREQ(config.lang, "PCFTDR");
+    EXPECT_EQ(board(), Ply(0, -1));
+    EXPECT_TRUE(rowTexts().empty());
+    EXPECT_TRUE(edit().text().empty());   // "Input" shows again what was there: nothing
 }
 
 TEST_F(PlistTest, FormatListAndSaveShowTheGameInAnotherForm) {

@@ -102,7 +102,14 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    static std::string sample(const char* name) { return std::string(CORVANE_SAMPLES) + "/" + name; }
+    // A copy of a sample file of its own: the program locks the file it opens,
+    // and tests run side by side.
+    std::string sample(const char* name) {
+        const std::filesystem::path copy = dir / name;
+        std::filesystem::copy_file(std::string(CORVANE_SAMPLES) + "/" + name, copy,
+                                   std::filesystem::copy_options::overwrite_existing);
+        return copy.string();
+    }
 
     // n small PGN games, game i with White "White i".
     static std::string games(int n) {

@@ -132,13 +132,13 @@ TEST_F(Index, ReadingAGameIntoTheWindow) {
     EXPECT_EQ(views.gtext.edit.text(), "Tal - Smyslov\r\n1.e4 c6 1/2\r\n");
     EXPECT_EQ(views.gtext.format, "NTR");
 
-    // The file is gone.
+    // The file is gone from its folder: its games are still read from the file as it was opened.
     std::filesystem::remove(path);
     host.clear();
     gfile.zSetDeleted(1, 0);
-    EXPECT_EQ(gfile.zReadGame(1), 1);
-    ASSERT_EQ(boxes(), std::vector<std::string>{path + "\r\n\r\nNo such file or directory."});
-    EXPECT_EQ(host.eventsOf(platform::HostEvent::MessageBox)[0].caption, "Unable to open file");
+    EXPECT_EQ(gfile.zReadGame(1), 0);
+    EXPECT_TRUE(boxes().empty());
+    EXPECT_EQ(views.gtext.edit.text(), platform::zToCrLf(text));
 }
 
 TEST_F(Index, AGameLongerThanTheBufferIsRefusedWhole) {

@@ -91,6 +91,18 @@ TEST_F(Lines, GamesEndWhereTheirPhysicalLinesSayInTheScan) {
     }
 }
 
+TEST_F(Lines, AGameOfACrCrLfFileVerifiesInTheWindow) {
+    std::string path = write("crcr.pgn", "[White \"Tal\"]\r\r\n[Black \"Euwe\"]\r\r\n\r\r\n1. e4 e5\r\r\n2. Nf3 1-0\r\r\n");
+    ASSERT_EQ(gfile.zReadFile(path.c_str()), 0);
+    ASSERT_EQ(gfile.zReadGame(1), 0);
+    EXPECT_EQ(views.gtext.edit.lineCount(), 6);
+    EXPECT_STREQ(normal.white_player, "Tal");
+    EXPECT_STREQ(normal.black_player, "Euwe");
+    EXPECT_EQ(normal.nmoves, 2);
+    EXPECT_EQ(normal.gameresult, WHITEWIN);
+    EXPECT_EQ(ZGETERRORCOUNT(), 0);
+}
+
 TEST_F(Lines, VerifyingReadsPhysicalLines) {
     std::string longSemicolon = "2. Nf3 Nc6 ;";
     while (longSemicolon.size() < 400) longSemicolon += " Bb5 a6";

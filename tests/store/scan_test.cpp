@@ -83,7 +83,7 @@ TEST_F(Scan, EntriesOfTheSamples) {
     for (const Case& c : cases) {
         zResetStore();
         std::string path = std::string(CORVANE_SAMPLES) + "/" + c.file;
-        ASSERT_EQ(gfile.zReadFile(path.c_str()), 0) << c.file;
+        ASSERT_EQ(gfile.zReadFile(path.c_str(), FOR_READING), 0) << c.file;
         ASSERT_EQ(gfile.ngames, static_cast<int>(c.glines.size())) << c.file;
         std::string file = slurp(path);
         EXPECT_EQ(gfile.fsize, static_cast<long>(file.size()));

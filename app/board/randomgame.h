@@ -1,0 +1,12 @@
+#pragma once
+// Random legal games, written by the program's own play list: the input of
+// the benchmarks, of the golden output checks and of bench/compare.sh. The
+// same seed gives the same games on every machine.
+#include <cstdint>
+#include <random>
+#include <string>
+
+// One game of 20 to 100 moves, each play picked at random from the legal
+// plays, as a PGN game (seven tags, SAN moves in lines of at most 79
+// characters, the result), followed by an empty line. Plays it on vboard.
+std::string zRandomGame(std::mt19937& rng, long round);

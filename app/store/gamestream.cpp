@@ -1,0 +1,59 @@
+#include "gamestream.h"
+
+#include "classify.h"
+#include "gfile.h"
+#include "gtextview.h"
+#include "host.h"
+#include "parse.h"
+#include "textbuf.h"
+
+bool GameStream::zOpen(const char* fname) {
+    number_ = 0;
+    text_.clear();
+    const bool stdin_ = fname && fname[0] == '-' && fname[1] == '\0';
+    if (!(stdin_ ? in_.openStream(stdin) : in_.open(fname))) return false;
+    in_.skipBom();
+    return true;
+}
+
+bool GameStream::zNextGame() {
+    char* line = scandata.line;
+    int& len = scandata.len;
+    LineSource& src = src_;
+    // The bytes of the game are kept as they are read (the input may be a
+    // pipe): at most the span the scan records, and the line before it.
+    constexpr std::size_t keep = MAXBLOCK + 2 * MAXLINE;
+    while (!in_.eof()) {
+        text_.clear();
+        textStart_ = in_.tell();
+        in_.record(&text_, keep);
+        // The source hands a line of blanks over as an empty line.
+        if (!zReadLine(src, line, len) || len == 0) continue;
+        const long start = src.lastpos;
+        GameFormat format;
+        zIsStartOfGame(line, format);
+        zParseGame(src, 0, format);
+        in_.record(nullptr, 0);
+        long span = in_.tell() - start;
+        if (span > static_cast<long>(MAXBLOCK)) {
+            platform::host().beep();
+            platform::host().messageBox("game too big", zAppName(), platform::MB_OK);
+            span = static_cast<long>(MAXBLOCK) - 1;
+        }
+        const std::size_t from = static_cast<std::size_t>(start - textStart_);
+        text_ = from < text_.size() ? text_.substr(from, static_cast<std::size_t>(span)) : std::string();
+        ++number_;
+        return true;
+    }
+    in_.record(nullptr, 0);
+    return false;
+}
+
+int GameStream::zLoadGame() {
+    zGtextClear();
+    if (!zBytesToBuffer(text_.data(), static_cast<int>(text_.size()))) return 1;
+    zGtextShowBuffer(1);
+    zVerifyGameSyntax(1);
+    zSetStatusModified(0);
+    return 0;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The games of a file of any size, or of standard input, one at a time: the
+// batch commands read them through here, in constant memory, where the index
+// of the program stops at its 5000 games. Games are split exactly where the
+// scan splits them, and each is read into the game text window and verified
+// as selecting it in the game list does.
+#include <cstdio>
+#include <string>
+
+#include "readline.h"
+#include "textstream.h"
+
+class GameStream {
+public:
+    GameStream() = default;
+    GameStream(const GameStream&) = delete;
+    GameStream& operator=(const GameStream&) = delete;
+
+    // Opens fname, or standard input for "-"; false when it cannot be read.
+    bool zOpen(const char* fname);
+
+    // Finds the next game (the scan's pass over it: its byte span, "game too
+    // big" said as the scan says it); false when the input holds no further
+    // game. zNumber() counts the games found, from 1.
+    bool zNextGame();
+    long zNumber() const { return number_; }
+
+    // Reads the game found last into the game text window and verifies it, as
+    // Gfile::zReadGame does for an index entry: 0 done, 1 the text could not be
+    // taken (said in a message).
+    int zLoadGame();
+
+private:
+    TextStream in_;
+    FileLineSource src_{in_};  // one source for the whole input, as the scan has
+    std::string text_;     // the bytes read since the line before the game, then the game's text
+    long textStart_ = 0;   // stream offset of text_[0]
+    long number_ = 0;
+};

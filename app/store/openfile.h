@@ -1,0 +1,57 @@
+#pragma once
+// The game file held open for the life of its index. Games are read through
+// this descriptor, so they stay readable when another program moves or
+// deletes the file; an advisory lock keeps a second writer out; and what
+// identified the file when it was read tells whether it changed since.
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <ctime>
+
+// What became of the open file and its name since it was read.
+enum FileCheck {
+    FILE_SAME,      // the bytes and the name are as they were
+    FILE_CHANGED,   // another program wrote into it: the index's offsets are stale
+    FILE_REPLACED,  // the name now names another file
+    FILE_GONE,      // the name names nothing any more
+};
+
+class OpenFile {
+public:
+    OpenFile() = default;
+    ~OpenFile() { close(); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    // Opens a regular file for reading; false (errno set) when it cannot be.
+    bool open(const char* path);
+    // Takes over fd, a file of ours (the one a save has just written).
+    void adopt(int fd);
+    void close();
+    // Moves other's file into this one, closing the file this one held.
+    void take(OpenFile& other);
+    bool isOpen() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+
+    // Takes the advisory lock: false when another program holds it. A file
+    // system that has no locks counts as taken.
+    bool lock();
+
+    // Whether the bytes read are still there and path still names this file.
+    FileCheck check(const char* path) const;
+    // True when path names this very file.
+    bool isFile(const char* path) const;
+    // Reads n bytes at pos; the number read, or -1 on an error.
+    long readAt(long pos, char* buf, long n) const;
+
+private:
+    int fd_ = -1;
+    dev_t dev_ = 0;
+    ino_t ino_ = 0;
+    off_t size_ = 0;
+    timespec mtime_{};
+    void remember(const struct stat& st);
+};
+
+// True when another program holds the advisory lock on the file path names.
+bool zLockedElsewhere(const char* path);

@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# Side-by-side speed of corvane-cli against the tools our users would pick
+# otherwise, measured in one run: each pair of commands is run in turn,
+# alternating, and the medians of the whole processes are compared.
+#
+#   bench/compare.sh [--runs N] [--quick] [--cli PATH]
+#
+# Installs pgn-extract, stockfish and GNU parallel from Debian when they are
+# missing, builds a Release into build-rel/ when no corvane-cli is given, and
+# makes its own game files with corvane-cli's random game generator (5000
+# games, and 200,000 for the any-size rows; --quick leaves those out).
+# Prints one table in markdown.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+runs=7
+quick=0
+cli=
+while (($#)); do
+    case $1 in
+    --runs) runs=$2; shift 2 ;;
+    --quick) quick=1; shift ;;
+    --cli) cli=$2; shift 2 ;;
+    *) echo "usage: bench/compare.sh [--runs N] [--quick] [--cli PATH]" >&2; exit 2 ;;
+    esac
+done
+
+export PATH=$PATH:/usr/games
+need=()
+command -v pgn-extract >/dev/null || need+=(pgn-extract)
+command -v stockfish >/dev/null || need+=(stockfish)
+command -v parallel >/dev/null || need+=(parallel)
+command -v bc >/dev/null || need+=(bc)
+[[ -x /usr/bin/time ]] || need+=(time)
+if ((${#need[@]})); then
+    echo "compare: installing ${need[*]}" >&2
+    sudo=()
+    (($(id -u) == 0)) || sudo=(sudo)
+    "${sudo[@]}" apt-get install -y --no-install-recommends "${need[@]}" >&2
+fi
+
+if [[ -z $cli ]]; then
+    cli=$root/build-rel/bin/corvane-cli
+    launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    generator=()
+    command -v ninja >/dev/null && generator=(-G Ninja)
+    cmake -S . -B build-rel "${generator[@]}" "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release -DCORVANE_TESTS=OFF \
+        -DCORVANE_BENCH=OFF >/dev/null
+    cmake --build build-rel --target corvane-cli --parallel "$(nproc)" >/dev/null
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+echo "compare: making the game files" >&2
+"$cli" generate 5000 --seed 5000 > "$work/g5000.pgn"
+((quick)) || "$cli" generate 200000 --seed 200000 > "$work/g200k.pgn"
+
+# Seconds of wall time of one run of a command (its output thrown away).
+seconds() {
+    local t0 t1
+    t0=$(date +%s.%N)
+    "$@" > /dev/null 2>&1 || true
+    t1=$(date +%s.%N)
+    echo "$t1 - $t0" | bc -l
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# Peak resident memory in kB of one run.
+peakkb() { /usr/bin/time -f '%M' "$@" 2>&1 >/dev/null | tail -1; }
+
+rows=()
+# compare NAME GOAL N -- OURS... -- THEIRS...: GOAL is the highest ratio that meets it.
+compare() {
+    local name=$1 goal=$2 n=$3
+    shift 3
+    [[ $1 == -- ]] && shift
+    local ours=() theirs=()
+    while [[ $1 != -- ]]; do ours+=("$1"); shift; done
+    shift
+    theirs=("$@")
+    local a=() b=() i
+    "${ours[@]}" >/dev/null 2>&1 || true  # warm the page cache
+    "${theirs[@]}" >/dev/null 2>&1 || true
+    for ((i = 0; i < n; i++)); do
+        a+=("$(seconds "${ours[@]}")")
+        b+=("$(seconds "${theirs[@]}")")
+    done
+    local ma mb ratio met
+    ma=$(printf '%s\n' "${a[@]}" | median)
+    mb=$(printf '%s\n' "${b[@]}" | median)
+    ratio=$(echo "$ma / $mb" | bc -l)
+    met=$(echo "$ratio <= $goal" | bc -l)
+    rows+=("$(printf '| %s | %.3f s | %.3f s | %.2f | <= %s | %s |' "$name" "$ma" "$mb" "$ratio" "$goal" \
+        "$( ((met)) && echo yes || echo no)")")
+    echo "compare: $name done" >&2
+}
+
+stockfish_perft() { printf 'position startpos\ngo perft 6\nquit\n' | stockfish; }
+play_stdin() { "$cli" play - < "$1"; }
+play_parallel() {
+    parallel --pipe --recstart '[Event ' --keep-order --block 4M -j "$(nproc)" "$cli" play - < "$1"
+}
+
+g5=$work/g5000.pgn
+big=$((runs < 3 ? runs : 3))
+compare "scan, 5000 games: corvane-cli scan / grep -c -F '[Event'" 2 "$runs" \
+    -- "$cli" scan "$g5" -- grep -c -F '[Event' "$g5"
+compare "play, 5000 games: corvane-cli play / pgn-extract -r -s" 0.5 "$runs" \
+    -- "$cli" play "$g5" -- pgn-extract -r -s "$g5"
+compare "verify, 5000 games: corvane-cli verify / pgn-extract -r -s" 0.5 "$runs" \
+    -- "$cli" verify "$g5" -- pgn-extract -r -s "$g5"
+compare "perft 6: corvane-cli perft 6 / stockfish go perft 6" 2 "$runs" \
+    -- "$cli" perft 6 -- stockfish_perft
+if ((!quick)); then
+    g2=$work/g200k.pgn
+    compare "play, 200,000 games from stdin: corvane-cli play - / pgn-extract -r -s" 0.5 "$big" \
+        -- play_stdin "$g2" -- pgn-extract -r -s "$g2"
+    compare "play, 200,000 games: through parallel on $(nproc) cores / one corvane-cli play -" 1 "$big" \
+        -- play_parallel "$g2" -- play_stdin "$g2"
+    small=$(peakkb "$cli" play "$g5")
+    large=$(peakkb "$cli" play "$g2")
+    ratio=$(echo "$large / $small" | bc -l)
+    rows+=("$(printf '| peak memory of play: 200,000 games / 5000 games | %d kB | %d kB | %.2f | <= 1.1 | %s |' \
+        "$large" "$small" "$ratio" "$( (($(echo "$ratio <= 1.1" | bc -l))) && echo yes || echo no)")")
+    small=$(peakkb "$cli" verify "$g5")
+    large=$(peakkb "$cli" verify "$g2")
+    ratio=$(echo "$large / $small" | bc -l)
+    rows+=("$(printf '| peak memory of verify: 200,000 games / 5000 games | %d kB | %d kB | %.2f | <= 1.1 | %s |' \
+        "$large" "$small" "$ratio" "$( (($(echo "$ratio <= 1.1" | bc -l))) && echo yes || echo no)")")
+fi
+
+echo
+rowsnote=""
+((quick)) || rowsnote=" ($big for the 200,000-game rows)"
+echo "Medians of $runs alternating runs$rowsnote, load average $(cut -d' ' -f1-3 /proc/loadavg) at the end, $(nproc) cores."
+echo
+echo "| comparison | ours | theirs | ratio | goal | met |"
+echo "|---|---|---|---|---|---|"
+printf '%s\n' "${rows[@]}"

@@ -1,0 +1,357 @@
+// No save loses a game: the temporary file, the backup, the file changed or
+// moved by another program, the lock against a second writer, and a save
+// killed at every step.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "edittest.h"
+#include "fnames.h"
+#include "savesteps.h"
+
+namespace {
+
+using Safety = EditTest;
+using V = std::vector<std::string>;
+using platform::IDNO;
+using platform::IDOK;
+using platform::IDYES;
+
+// The first text, for a failure's message.
+std::string first(const V& texts) { return texts.empty() ? "(none)" : texts[0]; }
+
+bool has(const V& texts, const std::string& part) {
+    for (const std::string& t : texts) {
+        if (t.find(part) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// Installs a save-step hook for the life of the object.
+struct StepHook {
+    explicit StepHook(SaveStepHook h) { old = zSetSaveStepHook(std::move(h)); }
+    ~StepHook() { zSetSaveStepHook(old); }
+    SaveStepHook old;
+};
+
+// The names in dir, sorted.
+std::set<std::string> names(const std::filesystem::path& dir) {
+    std::set<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) out.insert(e.path().filename().string());
+    return out;
+}
+
+TEST_F(Safety, TheTemporaryFileIsFreshOwnerOnlyAndNeverFollowsALink) {
+    const std::string path = open("f.pgn", games(3));
+    ::chmod(path.c_str(), 0644);
+    // A user's own file with the old fixed name, and a link with it into another folder.
+    const std::string mine = write("f.tmp", "my own notes");
+    std::filesystem::create_directory(dir / "elsewhere");
+    const std::string victim = write("elsewhere/victim.txt", "not to be touched");
+    std::filesystem::create_symlink(victim, dir / "f.pgn.tmp");
+    std::filesystem::create_symlink(victim, dir / "f.tmp.tmp");
+
+    std::vector<unsigned> modes;   // of the files that are not the user's while the games are written
+    StepHook hook([&](SaveStep s) {
+        if (s == SaveStep::Written) {
+            for (const std::string& n : names(dir)) {
+                struct stat st;
+                if (n != "f.pgn" && ::lstat((dir / n).c_str(), &st) == 0 && S_ISREG(st.st_mode) && n != "f.tmp")
+                    modes.push_back(st.st_mode & 0777);
+            }
+        }
+        return 0;
+    });
+    ASSERT_EQ(gfile.zDeleteGame(2), 1);
+    ASSERT_EQ(gfile.zSaveFileRequested(), 0);
+    EXPECT_EQ(slurp(path), pgn("g1", "x") + "\r\n" + pgn("g3", "x"));
+    EXPECT_EQ(slurp(mine), "my own notes");
+    EXPECT_EQ(slurp(victim), "not to be touched");
+    EXPECT_EQ(modes, std::vector<unsigned>{0600u});
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    // Nothing is left behind but the file, its backup and what was there before.
+    EXPECT_EQ(names(dir), (std::set<std::string>{"elsewhere", "f._gn", "f.pgn", "f.pgn.tmp", "f.tmp", "f.tmp.tmp"}));
+}
+
+TEST_F(Safety, AFileOpenedThroughALinkIsSavedWhereTheLinkPoints) {
+    std::filesystem::create_directory(dir / "real");
+    const std::string real = write("real/f.pgn", games(3));
+    std::filesystem::create_symlink(real, dir / "link.pgn");
+    const std::string link = (dir / "link.pgn").string();
+    ASSERT_EQ(gfile.zReadFile(link.c_str()), 0);
+    ASSERT_EQ(gfile.zDeleteGame(1), 1);
+    ASSERT_EQ(gfile.zSaveFileRequested(), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(slurp(real), pgn("g2", "x") + "\r\n" + pgn("g3", "x"));
+    EXPECT_EQ(slurp((dir / "real" / "f._gn").string()), games(3));
+    // And again: the name still stands for the file the list reads.
+    ASSERT_EQ(gfile.zDeleteGame(1), 1);
+    ASSERT_EQ(gfile.zSaveFileRequested(), 0);
+    EXPECT_EQ(slurp(real), pgn("g3", "x"));
+}
+
+TEST_F(Safety, AFileChangedOnDiskIsNeverSavedOverNorReadFromOldPlaces) {
+    struct Case {
+        const char* what;
+        int answer;   // to the question that offers to open the file again
+    } cases[] = {{"No keeps the list", IDNO}, {"Yes opens the file again", IDYES}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = open("f.pgn", games(3));
+        ASSERT_EQ(gfile.zDeleteGame(1), 1);
+        // Another program rewrites the file in place: one more game, the others moved.
+        const std::string theirs = pgn("t0", "x") + "\n" + games(3);
+        write("f.pgn", theirs);
+        host.clear();
+        host.answers = {c.answer};
+        EXPECT_EQ(gfile.zSaveFileRequested(), 4);
+        EXPECT_TRUE(has(boxes(), "changed by another program")) << first(boxes());
+        EXPECT_EQ(slurp(path), theirs);
+        EXPECT_FALSE(exists((dir / "f._gn").string()));
+        if (c.answer == IDNO) {
+            EXPECT_EQ(gfile.modified, 1);
+            EXPECT_EQ(order(), (V{"g1", "g2", "g3"}));
+            // Reading a game from its old place is refused the same way, not shown cut.
+            host.clear();
+            host.answers = {IDNO};
+            EXPECT_EQ(gfile.zReadGame(2), 1);
+            EXPECT_TRUE(has(boxes(), "changed by another program"));
+            EXPECT_EQ(views.gtext.edit.text(), "");
+            // Save As cannot find the file's games either.
+            dialog.answers = {{(dir / "other.pgn").string(), 0}};
+            host.answers = {IDNO};
+            EXPECT_EQ(gfile.zSaveAsRequested(), 4);
+            EXPECT_FALSE(exists((dir / "other.pgn").string()));
+        } else {
+            EXPECT_EQ(gfile.modified, 0);
+            EXPECT_EQ(order(), (V{"t0", "g1", "g2", "g3"}));
+        }
+        gfile.zReset();
+    }
+}
+
+TEST_F(Safety, AFileMovedOrDeletedStillSavesEveryGameUnderAName) {
+    for (const char* how : {"moved", "deleted", "replaced"}) {
+        SCOPED_TRACE(how);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        const std::string path = open("f.pgn", games(3));
+        ASSERT_EQ(gfile.zAddGame(typed(pgn("new", "y"))), 1);
+        const std::string how_s = how;
+        if (how_s == "moved") std::filesystem::rename(path, dir / "g.pgn");
+        if (how_s == "deleted") std::filesystem::remove(path);
+        if (how_s == "replaced") {
+            write("theirs.pgn", games(1));
+            std::filesystem::rename(dir / "theirs.pgn", path);
+        }
+        // Save under the old name does not write over or bring back what another program did.
+        host.clear();
+        host.answers = {IDNO};
+        EXPECT_EQ(gfile.zSaveFileRequested(), 4);
+        EXPECT_TRUE(has(boxes(), how_s == "replaced" ? "replaced" : "moved or deleted")) << first(boxes());
+        EXPECT_EQ(exists(path), how_s == "replaced");
+        if (how_s == "replaced") {
+            EXPECT_EQ(slurp(path), games(1));
+        }
+        // The games are still read from the file as it was opened.
+        ASSERT_EQ(gfile.zReadGame(2), 0);
+        EXPECT_EQ(views.gtext.edit.text(), platform::zToCrLf(pgn("g2", "x")));
+        const std::string other = (dir / "other.pgn").string();
+        dialog.answers = {{other, 0}};
+        ASSERT_EQ(gfile.zSaveAsRequested(), 0);
+        EXPECT_EQ(slurp(other), pgn("g1", "x") + "\r\n" + pgn("g2", "x") + "\r\n" + pgn("g3", "x") + "\r\n" +
+                                    platform::zToCrLf(pgn("new", "y")) + "\r\n");
+        EXPECT_EQ(gfile.filename, other);
+        gfile.zReset();
+    }
+}
+
+TEST_F(Safety, ABackupNameIsReadOnlyOnEveryOpenAndNeverItsOwnBackup) {
+    const std::string backup = write("f._gn", games(3));
+    ::chmod(backup.c_str(), 0600);
+    ASSERT_EQ(gfile.zReadFile(backup.c_str()), 0);   // as the command line opens it
+    EXPECT_EQ(gfile.readonly, 1);
+    EXPECT_EQ(views.glist.msg2.substr(views.glist.msg2.size() - 6), ",  r/o");
+    // Even made writable by hand, its save would delete it to make its own backup.
+    gfile.readonly = 0;
+    ASSERT_EQ(gfile.zDeleteGame(1), 1);
+    host.clear();
+    EXPECT_NE(gfile.zSaveFileRequested(), 0);
+    EXPECT_EQ(captions(), V{backup});
+    EXPECT_EQ(boxes(), V{"Cannot save to a backup file"});
+    EXPECT_EQ(slurp(backup), games(3));
+    struct stat st;
+    ASSERT_EQ(::stat(backup.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(Safety, SaveAsOntoAnIncompleteListIsRefused) {
+    const std::string path = open("f.pgn", games(4));
+    // A scan cancelled after two games.
+    host.onPump = [] {
+        if (gfile.ngames == 2) gfile.CANCELIO = 1;
+    };
+    ASSERT_EQ(gfile.zReadFile(path.c_str()), 2);
+    host.onPump = nullptr;
+    ASSERT_EQ(gfile.ngames, 2);
+    ASSERT_EQ(gfile.zDeleteGame(1), 1);
+    const std::string other = (dir / "other.pgn").string();
+    dialog.answers = {{path, 1}, {other, 0}};
+    host.clear();
+    host.answers = {IDOK, IDOK};
+    ASSERT_EQ(gfile.zSaveAsRequested(), 0);
+    EXPECT_TRUE(has(boxes(), "only the first 2 games")) << first(boxes());
+    EXPECT_EQ(dialog.requests.size(), 2u);   // asked for another name
+    EXPECT_EQ(slurp(path), games(4));
+    EXPECT_EQ(slurp(other), pgn("g2", "x"));
+}
+
+TEST_F(Safety, ASecondOpenerGetsTheFileReadOnly) {
+    const std::string path = write("f.pgn", games(3));
+    // Another copy of the program holds the file.
+    const int other = ::open(path.c_str(), O_RDONLY);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    host.clear();
+    ASSERT_EQ(gfile.zReadFile(path.c_str()), 0);
+    EXPECT_EQ(gfile.readonly, 1);
+    EXPECT_TRUE(has(boxes(), "in use by another")) << first(boxes());
+    ASSERT_EQ(gfile.zDeleteGame(1), 1);
+    EXPECT_EQ(gfile.zSaveFileRequested(), 5);
+    // Save As onto it is refused as well, and asks for another name.
+    gfile.zReset();
+    open("g.pgn", games(2));
+    gfile.zDeleteGame(1);
+    dialog.answers = {{path, 1}};
+    host.clear();
+    host.answers = {IDOK, IDOK};
+    EXPECT_EQ(gfile.zSaveAsRequested(), 3);
+    EXPECT_TRUE(has(boxes(), "in use by another"));
+    EXPECT_EQ(slurp(path), games(3));
+    ::close(other);
+
+    // Once it is free it opens for writing, and this copy's hold keeps the next one out.
+    ASSERT_EQ(gfile.zReadFile(path.c_str()), 0);
+    EXPECT_EQ(gfile.readonly, 0);
+    const int third = ::open(path.c_str(), O_RDONLY);
+    EXPECT_NE(::flock(third, LOCK_EX | LOCK_NB), 0);
+    // ... also after a save has put a new file in its place.
+    ASSERT_EQ(gfile.zDeleteGame(1), 1);
+    ASSERT_EQ(gfile.zSaveFileRequested(), 0);
+    const int fourth = ::open(path.c_str(), O_RDONLY);
+    EXPECT_NE(::flock(fourth, LOCK_EX | LOCK_NB), 0);
+    ::close(third);
+    ::close(fourth);
+}
+
+// ---- a save interrupted at every step ----
+
+// Kills a save in a child process at `step`; returns the child's exit status.
+int saveKilledAt(SaveStep step) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        zSetSaveStepHook([step](SaveStep s) {
+            if (s == step) ::_exit(42);
+            return 0;
+        });
+        gfile.zSaveFileRequested();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(Safety, ASaveKilledAtAnyStepLosesNoGame) {
+    struct Case {
+        const char* what;
+        SaveStep step;
+        bool replaced;   // the file holds the new games
+    } cases[] = {
+        {"temporary file created", SaveStep::Created, false},
+        {"games written", SaveStep::Written, false},
+        {"synced", SaveStep::Synced, false},
+        {"backup made", SaveStep::BackupMade, false},
+        {"renamed", SaveStep::Renamed, true},
+    };
+    const std::string added = pgn("new", "y");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        const std::string path = open("f.pgn", games(3));
+        const std::string old = slurp(path);
+        const std::string older = write("f._gn", "an older backup");
+        ASSERT_EQ(gfile.zDeleteGame(2), 1);
+        ASSERT_EQ(gfile.zAddGame(typed(added)), 1);
+        const std::string saved = pgn("g1", "x") + "\r\n" + pgn("g3", "x") + "\r\n" + platform::zToCrLf(added) + "\r\n";
+
+        ASSERT_EQ(saveKilledAt(c.step), 42);
+        // Every game of the file is in the file or in the backup, and the
+        // file is whole: the old one or the new one.
+        const std::string now = slurp(path), backup = slurp((dir / "f._gn").string());
+        EXPECT_EQ(now, c.replaced ? saved : old);
+        if (now != old) {
+            EXPECT_EQ(backup, old);
+        }
+        // A stray temporary file is the owner's alone, under a name no save reuses.
+        std::vector<std::string> strays;
+        for (const std::string& n : names(dir)) {
+            if (n == "f.pgn" || n == "f._gn") continue;
+            strays.push_back(n);
+            struct stat st;
+            ASSERT_EQ(::stat((dir / n).c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 077, 0u) << n;
+            EXPECT_NE(n, "f.tmp");
+        }
+        EXPECT_LE(strays.size(), 1u);
+
+        // A later save (this copy never saw the child's save) opens the file
+        // anew and saves past the stray file without touching it.
+        gfile.zReset();
+        ASSERT_EQ(gfile.zReadFile(path.c_str()), 0);
+        std::vector<std::string> strayBytes;
+        for (const std::string& n : strays) strayBytes.push_back(slurp((dir / n).string()));
+        ASSERT_EQ(gfile.zDeleteGame(1), 1);
+        ASSERT_EQ(gfile.zSaveFileRequested(), 0);
+        EXPECT_EQ(slurp((dir / "f._gn").string()), now);
+        for (std::size_t i = 0; i < strays.size(); ++i) EXPECT_EQ(slurp((dir / strays[i]).string()), strayBytes[i]);
+        (void)older;
+        gfile.zReset();
+    }
+}
+
+TEST_F(Safety, AFailedWriteLeavesFileAndIndexAsTheyWere) {
+    const std::string path = open("f.pgn", games(3));
+    write("f._gn", "an older backup");
+    ASSERT_EQ(gfile.zDeleteGame(2), 1);
+    ASSERT_EQ(gfile.zAddGame(typed(pgn("new", "y"))), 1);
+    const long fsize = gfile.fsize;
+    for (SaveStep failing : {SaveStep::Write, SaveStep::Synced}) {
+        StepHook hook([failing](SaveStep s) { return s == failing ? ENOSPC : 0; });
+        host.clear();
+        EXPECT_EQ(gfile.zSaveFileRequested(), 4);
+        EXPECT_EQ(captions(), V{"Unable to write file"});
+        EXPECT_EQ(slurp(path), games(3));
+        EXPECT_EQ(slurp((dir / "f._gn").string()), "an older backup");
+        EXPECT_EQ(names(dir), (std::set<std::string>{"f._gn", "f.pgn"}));
+        EXPECT_EQ(gfile.modified, 1);
+        EXPECT_EQ(gfile.fsize, fsize);
+        EXPECT_EQ(order(), (V{"g1", "g2", "g3", "new"}));
+        EXPECT_NE(gfile.zIsDeleted(2), 0);
+        EXPECT_NE(zBlockText(zInxEntry(4)->hBlock), nullptr);
+    }
+}
+
+}  // namespace

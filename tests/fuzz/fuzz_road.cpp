@@ -1,0 +1,87 @@
+// The whole road of a game file: the bytes are scanned as a file, then every
+// indexed game is read into the game text window, verified, played onto the
+// board and exported in every format.
+// Properties: the index covers every byte that is not blank between games;
+// a game's byte range reads back exactly its text; errors name places inside
+// the text; the plies replay to the same position; every export reads back to
+// the same plies.
+#include <string>
+
+#include "fuzzsupport.h"
+#include "classify.h"
+#include "gfile.h"
+#include "memory/memoryedit.h"
+
+using namespace fuzz;
+
+namespace {
+
+// Games past this many are scanned but not played: the road of one game is
+// what is exercised, and a file of hundreds of tiny games would only be slow.
+constexpr int MAXPLAYED = 8;
+// Each game is read back from two ways of export, a different pair for each
+// game; fuzz_movetext reads one game back from all of them.
+constexpr int WAYSPERGAME = 2;
+
+// The bytes outside every game: a UTF-8 byte-order mark at the start, blanks
+// and line ends between games, a DOS end-of-file byte at the end.
+void zCheckIndex(const std::string& bytes) {
+    std::size_t covered = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    bool cut = false;
+    for (int n = 1; n <= gfile.ngames; ++n) {
+        const tagTextGame* e = zInxEntry(n);
+        const std::string where = "game " + std::to_string(n) + " at " + std::to_string(e->startpos) + " size " +
+                                  std::to_string(e->size) + " of\n" + zShow(bytes);
+        FUZZ_CHECK(e->startpos >= 0 && e->size >= 0, where);
+        const std::size_t start = static_cast<std::size_t>(e->startpos);
+        const std::size_t end = start + static_cast<std::size_t>(e->size);
+        FUZZ_CHECK(start >= covered && end <= bytes.size(), where);
+        if (!cut) {
+            for (std::size_t i = covered; i < start; ++i) {
+                FUZZ_CHECK(zIsBlank(bytes[i]), where + "\nbyte " + std::to_string(i) + " belongs to no game");
+            }
+        }
+        cut = e->status & GAME_CUT;
+        covered = end;
+    }
+    // A DOS end-of-file byte ends the file.
+    std::size_t end = bytes.size();
+    if (end > covered && bytes[end - 1] == '\x1A') --end;
+    if (!cut) {
+        for (std::size_t i = covered; i < end; ++i) {
+            FUZZ_CHECK(zIsBlank(bytes[i]), "byte " + std::to_string(i) + " after the last game belongs to no game:\n" +
+                                               zShow(bytes));
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Session& s = Session::get();
+    s.reset();
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::string path = zWriteTemp("games.pgn", data, size);
+    FUZZ_CHECK(gfile.zReadFile(path.c_str()) != 1, "the scan could not open " + path);
+    zCheckIndex(bytes);
+
+    for (int n = 1; n <= gfile.ngames && n <= MAXPLAYED; ++n) {
+        const tagTextGame e = *zInxEntry(n);
+        if (gfile.zReadGame(n) != 0) continue;
+        // The window shows the game's bytes with its line ends; the text
+        // buffer ends a text at its first NUL.
+        std::string text = bytes.substr(static_cast<std::size_t>(e.startpos), static_cast<std::size_t>(e.size));
+        text.resize(strnlen(text.c_str(), text.size()));
+        FUZZ_CHECK(s.edit().text() == platform::zToCrLf(text),
+                   "game " + std::to_string(n) + " reads back as\n" + zShow(s.edit().text()) + "\ninstead of\n" +
+                       zShow(text));
+        zCheckErrorsInText(s.edit());
+
+        const tagPlayed played = zPlayWindow();
+        zCheckErrorsInText(s.edit());
+        if (!played.verified) continue;
+        zCheckReplay(played);
+        zCheckExports(played, WAYSPERGAME * (n - 1), WAYSPERGAME);
+    }
+    return 0;
+}
