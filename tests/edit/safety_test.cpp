@@ -182,7 +182,7 @@ TEST_F(Safety, ABackupNameIsReadOnlyOnEveryOpenAndNeverItsOwnBackup) {
     ::chmod(backup.c_str(), 0600);
     ASSERT_EQ(gfile.zReadFile(backup.c_str()), 0);   // as the command line opens it
     EXPECT_EQ(gfile.readonly, 1);
-    EXPECT_EQ(views.glist.msg2.substr(views.glist.msg2.size() - 6), ",  r/o");
+    EXPECT_TRUE(views.glist.msg2.ends_with(",  r/o (backup file)")) << views.glist.msg2;
     // Even made writable by hand, its save would delete it to make its own backup.
     gfile.readonly = 0;
     ASSERT_EQ(gfile.zDeleteGame(1), 1);
@@ -343,6 +343,8 @@ TEST_F(Safety, AFailedWriteLeavesFileAndIndexAsTheyWere) {
         host.clear();
         EXPECT_EQ(gfile.zSaveFileRequested(), 4);
         EXPECT_EQ(captions(), V{"Unable to write file"});
+        // The text names the file the user chose and the system's reason, never the temporary file.
+        EXPECT_EQ(boxes(), V{path + "\r\n\r\nNo space left on device."});
         EXPECT_EQ(slurp(path), games(3));
         EXPECT_EQ(slurp((dir / "f._gn").string()), "an older backup");
         EXPECT_EQ(names(dir), (std::set<std::string>{"f._gn", "f.pgn"}));
