@@ -150,6 +150,26 @@ TEST_F(DesktopTest, CtrlDelErasesAllAsTheMenuSays) {
     EXPECT_EQ(gfile.selgame, -1);   // the text is no game's any more
 }
 
+TEST_F(DesktopTest, CtrlCCopiesWithTheLineEndsOfTheCopyButton) {
+    start(sample("classics.pgn"));
+    clickLine(1);
+    QWidget* ed = text()->editWidget();
+    ed->setFocus();
+    for (int id : {532, 0}) {
+        SCOPED_TRACE(id ? "button" : "Ctrl+C");
+        host.clipboard.reset();
+        edit().setSelection(0, -1);
+        if (id) {
+            w->zCommand(id, 0);
+        } else {
+            key(ed, Qt::Key_C, Qt::ControlModifier);
+        }
+        ASSERT_TRUE(host.clipboard.has_value());
+        EXPECT_EQ(*host.clipboard, edit().text());
+        EXPECT_NE(host.clipboard->find("\r\n"), std::string::npos);
+    }
+}
+
 // WCAG contrast of two colours of the list (0x00BBGGRR).
 double contrast(unsigned long a, unsigned long b) {
     auto lum = [](unsigned long c) {
