@@ -147,6 +147,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string file = input.substr(0, mark);
     const std::string ops = mark == std::string::npos ? "s" : input.substr(mark + MARKER.size());
     const std::string path = zWriteTemp("games.pgn", reinterpret_cast<const uint8_t*>(file.data()), file.size());
+    // A NUL byte makes it no text file: refused with a message, nothing to edit.
+    if (file.find('\0') != std::string::npos) {
+        FUZZ_CHECK(gfile.zReadFile(path.c_str()) == 1, "a file with NUL bytes was opened: " + path);
+        zSetFopenDialog(old);
+        return 0;
+    }
     FUZZ_CHECK(gfile.zReadFile(path.c_str()) != 1, "the scan could not open " + path);
 
     platform::EditControl* edit = &s.edit();

@@ -62,6 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     s.reset();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const std::string path = zWriteTemp("games.pgn", data, size);
+    // A NUL byte makes it no text file: refused with a message, nothing indexed.
+    if (bytes.find('\0') != std::string::npos) {
+        FUZZ_CHECK(gfile.zReadFile(path.c_str()) == 1, "a file with NUL bytes was opened: " + path);
+        return 0;
+    }
     FUZZ_CHECK(gfile.zReadFile(path.c_str()) != 1, "the scan could not open " + path);
     zCheckIndex(bytes);
 
