@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "filestyle.h"
 #include "fuzzsupport.h"
 #include "fixedstr.h"
 #include "fnames.h"
@@ -49,8 +48,7 @@ std::vector<std::string> zListTexts(const std::string& filebytes) {
         const tagTextGame* e = zInxEntry(n);
         if (e->status & GAME_DELETED) continue;
         if (e->hBlock) {
-            // A block holds no line end at its end: the save puts the file's own.
-            texts.push_back(std::string(zBlockText(e->hBlock)) + filestyle.lineEnd());
+            texts.emplace_back(zBlockText(e->hBlock));
         } else {
             FUZZ_CHECK(e->startpos >= 0 && e->startpos + e->size <= static_cast<long>(filebytes.size()),
                        "game " + std::to_string(n) + " lies outside its file");
