@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QLabel>
 #include <QLocalSocket>
 #include <QMenu>
 #include <QMenuBar>
@@ -32,7 +33,10 @@ TEST_F(MainWindowTest, StartsOnTheCommandLineFileAndListsItsGames) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("classics.pgn - Chess Corvane for Windows, 2.0"));
     EXPECT_EQ(global.hWmain, w.get());
     EXPECT_EQ(gfile.ngames, 3);
-    EXPECT_EQ(list()->msg(1)->text().toStdString(), "Current file:  " + file);   // it fits
+    // The copy's folder is long: the line may elide it, never the file name, and the tool tip has it all.
+    const QLabel* msg1 = list()->msg(1);
+    EXPECT_TRUE(msg1->text().endsWith(QStringLiteral("/classics.pgn"))) << msg1->text().toStdString();
+    EXPECT_EQ((msg1->toolTip().isEmpty() ? msg1->text() : msg1->toolTip()).toStdString(), "Current file:  " + file);
     EXPECT_EQ(list()->msg(2)->text().toStdString(), "Size: 1234 bytes,  Games: 3,  r/w");
     EXPECT_EQ(std::string(config.mrulist[0]), file);
     // The game list is the active pane and has the keyboard focus.
