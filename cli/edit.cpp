@@ -16,6 +16,7 @@
 #include "fopendlg.h"
 #include "gfile.h"
 #include "memviews.h"
+#include "openreason.h"
 
 namespace {
 
@@ -176,6 +177,7 @@ int zRunEdit(const std::vector<std::string>& args) {
             } else {
                 result = gfile.zSaveFileRequested();
             }
+            if (result == 0) zShowSizeWritten();
         }
     }
     std::printf("%s\n%s\n", views.glist.msg1.c_str(), views.glist.msg2.c_str());

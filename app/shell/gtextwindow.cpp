@@ -103,10 +103,13 @@ int GameTextEdit::zLineTop(int line) const {
 }
 
 bool GameTextEdit::event(QEvent* e) {
-    // Ctrl+Del is the menu's Erase All, not a word deleted in the text.
+    // Ctrl+Del is the menu's Erase All, not a word deleted in the text; Ctrl+C
+    // and Ctrl+X are the menu's Copy and Cut, so the clipboard gets the same
+    // line ends from the keys as from the buttons and the export.
     if (e->type() == QEvent::ShortcutOverride) {
         const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Delete && k->modifiers() == Qt::ControlModifier) {
+        const int key = k->key();
+        if ((key == Qt::Key_Delete || key == Qt::Key_C || key == Qt::Key_X) && k->modifiers() == Qt::ControlModifier) {
             e->ignore();
             return false;
         }

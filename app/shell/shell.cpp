@@ -16,6 +16,7 @@
 #include "host.h"
 #include "panelkit.h"
 #include "parse.h"
+#include "openreason.h"
 #include "playlist.h"
 #include "plistcmds.h"
 #include "shelldialogs.h"
@@ -140,11 +141,8 @@ void zCmdOpen(int, intptr_t) {
 void zCmdSave(int id, intptr_t) {
     // The store renews the list after a save: the selection follows its game.
     FileIOOff off;
-    if (id == 512) {
-        gfile.zSaveFileRequested();
-    } else {
-        gfile.zSaveAsRequested();
-    }
+    const int r = id == 512 ? gfile.zSaveFileRequested() : gfile.zSaveAsRequested();
+    if (r == 0) zShowSizeWritten();
 }
 
 void zCmdOpenRecent(int id, intptr_t) {

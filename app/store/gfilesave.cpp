@@ -27,6 +27,7 @@
 #include "glistview.h"
 #include "gtextview.h"
 #include "host.h"
+#include "openreason.h"
 #include "savesteps.h"
 #include "shellview.h"
 
@@ -49,9 +50,8 @@ int zBox(const std::string& text, const std::string& caption, unsigned flags) {
 // Every failure of a save is told here: the name of the file concerned, what
 // could not be done, and the system's reason (errno, 0 when there is none).
 void zSaveFailed(const std::string& name, const char* caption, int err) {
-    (void)err;
     platform::host().beep();
-    zBox(name, caption, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    zBox(zWithReason(name, zSystemReason(err)), caption, platform::MB_OK | platform::MB_ICONEXCLAMATION);
 }
 
 // The most recently used file, "" when there is none.

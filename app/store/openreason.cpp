@@ -36,6 +36,13 @@ std::string zCannotOpen(const char* fname) {
     return {};
 }
 
+void zShowSizeWritten() {
+    struct stat st;
+    if (gfile.state != OPENED || ::stat(gfile.filename, &st) != 0) return;
+    gfile.fsize = static_cast<int32_t>(st.st_size);
+    gfile.zUpdateMsg2();
+}
+
 std::string zReadOnlyWhy() {
     if (!gfile.readonly || gfile.state == CLOSED || gfile.state == NEW) return {};
     if (zIsBackupFile(gfile.filename)) return " (backup file)";

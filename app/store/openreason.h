@@ -11,6 +11,9 @@ std::string zCannotOpen(const char* fname);
 std::string zWithReason(const std::string& name, const std::string& reason);
 // The reason the system gives for errno err ("" for 0).
 std::string zSystemReason(int err);
+// After a save: the status line shows the size the file has now, not the
+// sum the edits kept (which misses line ends the save added).
+void zShowSizeWritten();
 // Why the open file is read-only, as the status line shows it after "r/o"
 // (" (backup file)", " (scan cancelled)", ...); "" when no reason is known.
 std::string zReadOnlyWhy();

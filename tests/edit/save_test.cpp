@@ -117,7 +117,7 @@ TEST_F(Save, AFullDiskFailsTheSave) {
     ASSERT_EQ(gfile.zAddGame(typed(pgn("new", "y"))), 1);
     host.clear();
     EXPECT_EQ(gfile.zSaveFile("/dev/full"), 0);
-    EXPECT_EQ(boxes(), V{"/dev/full"});
+    EXPECT_EQ(boxes(), V{"/dev/full\r\n\r\nNo space left on device."});
     EXPECT_EQ(captions(), V{"Unable to write file"});
     EXPECT_EQ(gfile.state, OPENED);
     EXPECT_EQ(gfile.modified, 1);

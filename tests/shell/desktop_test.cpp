@@ -150,6 +150,26 @@ TEST_F(DesktopTest, CtrlDelErasesAllAsTheMenuSays) {
     EXPECT_EQ(gfile.selgame, -1);   // the text is no game's any more
 }
 
+TEST_F(DesktopTest, CtrlCCopiesWithTheLineEndsOfTheCopyButton) {
+    start(sample("classics.pgn"));
+    clickLine(1);
+    QWidget* ed = text()->editWidget();
+    ed->setFocus();
+    for (int id : {532, 0}) {
+        SCOPED_TRACE(id ? "button" : "Ctrl+C");
+        host.clipboard.reset();
+        edit().setSelection(0, -1);
+        if (id) {
+            w->zCommand(id, 0);
+        } else {
+            key(ed, Qt::Key_C, Qt::ControlModifier);
+        }
+        ASSERT_TRUE(host.clipboard.has_value());
+        EXPECT_EQ(*host.clipboard, edit().text());
+        EXPECT_NE(host.clipboard->find("\r\n"), std::string::npos);
+    }
+}
+
 // WCAG contrast of two colours of the list (0x00BBGGRR).
 double contrast(unsigned long a, unsigned long b) {
     auto lum = [](unsigned long c) {
@@ -227,6 +247,22 @@ TEST_F(DesktopTest, ALaterCopyHandsItsFileOver) {
 }  // namespace
 
 namespace {
+
+TEST_F(DesktopTest, AfterASaveTheStatusShowsTheSizeWritten) {
+    // Line feeds only, and a last game without a line end: the save adds bytes the edits never counted.
+    std::string bytes = games(3);
+    bytes.pop_back();
+    const std::string file = write("lf.pgn", bytes);
+    start(file);
+    clickLine(1);
+    edit().setText("[White \"Changed\"]\r\n\r\n1. d4 d5 1-0\r\n");
+    press(text()->button(546));
+    w->zCommand(512, 0);
+    settle();
+    ASSERT_EQ(gfile.modified, 0);
+    EXPECT_EQ(list()->msg(2)->text().toStdString(),
+              "Size: " + std::to_string(std::filesystem::file_size(file)) + " bytes,  Games: 3,  r/w");
+}
 
 TEST_F(DesktopTest, AReadOnlyFileSaysWhyInItsStatusLine) {
     start();
