@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "global.h"
-#include "mainwindow.h"
+#include "shell/mainwindow.h"
 #include "qt/qthost.h"
-#include "qt/singlecopy.h"
+#include "shell/qt/singlecopy.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "boardcore.h"
+#include "board/boardcore.h"
 #include "chessrules.h"
-#include "gfile.h"
+#include "store/gfile.h"
 #include "memory/memoryhost.h"
-#include "memviews.h"
+#include "store/memviews.h"
 #include "playlist.h"
-#include "randomgame.h"
+#include "board/randomgame.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "gfile.h"
+#include "store/gfile.h"
 #include "memory/memoryhost.h"
-#include "memviews.h"
+#include "store/memviews.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "clihost.h"
 #include "fixedstr.h"
 #include "fopendlg.h"
-#include "gfile.h"
-#include "memviews.h"
-#include "openreason.h"
+#include "store/gfile.h"
+#include "store/memviews.h"
+#include "store/openreason.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "boardcore.h"
+#include "board/boardcore.h"
 #include "clicommand.h"
 #include "clihost.h"
-#include "export.h"
-#include "gfile.h"
-#include "memviews.h"
+#include "formats/export.h"
+#include "store/gfile.h"
+#include "store/memviews.h"
 #include "playrun.h"
 
 namespace {
@@ -95,7 +95,7 @@ int zRunExport(const std::vector<std::string>& args) {
                          r.caption.c_str(), zOneLine(r.text).c_str());
             whole = false;
         }
-        zExportGame(views.gtext.edit, o.format, o.config, o.columnar);
+        zExportGame(*vboard, views.gtext.edit, o.format, o.config, o.columnar);
         if (!first) std::printf("\n");
         first = false;
         zPrintEdit(views.gtext.edit);

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "boardcore.h"
+#include "board/boardcore.h"
 #include "clicommand.h"
 #include "clihost.h"
-#include "memviews.h"
+#include "store/memviews.h"
 #include "playrun.h"
-#include "randomgame.h"
+#include "board/randomgame.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "boardcore.h"
+#include "board/boardcore.h"
 #include "clicommand.h"
 #include "clihost.h"
-#include "gfile.h"
+#include "store/gfile.h"
 #include "json.h"
-#include "memviews.h"
+#include "store/memviews.h"
 #include "playlist.h"
 #include "playrun.h"
 

@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "boardcore.h"
+#include "board/boardcore.h"
 #include "clihost.h"
 #include "fixedstr.h"
-#include "gfile.h"
-#include "movesection.h"
+#include "store/gfile.h"
+#include "formats/movesection.h"
 #include "notation.h"
 #include "playlist.h"
 

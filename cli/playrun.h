@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "config.h"
-#include "gamestream.h"
+#include "store/gamestream.h"
 #include "ply.h"
 
 struct tagCliOptions {

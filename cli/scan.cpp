@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "classify.h"
+#include "formats/classify.h"
 #include "clicommand.h"
 #include "clihost.h"
-#include "gfile.h"
+#include "store/gfile.h"
 #include "json.h"
-#include "memviews.h"
-#include "readline.h"
-#include "textstream.h"
+#include "store/memviews.h"
+#include "formats/readline.h"
+#include "formats/textstream.h"
 
 namespace {
 

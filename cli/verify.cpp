@@ -11,9 +11,9 @@
 #include "ereport.h"
 #include "ereptext.h"
 #include "fixedstr.h"
-#include "gfile.h"
+#include "store/gfile.h"
 #include "json.h"
-#include "memviews.h"
+#include "store/memviews.h"
 #include "playrun.h"
 #include "tagbook.h"
 

@@ -2,10 +2,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "boardcore.h"
-#include "boarddraw.h"
-#include "boardview.h"
-#include "cursor.h"
+#include "board/boardcore.h"
+#include "board/boarddraw.h"
+#include "board/boardview.h"
+#include "board/cursor.h"
 #include "command.h"
 #include "fixedstr.h"
 #include "playlist.h"

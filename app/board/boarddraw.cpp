@@ -1,11 +1,11 @@
-#include "boarddraw.h"
+#include "board/boarddraw.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "boardcore.h"
-#include "boardview.h"
-#include "cursor.h"
+#include "board/boardcore.h"
+#include "board/boardview.h"
+#include "board/cursor.h"
 #include "fixedstr.h"
 
 const char* const sqnames[NSQPICTURES] = {

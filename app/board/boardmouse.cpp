@@ -1,8 +1,8 @@
 // A move made with the mouse: the left button goes down on one square and
 // comes up on another; the main window is then asked to make the play.
-#include "boardcore.h"
+#include "board/boardcore.h"
 #include "command.h"
-#include "cursor.h"
+#include "board/cursor.h"
 
 int Board::zWhichSquare(int px, int py, tagPOINT& square) const {
     if (SIZE <= 0) return 0;

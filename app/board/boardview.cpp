@@ -1,7 +1,7 @@
-#include "boardview.h"
+#include "board/boardview.h"
 
-#include "boarddraw.h"
-#include "cursor.h"
+#include "board/boarddraw.h"
+#include "board/cursor.h"
 
 BoardView::~BoardView() = default;
 

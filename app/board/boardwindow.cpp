@@ -1,4 +1,4 @@
-#include "boardwindow.h"
+#include "board/boardwindow.h"
 
 #include <QCursor>
 #include <QMouseEvent>
@@ -6,10 +6,10 @@
 #include <QPixmap>
 #include <QTimerEvent>
 
-#include "boarddraw.h"
-#include "cursor.h"
+#include "board/boarddraw.h"
+#include "board/cursor.h"
 #include "host.h"
-#include "qt/boardpictures.h"
+#include "board/qt/boardpictures.h"
 #include "qt/paneparts.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "board.h"
-#include "boardview.h"
+#include "board/boardview.h"
 #include "global.h"
 
 class BoardWindow : public QWidget, public BoardView {

@@ -1,9 +1,9 @@
-#include "cursor.h"
+#include "board/cursor.h"
 
 #include <cstdlib>
 
-#include "boardcore.h"
-#include "boardview.h"
+#include "board/boardcore.h"
+#include "board/boardview.h"
 
 Cursor cursor;
 

@@ -1,10 +1,10 @@
 // Playing a verified game onto the board, making a play given with the mouse,
 // and stepping the board through the recorded plays.
-#include "boardcore.h"
+#include "board/boardcore.h"
 #include "chessrules.h"
 #include "fixedstr.h"
 #include "host.h"
-#include "movesection.h"
+#include "formats/movesection.h"
 #include "notaconv.h"
 #include "playlist.h"
 

@@ -1,8 +1,8 @@
-#include "randomgame.h"
+#include "board/randomgame.h"
 
 #include <vector>
 
-#include "boardcore.h"
+#include "board/boardcore.h"
 #include "chessrules.h"
 #include "playlist.h"
 

@@ -1,4 +1,4 @@
-#include "classify.h"
+#include "formats/classify.h"
 
 #include <cstring>
 

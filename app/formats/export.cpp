@@ -1,13 +1,12 @@
 // Writing the game on the viewing board in another notation.
-#include "export.h"
+#include "formats/export.h"
 
 #include <cstring>
 #include <new>
 
 #include "board.h"
-#include "boardcore.h"
 #include "fixedstr.h"
-#include "hrecord.h"
+#include "formats/hrecord.h"
 #include "host.h"
 #include "notation.h"
 #include "playlist.h"
@@ -144,10 +143,10 @@ void zExportMoveSection(const Board& board, GameFormat format, int COL, const Co
     if (format == GFNIC) zAddToBuffer((std::string(27, ' ') + zGetResultString(format, normal.gameresult)).c_str());
 }
 
-void zExportGame(platform::EditControl& hwork, GameFormat format, const Config& config, int columnar) {
+void zExportGame(const Board& board, platform::EditControl& hwork, GameFormat format, const Config& config, int columnar) {
     // The window's text plus some slack, as much as this game can take at
     // most: a line that did not fit would be left out of the game.
-    const int moves = vboard->nply.move > 0 ? vboard->nply.move : 0;
+    const int moves = board.nply.move > 0 ? board.nply.move : 0;
     int size = hwork.textLength() + EXPORTSLACK;
     const int need = MAXHEADERBYTES + (moves + 2) * MAXPAIRBYTES;
     if (size < need) size = need;
@@ -164,7 +163,7 @@ void zExportGame(platform::EditControl& hwork, GameFormat format, const Config& 
     case GFNIC: normal.zNormalToNIC(); break;
     default: break;  // USCF and bare moves have no header
     }
-    zExportMoveSection(*vboard, format, columnar, config);
+    zExportMoveSection(board, format, columnar, config);
     hwork.setText(ebuf);
     zCloseExportBuffer();
 }

@@ -13,11 +13,11 @@ class Board;
 constexpr int EXPORTLINE = 79;   // the running layout's line width
 constexpr int EXPORTSLACK = 500; // room beyond the window's text
 
-// Writes the game in format (header from normal, moves from the play list up
-// to vboard's last play) and puts the text into hwork, replacing its text.
+// Writes the game on board in format (header from normal, moves from the play
+// list up to board's last play) and puts the text into hwork, replacing its text.
 // The notation comes from config; the piece letters are the play list's.
 // columnar: 1 one move pair a line, 0 lines of at most 79 characters.
-void zExportGame(platform::EditControl& hwork, GameFormat format, const Config& config, int columnar);
+void zExportGame(const Board& board, platform::EditControl& hwork, GameFormat format, const Config& config, int columnar);
 
 // The writers below append to the export buffer of the running export.
 // The move section of the game on board up to its last play nply.

@@ -2,7 +2,7 @@
 // lines or the two NTR lines.
 #include <string>
 
-#include "export.h"
+#include "formats/export.h"
 #include "fixedstr.h"
 #include "normal.h"
 

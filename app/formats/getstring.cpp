@@ -1,6 +1,6 @@
-#include "getstring.h"
+#include "formats/getstring.h"
 
-#include "hrecord.h"
+#include "formats/hrecord.h"
 #include "tagbook.h"
 
 void zStartString(char* strvalue, int& n, char inchar) {

@@ -1,4 +1,4 @@
-#include "linepieces.h"
+#include "formats/linepieces.h"
 
 int zPieceLength(const char* s, int n, int maxpiece) {
     if (n <= maxpiece) return n < 0 ? 0 : n;

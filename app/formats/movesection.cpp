@@ -1,14 +1,14 @@
-#include "movesection.h"
+#include "formats/movesection.h"
 
 #include <cstring>
 
-#include "classify.h"
+#include "formats/classify.h"
 #include "ereport.h"
 #include "fixedstr.h"
-#include "getstring.h"
-#include "hrecord.h"
+#include "formats/getstring.h"
+#include "formats/hrecord.h"
 #include "playlist.h"
-#include "readline.h"
+#include "formats/readline.h"
 
 char nwhite[MAXVMOVES][MOVESLOT];
 char nblack[MAXVMOVES][MOVESLOT];

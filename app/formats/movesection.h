@@ -5,7 +5,7 @@
 // from the shape of move text. Whether a move is legal is decided later, when
 // the game is played through.
 #include "game.h"
-#include "readline.h"
+#include "formats/readline.h"
 
 constexpr int MOVESLOT = 10;   // a stored move holds at most 9 characters
 

@@ -1,12 +1,12 @@
-#include "nicheader.h"
+#include "formats/nicheader.h"
 
 #include <cstring>
 
-#include "classify.h"
+#include "formats/classify.h"
 #include "ereport.h"
 #include "fixedstr.h"
-#include "hrecord.h"
-#include "readline.h"
+#include "formats/hrecord.h"
+#include "formats/readline.h"
 #include "tagbook.h"
 
 const char* const NICKeywords[N_NIC_KEYWORDS] = {

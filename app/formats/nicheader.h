@@ -2,7 +2,7 @@
 // The NIC keyword reader: "Keyword: value" pairs, several to a line, up to the
 // first line that begins with a move number.
 #include "chess.h"
-#include "readline.h"
+#include "formats/readline.h"
 
 constexpr int N_NIC_KEYWORDS = 11;
 extern const char* const NICKeywords[N_NIC_KEYWORDS];

@@ -1,14 +1,14 @@
-#include "ntrreader.h"
+#include "formats/ntrreader.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "classify.h"
+#include "formats/classify.h"
 #include "ereport.h"
 #include "fixedstr.h"
-#include "getstring.h"
-#include "hrecord.h"
-#include "readline.h"
+#include "formats/getstring.h"
+#include "formats/hrecord.h"
+#include "formats/readline.h"
 #include "tagbook.h"
 
 namespace {

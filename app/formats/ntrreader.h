@@ -3,7 +3,7 @@
 // character-level machine with error recovery, an optional second line of
 // event, round and year, then the move text walked to its result.
 #include "chess.h"
-#include "readline.h"
+#include "formats/readline.h"
 
 // 0, or 1 when not even a first line could be had.
 int zReadNTRgame(LineSource& src, const char* firstline, int record_errors);

@@ -1,12 +1,12 @@
-#include "parse.h"
+#include "formats/parse.h"
 
-#include "classify.h"
+#include "formats/classify.h"
 #include "ereport.h"
-#include "hrecord.h"
-#include "nicheader.h"
-#include "ntrreader.h"
-#include "pgnheader.h"
-#include "readline.h"
+#include "formats/hrecord.h"
+#include "formats/nicheader.h"
+#include "formats/ntrreader.h"
+#include "formats/pgnheader.h"
+#include "formats/readline.h"
 #include "tagbook.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // The parse dispatcher: reads the rest of one game whose first line is in
 // scandata.line, by the reader of its notation, and finds where it ends.
 #include "chess.h"
-#include "readline.h"
+#include "formats/readline.h"
 
 void zParseGame(LineSource& src, int record_errors, GameFormat format);
 void zFindEndofPGNGame(LineSource& src, char* line);

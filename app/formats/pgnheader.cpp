@@ -1,13 +1,13 @@
-#include "pgnheader.h"
+#include "formats/pgnheader.h"
 
 #include <cstring>
 
-#include "classify.h"
+#include "formats/classify.h"
 #include "ereport.h"
 #include "fixedstr.h"
-#include "getstring.h"
-#include "hrecord.h"
-#include "readline.h"
+#include "formats/getstring.h"
+#include "formats/hrecord.h"
+#include "formats/readline.h"
 #include "tagbook.h"
 
 const char* const TagNames[NTAGNAMES] = {

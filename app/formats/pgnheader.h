@@ -2,7 +2,7 @@
 // The PGN tag-pair reader: a character-level machine with error recovery that
 // fills the header record from the tag pairs of a game.
 #include "chess.h"
-#include "readline.h"
+#include "formats/readline.h"
 
 constexpr int NTAGNAMES = 36;
 extern const char* const TagNames[NTAGNAMES];

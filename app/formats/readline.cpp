@@ -1,11 +1,11 @@
-#include "readline.h"
+#include "formats/readline.h"
 
 #include <cstring>
 
 #include "editcontrol.h"
-#include "hrecord.h"
-#include "linepieces.h"
-#include "textstream.h"
+#include "formats/hrecord.h"
+#include "formats/linepieces.h"
+#include "formats/textstream.h"
 
 ScanData scandata;
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "chess.h"
-#include "classify.h"
+#include "formats/classify.h"
 
 class TextStream;
 namespace platform {

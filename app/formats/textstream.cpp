@@ -1,4 +1,4 @@
-#include "textstream.h"
+#include "formats/textstream.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,8 +1,8 @@
-#include "boardcmds.h"
+#include "shell/boardcmds.h"
 
-#include "boardcore.h"
+#include "board/boardcore.h"
 #include "playlist.h"
-#include "shell.h"
+#include "shell/shell.h"
 
 BoardPane::~BoardPane() = default;
 

@@ -1,14 +1,14 @@
-#include "boardpanewindow.h"
+#include "shell/boardpanewindow.h"
 
 #include <QWidget>
 #include <QPointer>
 
-#include "boardcmds.h"
-#include "boardcore.h"
-#include "boardwindow.h"
+#include "shell/boardcmds.h"
+#include "board/boardcore.h"
+#include "board/boardwindow.h"
 #include "host.h"
-#include "qt/boardpictures.h"
-#include "shell.h"
+#include "board/qt/boardpictures.h"
+#include "shell/shell.h"
 
 namespace {
 

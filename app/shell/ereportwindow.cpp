@@ -1,4 +1,4 @@
-#include "ereportwindow.h"
+#include "shell/ereportwindow.h"
 
 #include <QPointer>
 

@@ -1,12 +1,12 @@
-#include "glist.h"
+#include "shell/glist.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "fixedstr.h"
-#include "gfile.h"
-#include "gtextview.h"
-#include "progbar.h"
+#include "store/gfile.h"
+#include "store/gtextview.h"
+#include "shell/progbar.h"
 
 Glist glist;
 

@@ -7,7 +7,7 @@
 
 #include "chess.h"
 #include "command.h"
-#include "glistview.h"
+#include "store/glistview.h"
 
 // Keys the list area handles (the old virtual-key codes).
 enum : int { VK_RETURN = 0x0D, VK_PRIOR = 0x21, VK_NEXT = 0x22, VK_END = 0x23, VK_HOME = 0x24, VK_UP = 0x26,

@@ -1,18 +1,18 @@
-#include "glistwindow.h"
+#include "shell/glistwindow.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
-#include "gfile.h"
-#include "progbar.h"
-#include "progbarwindow.h"
+#include "store/gfile.h"
+#include "shell/progbar.h"
+#include "shell/progbarwindow.h"
 #include "qt/paneparts.h"
-#include "qt/statusfit.h"
+#include "shell/qt/statusfit.h"
 #include "qt/textcodec.h"
-#include "shell.h"
-#include "wintitle.h"
+#include "shell/shell.h"
+#include "shell/wintitle.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <map>
 
-#include "glist.h"
+#include "shell/glist.h"
 #include "global.h"
 
 class GlistArea : public QWidget {

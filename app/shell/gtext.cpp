@@ -1,12 +1,12 @@
-#include "gtext.h"
+#include "shell/gtext.h"
 
 #include <algorithm>
 #include <string>
 
-#include "gtextlines.h"
-#include "gfile.h"
+#include "formats/gtextlines.h"
+#include "store/gfile.h"
 #include "host.h"
-#include "textguard.h"
+#include "shell/textguard.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "command.h"
-#include "gtextview.h"
+#include "store/gtextview.h"
 
 constexpr int GTEXT_MAXTEXT = 15000;   // characters the edit control takes at most
 constexpr int NMARKERS = 3;            // marker rows beside the first visible lines

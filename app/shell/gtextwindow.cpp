@@ -1,4 +1,4 @@
-#include "gtextwindow.h"
+#include "shell/gtextwindow.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -8,10 +8,10 @@
 
 #include "command.h"
 #include "ereport.h"
-#include "ereportwindow.h"
+#include "shell/ereportwindow.h"
 #include "host.h"
 #include "qt/paneparts.h"
-#include "shell.h"
+#include "shell/shell.h"
 
 namespace {
 

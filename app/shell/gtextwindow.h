@@ -11,7 +11,7 @@
 #include <map>
 
 #include "global.h"
-#include "gtext.h"
+#include "shell/gtext.h"
 #include "qt/qtedit.h"
 
 // The edit control: reports taking the focus and keeps to the text limit.

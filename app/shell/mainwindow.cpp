@@ -1,4 +1,4 @@
-#include "mainwindow.h"
+#include "shell/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,21 +8,21 @@
 #include <QPixmap>
 #include <QTimer>
 
-#include "gfile.h"
+#include "store/gfile.h"
 #include "consolewindow.h"
-#include "glist.h"
-#include "boardpanewindow.h"
-#include "ereportwindow.h"
-#include "glistwindow.h"
-#include "gtext.h"
-#include "gtextwindow.h"
+#include "shell/glist.h"
+#include "shell/boardpanewindow.h"
+#include "shell/ereportwindow.h"
+#include "shell/glistwindow.h"
+#include "shell/gtext.h"
+#include "shell/gtextwindow.h"
 #include "host.h"
 #include "panelkit.h"
 #include "plistwindow.h"
 #include "qt/paneparts.h"
 #include "tagbook.h"
-#include "textbuf.h"
-#include "textguard.h"
+#include "store/textbuf.h"
+#include "shell/textguard.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "global.h"
 #include "mrumenu.h"
 #include "fopendialog.h"
-#include "qt/qtdialogs.h"
-#include "shell.h"
+#include "shell/qt/qtdialogs.h"
+#include "shell/shell.h"
 
 class QMenu;
 class QAction;

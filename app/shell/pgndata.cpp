@@ -1,4 +1,4 @@
-#include "pgndata.h"
+#include "shell/pgndata.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "pgndatadialog.h"
+#include "shell/pgndatadialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -6,7 +6,7 @@
 
 #include "aboutdialog.h"
 #include "command.h"
-#include "gfile.h"
+#include "store/gfile.h"
 #include "qt/paneparts.h"
 #include "qt/textcodec.h"
 

@@ -6,7 +6,7 @@
 
 #include "global.h"
 #include "normal.h"
-#include "pgndata.h"
+#include "shell/pgndata.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,11 +1,11 @@
-#include "plistcmds.h"
+#include "shell/plistcmds.h"
 
-#include "boardcore.h"
+#include "board/boardcore.h"
 #include "command.h"
 #include "fixedstr.h"
-#include "gtext.h"
+#include "shell/gtext.h"
 #include "playlist.h"
-#include "shell.h"
+#include "shell/shell.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "progbar.h"
+#include "shell/progbar.h"
 
 #include <cstdio>
 

@@ -1,10 +1,10 @@
-#include "progbarwindow.h"
+#include "shell/progbarwindow.h"
 
 #include <QPainter>
 #include <QPointer>
 #include <algorithm>
 
-#include "progbar.h"
+#include "shell/progbar.h"
 #include "qt/paneparts.h"
 
 namespace {

@@ -1,29 +1,29 @@
-#include "shell.h"
+#include "shell/shell.h"
 
 #include <algorithm>
 #include <string>
 
-#include "boardcmds.h"
-#include "boardcore.h"
+#include "shell/boardcmds.h"
+#include "board/boardcore.h"
 #include "command.h"
 #include "console.h"
 #include "ereport.h"
-#include "export.h"
+#include "formats/export.h"
 #include "fixedstr.h"
-#include "gfile.h"
-#include "glist.h"
-#include "gtext.h"
+#include "store/gfile.h"
+#include "shell/glist.h"
+#include "shell/gtext.h"
 #include "host.h"
 #include "panelkit.h"
-#include "parse.h"
-#include "openreason.h"
+#include "formats/parse.h"
+#include "store/openreason.h"
 #include "playlist.h"
-#include "plistcmds.h"
-#include "shelldialogs.h"
-#include "shellview.h"
+#include "shell/plistcmds.h"
+#include "shell/shelldialogs.h"
+#include "store/shellview.h"
 #include "tagbook.h"
-#include "textbuf.h"
-#include "textguard.h"
+#include "store/textbuf.h"
+#include "shell/textguard.h"
 
 tagWhere Wboard, Wglist, Wplist, Wgtext, Wcon1, Werep, Wecoref, Wfopen;
 int BOARDSIZE = 32;
@@ -276,7 +276,7 @@ void zCmdView(int, intptr_t lParam) {
         if (!zEditToBuffer(g->zEdit())) return;
     }
     VIEW_FORMAT = viewFormats[lParam];
-    zExportGame(g->zEdit(), VIEW_FORMAT, config, COLUMNAR);
+    zExportGame(*vboard, g->zEdit(), VIEW_FORMAT, config, COLUMNAR);
     zKeepModified(*g, ownModified);
 }
 

@@ -1,8 +1,8 @@
-#include "shelldialogs.h"
+#include "shell/shelldialogs.h"
 
 #include "command.h"
-#include "gfile.h"
-#include "shell.h"
+#include "store/gfile.h"
+#include "shell/shell.h"
 
 namespace {
 ShellDialogs* dialogs = nullptr;

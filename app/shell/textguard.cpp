@@ -1,13 +1,13 @@
-#include "textguard.h"
+#include "shell/textguard.h"
 
 #include <algorithm>
 #include <string>
 
-#include "gfile.h"
-#include "glist.h"
-#include "gtext.h"
+#include "store/gfile.h"
+#include "shell/glist.h"
+#include "shell/gtext.h"
 #include "host.h"
-#include "shell.h"
+#include "shell/shell.h"
 
 namespace {
 

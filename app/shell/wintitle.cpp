@@ -1,8 +1,8 @@
-#include "wintitle.h"
+#include "shell/wintitle.h"
 
 #include <cstring>
 
-#include "gfile.h"
+#include "store/gfile.h"
 #include "global.h"
 
 std::string zMainTitle() {

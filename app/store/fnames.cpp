@@ -1,4 +1,4 @@
-#include "fnames.h"
+#include "store/fnames.h"
 
 #include <sys/stat.h>
 

@@ -1,11 +1,11 @@
-#include "gamestream.h"
+#include "store/gamestream.h"
 
-#include "classify.h"
-#include "gfile.h"
-#include "gtextview.h"
+#include "formats/classify.h"
+#include "store/gfile.h"
+#include "store/gtextview.h"
 #include "host.h"
-#include "parse.h"
-#include "textbuf.h"
+#include "formats/parse.h"
+#include "store/textbuf.h"
 
 bool GameStream::zOpen(const char* fname) {
     number_ = 0;

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "readline.h"
-#include "textstream.h"
+#include "formats/readline.h"
+#include "formats/textstream.h"
 
 class GameStream {
 public:

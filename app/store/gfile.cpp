@@ -1,4 +1,4 @@
-#include "gfile.h"
+#include "store/gfile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,22 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "classify.h"
+#include "formats/classify.h"
 #include "ereport.h"
 #include "fixedstr.h"
-#include "fnames.h"
+#include "store/fnames.h"
 #include "global.h"
-#include "glistview.h"
-#include "openreason.h"
-#include "gtextview.h"
+#include "store/glistview.h"
+#include "store/openreason.h"
+#include "store/gtextview.h"
 #include "host.h"
-#include "parse.h"
-#include "readline.h"
+#include "formats/parse.h"
+#include "formats/readline.h"
 #include "tagbook.h"
-#include "textbuf.h"
+#include "store/textbuf.h"
 
 Gfile gfile;
-Normal normal;
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "config.h"
 #include "editcontrol.h"
 #include "global.h"
-#include "memblock.h"
-#include "hrecord.h"
+#include "store/memblock.h"
+#include "formats/hrecord.h"
 #include "normal.h"
-#include "openfile.h"
-#include "textstream.h"
+#include "store/openfile.h"
+#include "formats/textstream.h"
 
 constexpr unsigned long MAXGAMES = 5001;   // the index has MAXGAMES + 1 entries; a scan stops at 5000 games
 constexpr unsigned long MAXBLOCK = 30000;  // the largest byte span recorded for one game

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "gfile.h"
+#include "store/gfile.h"
 #include "host.h"
-#include "parse.h"
+#include "formats/parse.h"
 
 namespace {
 

@@ -21,15 +21,15 @@
 
 #include "command.h"
 #include "fixedstr.h"
-#include "fnames.h"
+#include "store/fnames.h"
 #include "fopendlg.h"
-#include "gfile.h"
-#include "glistview.h"
-#include "gtextview.h"
+#include "store/gfile.h"
+#include "store/glistview.h"
+#include "store/gtextview.h"
 #include "host.h"
-#include "openreason.h"
-#include "savesteps.h"
-#include "shellview.h"
+#include "store/openreason.h"
+#include "store/savesteps.h"
+#include "store/shellview.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "glistview.h"
+#include "store/glistview.h"
 
 namespace {
 GlistView* current = nullptr;

@@ -1,23 +1,10 @@
-#include "gtextview.h"
+#include "store/gtextview.h"
 
-#include "textbuf.h"
-
-namespace {
-GtextView* current = nullptr;
-}
-
-GtextView::~GtextView() = default;
-
-GtextView* zSetGtextView(GtextView* view) {
-    GtextView* old = current;
-    current = view;
-    return old;
-}
-
-GtextView* zGtextView() { return current; }
+#include "store/textbuf.h"
 
 void zGtextClear() {
     zClearBuffer();
+    GtextView* current = zGtextView();
     if (!current) return;
     current->zEdit().setText({});
     current->zSetStatusModified(0);
@@ -27,15 +14,8 @@ void zGtextClear() {
 }
 
 void zGtextShowBuffer(int s) {
+    GtextView* current = zGtextView();
     if (!current) return;
     zBufferToEdit(current->zEdit());
     current->zGtextSetSource(s);
-}
-
-void zSetStatusModified(int mod) {
-    if (current) current->zSetStatusModified(mod);
-}
-
-void zSetStatusFormat(const char* format) {
-    if (current) current->zSetStatusFormat(format);
 }

@@ -1,4 +1,4 @@
-#include "memblock.h"
+#include "store/memblock.h"
 
 #include <memory>
 #include <string>

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "glistview.h"
-#include "gtextview.h"
+#include "store/glistview.h"
+#include "store/gtextview.h"
 #include "memory/memoryedit.h"
 
 class MemoryGlist : public GlistView {

@@ -1,4 +1,4 @@
-#include "openfile.h"
+#include "store/openfile.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,4 +1,4 @@
-#include "openreason.h"
+#include "store/openreason.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "fnames.h"
-#include "gfile.h"
+#include "store/fnames.h"
+#include "store/gfile.h"
 
 std::string zSystemReason(int err) { return err ? std::string(std::strerror(err)) : std::string(); }
 

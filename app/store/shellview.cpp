@@ -1,4 +1,4 @@
-#include "shellview.h"
+#include "store/shellview.h"
 
 namespace {
 ShellView* current = nullptr;

@@ -1,10 +1,10 @@
-#include "textbuf.h"
+#include "store/textbuf.h"
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "gfile.h"
+#include "store/gfile.h"
 #include "host.h"
 
 namespace {

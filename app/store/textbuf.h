@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "editcontrol.h"
-#include "memblock.h"
+#include "store/memblock.h"
 
 constexpr int MINBUFFER = 4000;
 constexpr int MAXBUFFER = 15000;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "edittest.h"
-#include "textbuf.h"
+#include "store/textbuf.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "../store/storetest.h"
 #include "command.h"
 #include "fopendlg.h"
-#include "shellview.h"
+#include "store/shellview.h"
 
 // The file dialog: answers from a queue; with none left it is cancelled.
 class QueueDialog : public FopenDialog {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "edittest.h"
-#include "fnames.h"
-#include "savesteps.h"
+#include "store/fnames.h"
+#include "store/savesteps.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "edittest.h"
-#include "fnames.h"
+#include "store/fnames.h"
 
 namespace {
 

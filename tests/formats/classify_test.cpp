@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "classify.h"
+#include "formats/classify.h"
 
 namespace {
 

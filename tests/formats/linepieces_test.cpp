@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "linepieces.h"
+#include "formats/linepieces.h"
 #include "readertest.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ntrreader.h"
+#include "formats/ntrreader.h"
 #include "readertest.h"
 
 namespace {

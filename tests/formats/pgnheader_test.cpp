@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "pgnheader.h"
+#include "formats/pgnheader.h"
 #include "readertest.h"
 
 namespace {

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "classify.h"
+#include "formats/classify.h"
 #include "ereport.h"
-#include "gfile.h"
-#include "gtextlines.h"
+#include "store/gfile.h"
+#include "formats/gtextlines.h"
 #include "memory/memoryhost.h"
-#include "memviews.h"
-#include "parse.h"
-#include "readline.h"
+#include "store/memviews.h"
+#include "formats/parse.h"
+#include "formats/readline.h"
 
 struct ErrorAt {
     int code, line, col;

@@ -18,10 +18,10 @@
 
 #include "fuzzsupport.h"
 #include "fixedstr.h"
-#include "fnames.h"
+#include "store/fnames.h"
 #include "fopendlg.h"
-#include "gfile.h"
-#include "memblock.h"
+#include "store/gfile.h"
+#include "store/memblock.h"
 
 using namespace fuzz;
 

@@ -8,8 +8,8 @@
 
 #include "fuzzsupport.h"
 #include "ereport.h"
-#include "gfile.h"
-#include "movesection.h"
+#include "store/gfile.h"
+#include "formats/movesection.h"
 
 using namespace fuzz;
 

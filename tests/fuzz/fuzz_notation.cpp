@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "fuzzsupport.h"
-#include "boardcore.h"
+#include "board/boardcore.h"
 #include "chessrules.h"
 #include "erepmove.h"
 #include "fen.h"

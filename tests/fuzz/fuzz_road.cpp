@@ -8,8 +8,8 @@
 #include <string>
 
 #include "fuzzsupport.h"
-#include "classify.h"
-#include "gfile.h"
+#include "formats/classify.h"
+#include "store/gfile.h"
 #include "memory/memoryedit.h"
 
 using namespace fuzz;

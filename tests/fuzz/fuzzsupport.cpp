@@ -10,15 +10,15 @@
 #include <fstream>
 #include <iterator>
 
-#include "boardcore.h"
-#include "classify.h"
+#include "board/boardcore.h"
+#include "formats/classify.h"
 #include "chessrules.h"
 #include "ereport.h"
-#include "export.h"
+#include "formats/export.h"
 #include "fixedstr.h"
-#include "gfile.h"
-#include "movesection.h"
-#include "parse.h"
+#include "store/gfile.h"
+#include "formats/movesection.h"
+#include "formats/parse.h"
 #include "playlist.h"
 #include "tagbook.h"
 
@@ -223,7 +223,7 @@ void zCheckExports(const tagPlayed& played, int first, int count) {
     for (int k = 0; k < count; ++k) {
         const tagExportWay& w = *ways[static_cast<std::size_t>(first + k) % ways.size()];
         zCopyField(s.config.notation, w.notation);
-        zExportGame(s.edit(), w.format, s.config, w.columnar);
+        zExportGame(*vboard, s.edit(), w.format, s.config, w.columnar);
         // An NTR event line that looks like moves is read as moves: skipped
         // until the readers tell them apart.
         if (w.format == GFNTR && s.edit().lineCount() > 1) {

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "board.h"
-#include "boardview.h"
+#include "board/boardview.h"
 #include "chess.h"
 #include "config.h"
 #include "global.h"
 #include "memory/memoryhost.h"
-#include "memviews.h"
+#include "store/memviews.h"
 
 [[noreturn]] void zFuzzFail(const char* what, const std::string& detail);
 #define FUZZ_CHECK(cond, detail)                     \

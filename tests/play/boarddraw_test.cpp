@@ -2,8 +2,8 @@
 // halves of a move, and the slide animation, against a board view in memory.
 #include <cstring>
 
-#include "boarddraw.h"
-#include "cursor.h"
+#include "board/boarddraw.h"
+#include "board/cursor.h"
 #include "playtest.h"
 
 using namespace playtest;

@@ -2,7 +2,7 @@
 // layouts, and the buffer they write into.
 #include <sstream>
 
-#include "export.h"
+#include "formats/export.h"
 #include "fixedstr.h"
 #include "playtest.h"
 #include "tagbook.h"
@@ -16,7 +16,7 @@ protected:
     // The game text played, exported in format; the window's text after.
     std::string exported(const std::string& text, GameFormat format, int columnar = 0) {
         EXPECT_EQ(play(text), 1) << text;
-        zExportGame(views.gtext.edit, format, config, columnar);
+        zExportGame(*vboard, views.gtext.edit, format, config, columnar);
         return views.gtext.edit.text();
     }
     // The header writer's lines alone.
@@ -200,9 +200,9 @@ TEST_F(Export, EmptyBoardStillWritesTheLastPiece) {
     ZPLISTRESET();
     board.zBoardReset(-1);
     normal.zErase();
-    zExportGame(views.gtext.edit, GFPGN, config, 0);
+    zExportGame(*vboard, views.gtext.edit, GFPGN, config, 0);
     EXPECT_EQ(lines(views.gtext.edit.text()).back(), "0.    *");
-    zExportGame(views.gtext.edit, GFNIC, config, 0);
+    zExportGame(*vboard, views.gtext.edit, GFNIC, config, 0);
     EXPECT_EQ(lines(views.gtext.edit.text()).back(), "                           1/2");
 }
 

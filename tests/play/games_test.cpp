@@ -5,7 +5,7 @@
 
 #include "chessrules.h"
 #include "ereport.h"
-#include "export.h"
+#include "formats/export.h"
 #include "playtest.h"
 
 using namespace playtest;
@@ -202,7 +202,7 @@ protected:
             views.gtext.edit.setText(original);
             replayWindow();
             zCopyField(config.notation, w.notation);
-            zExportGame(views.gtext.edit, w.format, config, w.columnar);
+            zExportGame(*vboard, views.gtext.edit, w.format, config, w.columnar);
             const std::string text = views.gtext.edit.text();
             const tagPlayed got = replayWindow();
             const std::string where = source + " as " + zFormatText(w.format) + (w.columnar ? " columnar " : " ") +

@@ -11,7 +11,7 @@
 #include <iterator>
 #include <random>
 
-#include "export.h"
+#include "formats/export.h"
 #include "playtest.h"
 
 namespace {
@@ -81,7 +81,7 @@ TEST_F(Mangled, DamagedFilesGoTheWholeRoadWithoutHarm) {
             for (GameFormat f : {GFPGN, GFNIC, GFNTR, GFMOV}) {
                 for (int columnar : {0, 1}) {
                     platform::MemoryEdit out;
-                    zExportGame(out, f, config, columnar);
+                    zExportGame(*vboard, out, f, config, columnar);
                 }
             }
         }

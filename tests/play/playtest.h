@@ -8,14 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "boardcore.h"
-#include "boardview.h"
+#include "board/boardcore.h"
+#include "board/boardview.h"
 #include "command.h"
 #include "fen.h"
-#include "gfile.h"
+#include "store/gfile.h"
 #include "memory/memoryhost.h"
-#include "memviews.h"
-#include "parse.h"
+#include "store/memviews.h"
+#include "formats/parse.h"
 #include "playlist.h"
 
 namespace playtest {

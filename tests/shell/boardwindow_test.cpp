@@ -4,14 +4,14 @@
 #include <QMenu>
 #include <QLabel>
 
-#include "boardcore.h"
-#include "boarddraw.h"
-#include "boardwindow.h"
-#include "cursor.h"
+#include "board/boardcore.h"
+#include "board/boarddraw.h"
+#include "board/boardwindow.h"
+#include "board/cursor.h"
 #include "fen.h"
 #include "playlist.h"
 #include "plistwindow.h"
-#include "qt/boardpictures.h"
+#include "board/qt/boardpictures.h"
 #include "shelltest.h"
 
 namespace {

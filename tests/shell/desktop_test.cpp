@@ -5,9 +5,9 @@
 #include <QMenu>
 #include <cmath>
 
-#include "ereportwindow.h"
-#include "progbar.h"
-#include "qt/singlecopy.h"
+#include "shell/ereportwindow.h"
+#include "shell/progbar.h"
+#include "shell/qt/singlecopy.h"
 #include "shelltest.h"
 
 namespace {

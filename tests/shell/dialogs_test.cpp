@@ -11,9 +11,9 @@
 #include "console.h"
 #include "consolewindow.h"
 #include "ecorefwindow.h"
-#include "helpwindow.h"
-#include "pgndata.h"
-#include "pgndatadialog.h"
+#include "shell/helpwindow.h"
+#include "shell/pgndata.h"
+#include "shell/pgndatadialog.h"
 #include "shelltest.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "progbar.h"
+#include "shell/progbar.h"
 #include "shelltest.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <QImage>
 #include <QScrollBar>
 
-#include "progbar.h"
-#include "progbarwindow.h"
+#include "shell/progbar.h"
+#include "shell/progbarwindow.h"
 #include "shelltest.h"
 
 namespace {

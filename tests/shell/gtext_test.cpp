@@ -1,9 +1,9 @@
 #include <QScrollBar>
 
-#include "boardcore.h"
-#include "ereportwindow.h"
-#include "gtextlines.h"
-#include "textbuf.h"
+#include "board/boardcore.h"
+#include "shell/ereportwindow.h"
+#include "formats/gtextlines.h"
+#include "store/textbuf.h"
 #include "shelltest.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "playlist.h"
 #include "plistwindow.h"
-#include "qt/singlecopy.h"
+#include "shell/qt/singlecopy.h"
 #include "shelltest.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "boardcore.h"
-#include "cursor.h"
+#include "board/boardcore.h"
+#include "board/cursor.h"
 #include "playlist.h"
 #include "plistwindow.h"
 #include "shelltest.h"

@@ -18,13 +18,13 @@
 
 #include "fixedstr.h"
 #include "fopendlg.h"
-#include "gfile.h"
-#include "glist.h"
-#include "glistwindow.h"
-#include "gtextwindow.h"
-#include "mainwindow.h"
+#include "store/gfile.h"
+#include "shell/glist.h"
+#include "shell/glistwindow.h"
+#include "shell/gtextwindow.h"
+#include "shell/mainwindow.h"
 #include "memory/memoryhost.h"
-#include "shell.h"
+#include "shell/shell.h"
 
 // The file dialog, answered for the user: the next name of the queue, or Cancel.
 class AnswerDialog : public FopenDialog {

@@ -6,7 +6,7 @@
 
 #include "ereport.h"
 #include "storetest.h"
-#include "textbuf.h"
+#include "store/textbuf.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "ereport.h"
 #include "ereptext.h"
-#include "movesection.h"
-#include "parse.h"
+#include "formats/movesection.h"
+#include "formats/parse.h"
 #include "storetest.h"
 
 namespace {

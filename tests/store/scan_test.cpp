@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "readline.h"
+#include "formats/readline.h"
 #include "storetest.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "gfile.h"
+#include "store/gfile.h"
 #include "memory/memoryhost.h"
-#include "memviews.h"
+#include "store/memviews.h"
 
 class StoreTest : public ::testing::Test {
 protected:

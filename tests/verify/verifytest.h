@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "ereport.h"
-#include "gfile.h"
-#include "gtextlines.h"
+#include "store/gfile.h"
+#include "formats/gtextlines.h"
 #include "memory/memoryhost.h"
-#include "memviews.h"
-#include "movesection.h"
-#include "parse.h"
-#include "readline.h"
+#include "store/memviews.h"
+#include "formats/movesection.h"
+#include "formats/parse.h"
+#include "formats/readline.h"
 
 struct ErrorAt {
     int origin, code, line, col;

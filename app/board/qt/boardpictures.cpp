@@ -1,4 +1,4 @@
-#include "qt/boardpictures.h"
+#include "board/qt/boardpictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,7 +7,7 @@
 #include <QResource>
 #include <array>
 
-#include "boarddraw.h"
+#include "board/boarddraw.h"
 #include "host.h"
 
 namespace {

@@ -1,14 +1,14 @@
-#include "qt/qtdialogs.h"
+#include "shell/qt/qtdialogs.h"
 
 #include <QWidget>
 
 #include "aboutdialog.h"
 #include "command.h"
 #include "ecorefwindow.h"
-#include "gfile.h"
-#include "helpwindow.h"
-#include "pgndatadialog.h"
-#include "shell.h"
+#include "store/gfile.h"
+#include "shell/helpwindow.h"
+#include "shell/pgndatadialog.h"
+#include "shell/shell.h"
 
 QtShellDialogs::~QtShellDialogs() {
     ZECOREFOFF();

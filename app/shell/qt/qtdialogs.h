@@ -1,7 +1,7 @@
 #pragma once
 // The main window's dialogs and pop-ups as the command table opens them.
 #include "global.h"
-#include "shelldialogs.h"
+#include "shell/shelldialogs.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "qt/singlecopy.h"
+#include "shell/qt/singlecopy.h"
 
 #include <QApplication>
 #include <QLocalSocket>

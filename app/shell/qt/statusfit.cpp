@@ -1,4 +1,4 @@
-#include "qt/statusfit.h"
+#include "shell/qt/statusfit.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,17 +1,13 @@
-#include "gtextlines.h"
+#include "formats/gtextlines.h"
 
 #include <cstring>
 
-#include "gtextview.h"
-
 namespace {
 
+GtextView* current = nullptr;
 EditLineSource lines;
 
-const platform::EditControl* zWindowEdit() {
-    GtextView* view = zGtextView();
-    return view ? &view->zEdit() : nullptr;
-}
+const platform::EditControl* zWindowEdit() { return current ? &current->zEdit() : nullptr; }
 
 int zCopyPiece(char* line, int maxline) {
     char piece[MAXLINE];
@@ -24,6 +20,24 @@ int zCopyPiece(char* line, int maxline) {
 }
 
 }  // namespace
+
+GtextView::~GtextView() = default;
+
+GtextView* zSetGtextView(GtextView* view) {
+    GtextView* old = current;
+    current = view;
+    return old;
+}
+
+GtextView* zGtextView() { return current; }
+
+void zSetStatusModified(int mod) {
+    if (current) current->zSetStatusModified(mod);
+}
+
+void zSetStatusFormat(const char* format) {
+    if (current) current->zSetStatusFormat(format);
+}
 
 int zGtextReset() {
     lines.zRestart(zWindowEdit());

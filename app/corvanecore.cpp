@@ -1,1 +1,0 @@
-// The program's core: the game file store, the text formats and the board.

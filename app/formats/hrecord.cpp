@@ -1,0 +1,3 @@
+#include "formats/hrecord.h"
+
+Normal normal;
