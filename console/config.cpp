@@ -88,7 +88,7 @@ int Config::zAddMRU(const char* filename, MruMenu* menu) {
 
 int Config::zUpdateMRUMenu(MruMenu* menu) const {
     if (!menu || mrulist[0][0] == '\0') return 0;
-    for (int id = MRU_SEPARATOR_ID; id < MRU_FIRST_ID + NMRU; ++id) menu->zDeleteItem(id);
-    for (int i = 0; i < NMRU && mrulist[i][0]; ++i) menu->zInsertItem(MRU_BEFORE_ID, MRU_FIRST_ID + i, mrulist[i]);
-    return menu->zInsertSeparator(MRU_BEFORE_ID, MRU_SEPARATOR_ID);
+    for (int id = CMD_MRUSEPARATOR; id < CMD_MRUFIRST + NMRU; ++id) menu->zDeleteItem(id);
+    for (int i = 0; i < NMRU && mrulist[i][0]; ++i) menu->zInsertItem(CMD_EXIT, CMD_MRUFIRST + i, mrulist[i]);
+    return menu->zInsertSeparator(CMD_EXIT, CMD_MRUSEPARATOR);
 }

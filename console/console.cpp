@@ -1,5 +1,7 @@
 #include "console.h"
 
+#include "commands.h"
+
 namespace {
 
 ConsoleView* hWnd1 = nullptr;
@@ -33,11 +35,11 @@ void zApply(int id, int& flag, int enable) {
 }  // namespace
 
 const tagConButton conButtons[NCONBUTTONS] = {
-    {CON_NEW, "New", "new", "newhi", "newdis", 510, "New file"},
-    {CON_OPEN, "", "open", "openhi", "opendis", 511, "Open a file"},
-    {CON_SAVE, "Save", "save", "savehi", "savedis", 512, "Save the file"},
-    {CON_ROTATE, "", "rotate", "rotatehi", nullptr, 600, "Rotate the board"},
-    {CON_ECO, "", nullptr, "ecorefhi", nullptr, 601, "ECO code reference"},
+    {CON_NEW, "New", "new", "newhi", "newdis", CMD_NEW, "New file"},
+    {CON_OPEN, "", "open", "openhi", "opendis", CMD_OPEN, "Open a file"},
+    {CON_SAVE, "Save", "save", "savehi", "savedis", CMD_SAVE, "Save the file"},
+    {CON_ROTATE, "", "rotate", "rotatehi", nullptr, CMD_ROTATE, "Rotate the board"},
+    {CON_ECO, "", nullptr, "ecorefhi", nullptr, CMD_ECOREF, "ECO code reference"},
 };
 
 ConsoleView::~ConsoleView() = default;

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "command.h"
+#include "commands.h"
 #include "qt/conpictures.h"
 
 namespace {
@@ -99,7 +100,7 @@ void ConsoleWindow::zClicked(int id) {
 
 void ConsoleWindow::focusInEvent(QFocusEvent* e) {
     QWidget::focusInEvent(e);
-    platform::zSendCommand(global_ ? global_->hWmain : nullptr, 500, 0);
+    platform::zSendCommand(global_ ? global_->hWmain : nullptr, CMD_FOCUS, 0);
 }
 
 void ConsoleWindow::paintEvent(QPaintEvent*) {

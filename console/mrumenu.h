@@ -2,11 +2,9 @@
 // The part of the File menu that holds the recent files. The main window
 // implements it on its File popup; tests keep the items in memory.
 
-// Command ids: entry i of the recent-file list is MRU_FIRST_ID + i; the
-// entries and their separator stand in front of the Exit item.
-constexpr int MRU_SEPARATOR_ID = 517;
-constexpr int MRU_FIRST_ID = 518;
-constexpr int MRU_BEFORE_ID = 524;
+// Entry i of the recent-file list is command CMD_MRUFIRST + i; the entries
+// and their separator stand in front of the Exit item.
+#include "commands.h"
 
 class MruMenu {
 public:

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "command.h"
+#include "commands.h"
 #include "fixedstr.h"
 
 namespace {
@@ -96,7 +97,7 @@ void EcoRefWindow::paintEvent(QPaintEvent*) {}   // the children show everything
 void ZECOREFON(tagGlobalParams* lpglobal, Normal* lpnormal, tagWhere where) {
     if (EcoRefWindow* w = zEcoRefWindow()) {
         w->close();
-        platform::zSendCommand(lpglobal ? lpglobal->hWmain : nullptr, 500, 0);
+        platform::zSendCommand(lpglobal ? lpglobal->hWmain : nullptr, CMD_FOCUS, 0);
         return;
     }
     QWidget* owner = lpglobal ? dynamic_cast<QWidget*>(lpglobal->hWmain) : nullptr;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "command.h"
+#include "commands.h"
 #include "textcode.h"
 
 namespace {
@@ -109,7 +110,7 @@ int ierror = 0;
 
 void zTellLine(platform::CommandTarget* hWmain) {
     const tagError_Record* e = ZGETERRORRECORD(ierror);
-    if (e) platform::zSendCommand(hWmain, IDM_ERRORLINE, e->lineno);
+    if (e) platform::zSendCommand(hWmain, CMD_ERRORLINE, e->lineno);
 }
 
 // What FOUND shows: a blank by name, a control character by its code, any

@@ -8,9 +8,6 @@
 
 namespace platform { class CommandTarget; }
 
-// Main window command: scroll the game text to the line in lParam and mark it.
-constexpr int IDM_ERRORLINE = 550;
-
 // The report's caption line and its three message lines for one error.
 struct tagErrorText {
     std::string caption;
@@ -29,7 +26,7 @@ const char* zActionText(int origin, int n);
 
 // Stepping through the list. ierror is the error on display, 1..nerrors, or
 // 0 when the list is empty. Each change of it tells hWmain the error's line
-// (IDM_ERRORLINE); hWmain may be nullptr.
+// (CMD_ERRORLINE); hWmain may be nullptr.
 int zEreportIerror();
 // Back to error 1 (after every refresh); returns ZGETERRORCOUNT().
 int zEreportFirst(platform::CommandTarget* hWmain);

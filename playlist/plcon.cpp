@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "commands.h"
 #include "fixedstr.h"
 #include "playlist.h"
 
@@ -13,8 +14,6 @@ const char* const notationIds[4] = {"SAN", "EDN", "XYA", "XYN"};
 const char* const formats[5] = {"Input", "PGN", "NTR", "NIC", "MOV"};
 
 namespace {
-
-enum : int { CMD_HORZ = 585, CMD_COL = 586, CMD_NOTATION = 590, CMD_LANG = 598, CMD_VIEW = 599 };
 
 void zSend(int id, intptr_t lParam) { platform::zSendCommand(playlist.hWparent, id, lParam); }
 

@@ -3,15 +3,13 @@
 // the board, and the main window's answers.
 #include <cstdlib>
 
+#include "commands.h"
 #include "playlist.h"
 
 using namespace scoresheet;
 
 namespace {
 
-// Commands to the main window.
-enum : int { CMD_ACTIVE = 503, CMD_BACK = 577, CMD_BEGIN = 578, CMD_FORWARD = 579, CMD_ANIMATE = 581,
-             CMD_VIEW = 599 };
 constexpr int PANE_PLIST = 2;
 constexpr int PAGEPLIES = 8;  // plies a page of the ply scroll bar steps
 

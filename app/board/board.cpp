@@ -7,6 +7,7 @@
 #include "board/boardview.h"
 #include "board/cursor.h"
 #include "command.h"
+#include "commands.h"
 #include "fixedstr.h"
 #include "playlist.h"
 

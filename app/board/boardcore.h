@@ -6,10 +6,6 @@
 #include "board.h"
 #include "config.h"
 
-// Commands the board sends to its parent, the main window.
-constexpr int CMD_BOARDCAPTION = 621;  // lParam: pointer to the caption text
-constexpr int CMD_BOARDPLAY = 630;     // a mouse play from `from` to `to` is asked for
-
 // The one board: gboard (the game played through) and vboard (the board
 // viewed) point at the same object.
 extern Board* gboard;

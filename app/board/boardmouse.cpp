@@ -3,6 +3,7 @@
 #include "board/boardcore.h"
 #include "command.h"
 #include "board/cursor.h"
+#include "commands.h"
 
 int Board::zWhichSquare(int px, int py, tagPOINT& square) const {
     if (SIZE <= 0) return 0;

@@ -1,6 +1,7 @@
 #include "shell/boardcmds.h"
 
 #include "board/boardcore.h"
+#include "commands.h"
 #include "playlist.h"
 #include "shell/shell.h"
 
@@ -22,7 +23,7 @@ void zCmdClip(int, intptr_t) {
 }
 
 void zCmdSize(int id, intptr_t) {
-    const int size = id == 603 ? 48 : 32;
+    const int size = id == CMD_LARGEBOARD ? 48 : 32;
     if (BOARDSIZE != size) zChangeBoardSize(size);
 }
 
@@ -39,8 +40,8 @@ struct tagBoardCommand {
     void (*action)(int id, intptr_t lParam);
 };
 const tagBoardCommand commands[] = {
-    {575, zCmdCaption}, {600, zCmdRotate}, {602, zCmdClip},
-    {603, zCmdSize},    {604, zCmdSize},   {630, zCmdMousePlay},
+    {CMD_CAPTION, zCmdCaption},   {CMD_ROTATE, zCmdRotate},     {CMD_BOARDCLIP, zCmdClip},
+    {CMD_LARGEBOARD, zCmdSize},   {CMD_SMALLBOARD, zCmdSize},   {CMD_BOARDPLAY, zCmdMousePlay},
 };
 
 }  // namespace

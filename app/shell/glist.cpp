@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "commands.h"
 #include "fixedstr.h"
 #include "store/gfile.h"
 #include "store/gtextview.h"
@@ -186,7 +187,7 @@ void Glist::zGlistNewSelection(int n) {
     ENCUT = !deleted;
     ENUNDO = deleted;
     zApply();
-    platform::zSendCommand(hWmain, 570, n);
+    platform::zSendCommand(hWmain, CMD_LOADGAME, n);
 }
 
 void Glist::zGlistBackTo(int n) {
@@ -214,7 +215,7 @@ void Glist::zGlistSetActive(int on) {
 
 void Glist::zGlistLButtonDown(int y) {
     if (paint_) paint_->zFocusList();
-    platform::zPostCommand(hWmain, 503, 1);
+    platform::zPostCommand(hWmain, CMD_ACTIVE, 1);
     zSetLast();
     const int line = (y < 0 ? 0 : y / lineh) + first;
     if (gfile.ngames >= 1 && line <= last) {
@@ -226,7 +227,7 @@ void Glist::zGlistLButtonDown(int y) {
 }
 
 void Glist::zGlistLDoubleClick() {
-    if (goodhit) platform::zSendCommand(hWmain, 543, 0);
+    if (goodhit) platform::zSendCommand(hWmain, CMD_PLAY, 0);
 }
 
 void Glist::zGlistRButtonDown() {
@@ -236,7 +237,7 @@ void Glist::zGlistRButtonDown() {
         zGlistConOn();
     }
     if (paint_) paint_->zFocusList();
-    platform::zPostCommand(hWmain, 503, 1);
+    platform::zPostCommand(hWmain, CMD_ACTIVE, 1);
 }
 
 void Glist::zGlistKey(int vk) {
@@ -246,7 +247,7 @@ void Glist::zGlistKey(int vk) {
     case VK_RETURN:
         if (sel) {
             zGlistNewSelection(selline);
-            platform::zSendCommand(hWmain, 543, 0);
+            platform::zSendCommand(hWmain, CMD_PLAY, 0);
         }
         break;
     case VK_PRIOR: zGlistScroll(SB_PAGEUP); break;
@@ -347,7 +348,7 @@ void Glist::zGlistConCut() {
 void Glist::zGlistConInsert(unsigned wParam) {
     // Only a game cut before can be inserted.
     if (gfile.selgame < 1 || selcut < 1) return;
-    gfile.zMoveGame(selcut, gfile.selgame, static_cast<int>(wParam) - 562);
+    gfile.zMoveGame(selcut, gfile.selgame, static_cast<int>(wParam) - CMD_GLISTBEFORE);
     zGlistRenew();
     zGtextClear();
     ENBEFORE = ENAFTER = 0;
@@ -358,11 +359,11 @@ void Glist::zGlistConCancel() { gfile.CANCELIO = 1; }
 
 void Glist::zGlistConCommand(int id) {
     switch (id) {
-    case 560: zGlistConUndo(); break;
-    case 561: zGlistConCut(); break;
-    case 562:
-    case 563: zGlistConInsert(static_cast<unsigned>(id)); break;
-    case 564: zGlistConCancel(); break;
+    case CMD_GLISTUNDO: zGlistConUndo(); break;
+    case CMD_GLISTCUT: zGlistConCut(); break;
+    case CMD_GLISTBEFORE:
+    case CMD_GLISTAFTER: zGlistConInsert(static_cast<unsigned>(id)); break;
+    case CMD_CANCELIO: zGlistConCancel(); break;
     default: break;
     }
 }

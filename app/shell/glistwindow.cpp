@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "commands.h"
 #include "store/gfile.h"
 #include "shell/progbar.h"
 #include "shell/progbarwindow.h"
@@ -44,13 +45,13 @@ constexpr int STRIPH = 50;
 constexpr int CANCELX = -58;
 const tagStripControl stripControls[] = {
     {"Game List Controls", 0, LEFT, {10, 6, -20, 0}, {10, 6, -20, 0}},
-    {"Undo", 560, LEFT, {10, 24, 48, 18}, {10, 24, 48, 18}},
-    {"Cut", 561, LEFT, {60, 24, 48, 18}, {60, 24, 48, 18}},
+    {"Undo", CMD_GLISTUNDO, LEFT, {10, 24, 48, 18}, {10, 24, 48, 18}},
+    {"Cut", CMD_GLISTCUT, LEFT, {60, 24, 48, 18}, {60, 24, 48, 18}},
     {"insert:", 0, LEFT, {0, 0, 0, 0}, {116, 27, 40, 15}},
-    {"Before", 562, LEFT, {120, 24, 48, 18}, {156, 24, 48, 18}},
-    {"After", 563, LEFT, {170, 24, 48, 18}, {206, 24, 48, 18}},
+    {"Before", CMD_GLISTBEFORE, LEFT, {120, 24, 48, 18}, {156, 24, 48, 18}},
+    {"After", CMD_GLISTAFTER, LEFT, {170, 24, 48, 18}, {206, 24, 48, 18}},
     {"I/0:", 0, CANCEL, {0, 0, 0, 0}, {-26, 27, 25, 15}},
-    {"Cancel", 564, RIGHT, {CANCELX, 24, 48, 18}, {CANCELX, 24, 48, 18}},
+    {"Cancel", CMD_CANCELIO, RIGHT, {CANCELX, 24, 48, 18}, {CANCELX, 24, 48, 18}},
 };
 
 }  // namespace
@@ -307,8 +308,9 @@ QPushButton* GlistConWindow::button(int id) const {
 }
 
 void GlistConWindow::zApply(const Glist& list) {
-    const std::pair<int, int> flags[] = {{560, list.ENUNDO}, {561, list.ENCUT}, {562, list.ENBEFORE},
-                                         {563, list.ENAFTER}, {564, list.ENCANCEL}};
+    const std::pair<int, int> flags[] = {{CMD_GLISTUNDO, list.ENUNDO},     {CMD_GLISTCUT, list.ENCUT},
+                                         {CMD_GLISTBEFORE, list.ENBEFORE}, {CMD_GLISTAFTER, list.ENAFTER},
+                                         {CMD_CANCELIO, list.ENCANCEL}};
     for (const auto& [id, on] : flags) {
         if (QPushButton* b = button(id)) b->setEnabled(on != 0);
     }

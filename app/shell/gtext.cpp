@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "commands.h"
 #include "formats/gtextlines.h"
 #include "store/gfile.h"
 #include "host.h"
@@ -48,20 +49,20 @@ void zGtextCommand(int id, platform::CommandTarget* main) {
     if (!pane) return;
     platform::EditControl& e = pane->zEdit();
     switch (id) {
-    case 530: e.undo(); break;
-    case 531: e.cut(); break;
-    case 532: e.copy(); break;
-    case 533:
+    case CMD_UNDO: e.undo(); break;
+    case CMD_CUT: e.cut(); break;
+    case CMD_COPY: e.copy(); break;
+    case CMD_PASTE:
         if (auto clip = platform::host().clipboardText(); clip && zGtextRoomFor(zCharCount(*clip))) e.paste();
         break;
-    case 534:
+    case CMD_ERASE:
         if (zGtextKeepChanges()) {
             zGtextClear();
             zGtextFromElsewhere();
         }
         break;
     default:
-        if (id >= 540 && id <= 546) platform::zSendCommand(main, id, pane->zGetSource());
+        if (id >= CMD_IMPORT && id <= CMD_SAVEGAME) platform::zSendCommand(main, id, pane->zGetSource());
         break;
     }
     pane->zGtextSetFocus();

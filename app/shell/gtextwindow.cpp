@@ -7,6 +7,7 @@
 #include <QTextBlock>
 
 #include "command.h"
+#include "commands.h"
 #include "ereport.h"
 #include "shell/ereportwindow.h"
 #include "host.h"
@@ -25,10 +26,12 @@ struct tagGtextButton {
     int x, y, w, h;
 };
 const tagGtextButton gtextButtons[] = {
-    {"Undo", 530, 24, -21, 50, 18},    {"Cut", 531, 76, -21, 50, 18},     {"Copy", 532, 128, -21, 50, 18},
-    {"Paste", 533, 180, -21, 50, 18},  {"Erase", 534, 232, -21, 50, 18},  {"Import", 540, 292, -21, 50, 18},
-    {"Export", 541, 344, -21, 50, 18}, {"Verify", 542, 404, -21, 50, 18}, {"Play", 543, 456, -21, 50, 18},
-    {"Header", 544, 516, -21, 50, 18}, {"Add", 545, -62, -66, 50, 20},    {"Save", 546, -62, -43, 50, 20},
+    {"Undo", CMD_UNDO, 24, -21, 50, 18},        {"Cut", CMD_CUT, 76, -21, 50, 18},
+    {"Copy", CMD_COPY, 128, -21, 50, 18},       {"Paste", CMD_PASTE, 180, -21, 50, 18},
+    {"Erase", CMD_ERASE, 232, -21, 50, 18},     {"Import", CMD_IMPORT, 292, -21, 50, 18},
+    {"Export", CMD_EXPORT, 344, -21, 50, 18},   {"Verify", CMD_VERIFY, 404, -21, 50, 18},
+    {"Play", CMD_PLAY, 456, -21, 50, 18},       {"Header", CMD_HEADER, 516, -21, 50, 18},
+    {"Add", CMD_ADDGAME, -62, -66, 50, 20},     {"Save", CMD_SAVEGAME, -62, -43, 50, 20},
 };
 
 // The status texts: format, source, modified above the Add button; what
@@ -73,7 +76,7 @@ void GameTextControl::setText(const std::string& bytes) {
         if (text().empty()) {
             report->close();
         } else if (auto* g = zGtextPane()) {
-            platform::zSendCommand(zShellGlobal() ? zShellGlobal()->hWmain : nullptr, 542, g->zGetSource());
+            platform::zSendCommand(zShellGlobal() ? zShellGlobal()->hWmain : nullptr, CMD_VERIFY, g->zGetSource());
         }
     });
 }
@@ -118,7 +121,7 @@ bool GameTextEdit::event(QEvent* e) {
 }
 
 void GameTextEdit::focusInEvent(QFocusEvent* e) {
-    platform::zSendCommand(global_.hWmain, 503, PANE_GTEXT);
+    platform::zSendCommand(global_.hWmain, CMD_ACTIVE, PANE_GTEXT);
     QPlainTextEdit::focusInEvent(e);
 }
 
@@ -169,7 +172,7 @@ GtextWindow::GtextWindow(const tagGlobalParams& g, const tagWhere& where, QWidge
 
     for (const tagGtextButton& b : gtextButtons) {
         // A button exists only where its command is carried out.
-        if (b.id >= 540 && !zCommandKnown(b.id)) continue;
+        if (b.id >= CMD_IMPORT && !zCommandKnown(b.id)) continue;
         auto* pb = new QPushButton(QString::fromLatin1(b.text), this);
         pb->setGeometry(b.x < 0 ? w + b.x : b.x, b.y < 0 ? h + b.y : b.y, b.w, b.h);
         pb->setFont(zLabelFont(g));
@@ -245,7 +248,7 @@ void GtextWindow::paintEvent(QPaintEvent*) {
     p.drawLine(1, bottom - 1, 1, 1);
     p.drawLine(1, 1, right - 1, 1);
     p.drawPixmap(width() - 21, height() - 20, FOCUSON ? focuson_ : focusoff_);
-    if (button(545)) p.drawPixmap(width() - 53, height() - 84, tofile_);
+    if (button(CMD_ADDGAME)) p.drawPixmap(width() - 53, height() - 84, tofile_);
 }
 
 // ---- opening ----

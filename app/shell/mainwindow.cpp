@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include "commands.h"
 #include "store/gfile.h"
 #include "consolewindow.h"
 #include "shell/glist.h"
@@ -36,48 +37,48 @@ struct tagMenuItem {
     const char* text;
 };
 const tagMenuItem menuItems[] = {
-    {0, 510, "&New"},
-    {0, 511, "&Open..."},
-    {0, 512, "&Save..."},
-    {0, 513, "Save &As..."},
+    {0, CMD_NEW, "&New"},
+    {0, CMD_OPEN, "&Open..."},
+    {0, CMD_SAVE, "&Save..."},
+    {0, CMD_SAVEAS, "Save &As..."},
     {0, 0, nullptr},
-    {0, 524, "E&xit"},
-    {1, 530, "&Undo"},
+    {0, CMD_EXIT, "E&xit"},
+    {1, CMD_UNDO, "&Undo"},
     {1, 0, nullptr},
-    {1, 531, "C&ut"},
-    {1, 532, "&Copy"},
-    {1, 533, "&Paste"},
-    {1, 534, "&Erase All\tCtrl+Del"},
+    {1, CMD_CUT, "C&ut"},
+    {1, CMD_COPY, "&Copy"},
+    {1, CMD_PASTE, "&Paste"},
+    {1, CMD_ERASE, "&Erase All\tCtrl+Del"},
     {1, 0, nullptr},
-    {1, 540, "&Import game from clipbd"},
-    {1, 541, "&Export game to clipbd"},
+    {1, CMD_IMPORT, "&Import game from clipbd"},
+    {1, CMD_EXPORT, "&Export game to clipbd"},
     {1, 0, nullptr},
-    {1, 542, "&Verify"},
-    {1, 544, "&Header"},
+    {1, CMD_VERIFY, "&Verify"},
+    {1, CMD_HEADER, "&Header"},
     {1, 0, nullptr},
-    {1, 545, "&Add game to file"},
-    {1, 546, "&Save game changes"},
-    {2, 543, "&Play the game"},
-    {3, 560, "&Undo deletion"},
-    {3, 561, "&Cut a game"},
-    {3, 562, "Insert &Before"},
-    {3, 563, "Insert &After"},
-    {3, 564, "Cancel &I/O"},
-    {4, 590, "S&AN"},
-    {4, 591, "&EDN"},
-    {4, 592, "XY&a"},
-    {4, 593, "XY&n"},
+    {1, CMD_ADDGAME, "&Add game to file"},
+    {1, CMD_SAVEGAME, "&Save game changes"},
+    {2, CMD_PLAY, "&Play the game"},
+    {3, CMD_GLISTUNDO, "&Undo deletion"},
+    {3, CMD_GLISTCUT, "&Cut a game"},
+    {3, CMD_GLISTBEFORE, "Insert &Before"},
+    {3, CMD_GLISTAFTER, "Insert &After"},
+    {3, CMD_CANCELIO, "Cancel &I/O"},
+    {4, CMD_NOTATION, "S&AN"},
+    {4, CMD_NOTATION + 1, "&EDN"},
+    {4, CMD_NOTATION + 2, "XY&a"},
+    {4, CMD_NOTATION + 3, "XY&n"},
     {4, 0, nullptr},
-    {4, 587, "&Save"},
-    {5, 600, "&Rotate Board"},
-    {5, 601, "&ECO code ref..."},
-    {5, 602, "Board to &Clipboard"},
-    {5, 603, "&Large Board"},   // only on large screens
-    {5, 604, "&Small Board"},
-    {6, 610, "&Readme"},
-    {6, 613, "&Guide"},
+    {4, CMD_PLISTSAVE, "&Save"},
+    {5, CMD_ROTATE, "&Rotate Board"},
+    {5, CMD_ECOREF, "&ECO code ref..."},
+    {5, CMD_BOARDCLIP, "Board to &Clipboard"},
+    {5, CMD_LARGEBOARD, "&Large Board"},   // only on large screens
+    {5, CMD_SMALLBOARD, "&Small Board"},
+    {6, CMD_README, "&Readme"},
+    {6, CMD_GUIDE, "&Guide"},
     {6, 0, nullptr},
-    {6, 612, "&About Corvane..."},
+    {6, CMD_ABOUT, "&About Corvane..."},
 };
 
 // The accelerators.
@@ -86,10 +87,11 @@ struct tagAccel {
     int id;
 };
 const tagAccel accelerators[] = {
-    {Qt::CTRL | Qt::Key_N, 510}, {Qt::CTRL | Qt::Key_O, 511}, {Qt::CTRL | Qt::Key_S, 512},
-    {Qt::CTRL | Qt::Key_C, 532}, {Qt::CTRL | Qt::Key_V, 533}, {Qt::CTRL | Qt::Key_X, 531},
-    {Qt::CTRL | Qt::Key_Z, 530}, {QKeyCombination(Qt::Key_F1), 612}, {QKeyCombination(Qt::Key_F6), 501},
-    {Qt::SHIFT | Qt::Key_F6, 502}, {Qt::CTRL | Qt::Key_Delete, 534},
+    {Qt::CTRL | Qt::Key_N, CMD_NEW},   {Qt::CTRL | Qt::Key_O, CMD_OPEN},  {Qt::CTRL | Qt::Key_S, CMD_SAVE},
+    {Qt::CTRL | Qt::Key_C, CMD_COPY},  {Qt::CTRL | Qt::Key_V, CMD_PASTE}, {Qt::CTRL | Qt::Key_X, CMD_CUT},
+    {Qt::CTRL | Qt::Key_Z, CMD_UNDO},  {QKeyCombination(Qt::Key_F1), CMD_ABOUT},
+    {QKeyCombination(Qt::Key_F6), CMD_NEXTPANE}, {Qt::SHIFT | Qt::Key_F6, CMD_PREVPANE},
+    {Qt::CTRL | Qt::Key_Delete, CMD_ERASE},
 };
 
 // A file name as a menu item: '&' would be taken as a mnemonic.
@@ -156,7 +158,7 @@ void MainWindow::zBuildMenu() {
             continue;
         }
         if (!zCommandKnown(item.id)) continue;
-        if ((item.id == 603 || item.id == 604) && global_.crt.x < LARGESCREEN) continue;
+        if ((item.id == CMD_LARGEBOARD || item.id == CMD_SMALLBOARD) && global_.crt.x < LARGESCREEN) continue;
         if (!menu) {
             menu = menuBar()->addMenu(QString::fromLatin1(popupTitles[item.popup]));
             popups_[item.popup] = menu;
@@ -184,7 +186,7 @@ void MainWindow::zBuildMenu() {
         }
         a->setShortcut(QKeySequence(acc.key));
     }
-    zEnableMenuItem(512, 0);
+    zEnableMenuItem(CMD_SAVE, 0);
 }
 
 QAction* MainWindow::zAction(int id) const {
@@ -224,7 +226,7 @@ int MainWindow::zStartUp(const std::string& startdir, const std::string& cmdfile
     zGameTextOn(global_, Wgtext, client_, hgtext_);
     ZCONSOLEON(&global_, Wcon1, global_.crt.x);
     // The board was captioned before the play list could show it.
-    zCommand(575, 0);
+    zCommand(CMD_CAPTION, 0);
 
     WHOISACTIVE = PANE_GLIST;
     zFocusActivePane();
@@ -267,18 +269,18 @@ void MainWindow::zInitMenuPopup(int index) {
     } else if (index == POPUP_EDIT) {
         if (GtextPane* g = zGtextPane()) {
             const platform::EditControl& e = g->zEdit();
-            zEnableMenuItem(530, e.canUndo());
-            zEnableMenuItem(533, platform::host().clipboardHasText());
+            zEnableMenuItem(CMD_UNDO, e.canUndo());
+            zEnableMenuItem(CMD_PASTE, platform::host().clipboardHasText());
             const bool selected = e.selectionStart() != e.selectionEnd();
-            zEnableMenuItem(531, selected);
-            zEnableMenuItem(532, selected);
+            zEnableMenuItem(CMD_CUT, selected);
+            zEnableMenuItem(CMD_COPY, selected);
         }
     } else if (index == POPUP_GAMELIST) {
-        zEnableMenuItem(560, glist.zGlistIsUndo());
-        zEnableMenuItem(561, glist.zGlistIsCut());
-        zEnableMenuItem(562, glist.zGlistIsBefore());
-        zEnableMenuItem(563, glist.zGlistIsAfter());
-        zEnableMenuItem(564, glist.zGlistIsCancel());
+        zEnableMenuItem(CMD_GLISTUNDO, glist.zGlistIsUndo());
+        zEnableMenuItem(CMD_GLISTCUT, glist.zGlistIsCut());
+        zEnableMenuItem(CMD_GLISTBEFORE, glist.zGlistIsBefore());
+        zEnableMenuItem(CMD_GLISTAFTER, glist.zGlistIsAfter());
+        zEnableMenuItem(CMD_CANCELIO, glist.zGlistIsCancel());
     }
 }
 
@@ -313,7 +315,7 @@ int MainWindow::zInsertItem(int before, int id, const char* text) {
 int MainWindow::zInsertSeparator(int before, int id) {
     // Without recent files the table's separator stands alone.
     QAction* b = zFindFileItem(before);
-    if (!b || !zFindFileItem(MRU_FIRST_ID)) return 0;
+    if (!b || !zFindFileItem(CMD_MRUFIRST)) return 0;
     auto* a = new QAction(zPopup(POPUP_FILE));
     a->setSeparator(true);
     a->setData(id);
@@ -335,6 +337,8 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 
 void MainWindow::changeEvent(QEvent* e) {
     // Coming forward gives the focus to the active pane.
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) QTimer::singleShot(0, this, [this] { zCommand(500, 0); });
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+        QTimer::singleShot(0, this, [this] { zCommand(CMD_FOCUS, 0); });
+    }
     QMainWindow::changeEvent(e);
 }

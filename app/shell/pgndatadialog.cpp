@@ -6,6 +6,7 @@
 
 #include "aboutdialog.h"
 #include "command.h"
+#include "commands.h"
 #include "store/gfile.h"
 #include "qt/paneparts.h"
 #include "qt/textcodec.h"
@@ -73,7 +74,7 @@ void PGNdataDialog::zOk() {
         for (int i = 0; i < NPGNFIELDS; ++i) texts[i] = fields_[i]->text().toUtf8().toStdString();
     }
     if (record_) zPGNdataTake(*record_, texts, utf8);
-    platform::zPostCommand(global_ ? global_->hWmain : nullptr, 599, 1);
+    platform::zPostCommand(global_ ? global_->hWmain : nullptr, CMD_VIEW, 1);
     accept();
 }
 

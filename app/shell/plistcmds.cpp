@@ -2,6 +2,7 @@
 
 #include "board/boardcore.h"
 #include "command.h"
+#include "commands.h"
 #include "fixedstr.h"
 #include "shell/gtext.h"
 #include "playlist.h"
@@ -18,20 +19,20 @@ Ply zPlyOf(intptr_t lParam) { return Ply(HIWORD(lParam), LOWORD(lParam) == 1 ? 1
 void zCmdPlistStep(int id, intptr_t lParam) {
     vboard->toply = zPlyOf(lParam);
     switch (id) {
-    case 577: vboard->zPlayBackwardView(vboard->toply); break;
-    case 578: vboard->zPlayBackBeginView(vboard->toply); break;
+    case CMD_BACK: vboard->zPlayBackwardView(vboard->toply); break;
+    case CMD_BEGIN: vboard->zPlayBackBeginView(vboard->toply); break;
     default: vboard->zPlayForwardView(vboard->toply, xply); break;
     }
     const Ply reached = vboard->iply;
     ZPLISTNOTIFY(reached.move, reached.color);
-    if (id == 578) {
+    if (id == CMD_BEGIN) {
         vboard->zUpdateCaption();
         vboard->zDisplayBoard();
         return;
     }
     // The comment of the ply the board shows, which is the target unless
     // the board stopped short of it.
-    zCmdPlistComment(576, MAKELONG(reached.color, reached.move));
+    zCmdPlistComment(CMD_COMMENT, MAKELONG(reached.color, reached.move));
 }
 
 void zCmdPlistComment(int, intptr_t lParam) {
@@ -41,10 +42,10 @@ void zCmdPlistComment(int, intptr_t lParam) {
 
 void zCmdPlistAnimate(int, intptr_t) { vboard->STEP = 1; }
 
-void zCmdPlistLayout(int id, intptr_t) { COLUMNAR = id == 586 ? 1 : 0; }
+void zCmdPlistLayout(int id, intptr_t) { COLUMNAR = id == CMD_COL ? 1 : 0; }
 
 void zCmdPlistSave(int, intptr_t) {
-    if (vboard->nply.move >= 1) zMainCommand(599, 1);
+    if (vboard->nply.move >= 1) zMainCommand(CMD_VIEW, 1);
 }
 
 void zChangeToNotation(const char* notn) {
@@ -54,7 +55,7 @@ void zChangeToNotation(const char* notn) {
 }
 
 void zCmdPlistNotation(int id, intptr_t) {
-    zChangeToNotation(scoresheet::notationIds[id - 590]);
+    zChangeToNotation(scoresheet::notationIds[id - CMD_NOTATION]);
 }
 
 void zCmdPlistLang(int, intptr_t) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "commands.h"
 #include "shell/boardcmds.h"
 #include "board/boardcore.h"
 #include "command.h"
@@ -100,7 +101,7 @@ void zCmdCycle(int id, intptr_t) {
     // Panes without a window are stepped over.
     int p = WHOISACTIVE;
     for (int i = 0; i < NPANES; ++i) {
-        p = id == 501 ? p % NPANES + 1 : (p + NPANES - 2) % NPANES + 1;
+        p = id == CMD_NEXTPANE ? p % NPANES + 1 : (p + NPANES - 2) % NPANES + 1;
         if (zPaneExists(p)) break;
     }
     WHOISACTIVE = p;
@@ -119,7 +120,7 @@ void zCmdNew(int, intptr_t) {
     ZNORMALERASE(&normal);
     zReset();
     if (GtextPane* g = zGtextPane()) g->zGtextSetFocus();
-    platform::zSendCommand(zMain(), 503, PANE_GTEXT);
+    platform::zSendCommand(zMain(), CMD_ACTIVE, PANE_GTEXT);
 }
 
 void zCmdAddRecent(int, intptr_t) {
@@ -135,19 +136,19 @@ void zCmdOpen(int, intptr_t) {
     }
     if (!opened) return;
     zReset();
-    platform::zSendCommand(zMain(), 523, 0);
+    platform::zSendCommand(zMain(), CMD_ADDMRU, 0);
 }
 
 void zCmdSave(int id, intptr_t) {
     // The store renews the list after a save: the selection follows its game.
     FileIOOff off;
-    const int r = id == 512 ? gfile.zSaveFileRequested() : gfile.zSaveAsRequested();
+    const int r = id == CMD_SAVE ? gfile.zSaveFileRequested() : gfile.zSaveAsRequested();
     if (r == 0) zShowSizeWritten();
 }
 
 void zCmdOpenRecent(int id, intptr_t) {
     // The list changes when the file opens: take the name first.
-    zOpenFileNamed(std::string(zFieldView(config.mrulist[id - MRU_FIRST_ID])));
+    zOpenFileNamed(std::string(zFieldView(config.mrulist[id - CMD_MRUFIRST])));
 }
 
 void zCmdExit(int, intptr_t) {
@@ -237,7 +238,7 @@ void zCmdPlay(int, intptr_t) {
     BRESET = 0;
 }
 
-void zCmdMovement(int id, intptr_t) { zCopyField(config.movement, id == 596 ? "slide" : "flash"); }
+void zCmdMovement(int id, intptr_t) { zCopyField(config.movement, id == CMD_SLIDE ? "slide" : "flash"); }
 
 void zKeepModified(GtextPane& g, bool modified) {
     g.zEdit().setModified(modified);
@@ -285,43 +286,43 @@ struct tagCommand {
     void (*action)(int id, intptr_t lParam);
 };
 const tagCommand commands[] = {
-    {500, 500, zCmdFocus},
-    {501, 502, zCmdCycle},
-    {503, 503, zCmdActive},
-    {510, 510, zCmdNew},
-    {511, 511, zCmdOpen},
-    {512, 513, zCmdSave},
-    {MRU_FIRST_ID, MRU_FIRST_ID + NMRU - 1, zCmdOpenRecent},
-    {523, 523, zCmdAddRecent},
-    {524, 524, zCmdExit},
-    {530, 534, zCmdEdit},
-    {540, 540, zCmdImport},
-    {541, 541, zCmdExport},
-    {542, 542, zCmdVerify},
-    {545, 546, zCmdToList},
-    {543, 543, zCmdPlay},
-    {550, 550, zCmdErrorLine},
-    {560, 564, zCmdStrip},
-    {570, 570, zCmdLoadGame},
-    {575, 575, zBoardCommand},
-    {576, 576, zCmdPlistComment},
-    {577, 579, zCmdPlistStep},
-    {581, 581, zCmdPlistAnimate},
-    {585, 586, zCmdPlistLayout},
-    {587, 587, zCmdPlistSave},
-    {590, 593, zCmdPlistNotation},
-    {596, 597, zCmdMovement},
-    {598, 598, zCmdPlistLang},
-    {599, 599, zCmdView},
-    {600, 600, zBoardCommand},
-    {602, 604, zBoardCommand},
-    {621, 621, zCmdPlistCaption},
-    {630, 630, zBoardCommand},
-    {544, 544, zCmdHeader},
-    {601, 601, zCmdEcoRef},
-    {610, 610, zCmdHelp},
-    {612, 612, zCmdAbout},
-    {613, 613, zCmdHelp},
+    {CMD_FOCUS, CMD_FOCUS, zCmdFocus},
+    {CMD_NEXTPANE, CMD_PREVPANE, zCmdCycle},
+    {CMD_ACTIVE, CMD_ACTIVE, zCmdActive},
+    {CMD_NEW, CMD_NEW, zCmdNew},
+    {CMD_OPEN, CMD_OPEN, zCmdOpen},
+    {CMD_SAVE, CMD_SAVEAS, zCmdSave},
+    {CMD_MRUFIRST, CMD_MRUFIRST + NMRU - 1, zCmdOpenRecent},
+    {CMD_ADDMRU, CMD_ADDMRU, zCmdAddRecent},
+    {CMD_EXIT, CMD_EXIT, zCmdExit},
+    {CMD_UNDO, CMD_ERASE, zCmdEdit},
+    {CMD_IMPORT, CMD_IMPORT, zCmdImport},
+    {CMD_EXPORT, CMD_EXPORT, zCmdExport},
+    {CMD_VERIFY, CMD_VERIFY, zCmdVerify},
+    {CMD_ADDGAME, CMD_SAVEGAME, zCmdToList},
+    {CMD_PLAY, CMD_PLAY, zCmdPlay},
+    {CMD_ERRORLINE, CMD_ERRORLINE, zCmdErrorLine},
+    {CMD_GLISTUNDO, CMD_CANCELIO, zCmdStrip},
+    {CMD_LOADGAME, CMD_LOADGAME, zCmdLoadGame},
+    {CMD_CAPTION, CMD_CAPTION, zBoardCommand},
+    {CMD_COMMENT, CMD_COMMENT, zCmdPlistComment},
+    {CMD_BACK, CMD_FORWARD, zCmdPlistStep},
+    {CMD_ANIMATE, CMD_ANIMATE, zCmdPlistAnimate},
+    {CMD_HORZ, CMD_COL, zCmdPlistLayout},
+    {CMD_PLISTSAVE, CMD_PLISTSAVE, zCmdPlistSave},
+    {CMD_NOTATION, CMD_NOTATION + 3, zCmdPlistNotation},
+    {CMD_SLIDE, CMD_FLASH, zCmdMovement},
+    {CMD_LANG, CMD_LANG, zCmdPlistLang},
+    {CMD_VIEW, CMD_VIEW, zCmdView},
+    {CMD_ROTATE, CMD_ROTATE, zBoardCommand},
+    {CMD_BOARDCLIP, CMD_SMALLBOARD, zBoardCommand},
+    {CMD_BOARDCAPTION, CMD_BOARDCAPTION, zCmdPlistCaption},
+    {CMD_BOARDPLAY, CMD_BOARDPLAY, zBoardCommand},
+    {CMD_HEADER, CMD_HEADER, zCmdHeader},
+    {CMD_ECOREF, CMD_ECOREF, zCmdEcoRef},
+    {CMD_README, CMD_README, zCmdHelp},
+    {CMD_ABOUT, CMD_ABOUT, zCmdAbout},
+    {CMD_GUIDE, CMD_GUIDE, zCmdHelp},
 };
 
 }  // namespace
@@ -348,7 +349,7 @@ int zOpenFileNamed(const std::string& name) {
     }
     if (!opened) return 0;
     zReset();
-    zCmdAddRecent(523, 0);
+    zCmdAddRecent(CMD_ADDMRU, 0);
     return 1;
 }
 
@@ -405,9 +406,9 @@ void zBoardSetUp(int size) {
 
 void zApplyFileIO(int on) {
     if (!frame) return;
-    for (int id : {510, 511, 513}) frame->zEnableMenuItem(id, on);
+    for (int id : {CMD_NEW, CMD_OPEN, CMD_SAVEAS}) frame->zEnableMenuItem(id, on);
     const int save = on && !gfile.readonly && gfile.state != CLOSED;
-    frame->zEnableMenuItem(512, save);
+    frame->zEnableMenuItem(CMD_SAVE, save);
     ZCONENABLENEW(on);
     ZCONENABLEOPEN(on);
     ZCONENABLESAVE(save);

@@ -1,6 +1,7 @@
 #include "shell/shelldialogs.h"
 
 #include "command.h"
+#include "commands.h"
 #include "store/gfile.h"
 #include "shell/shell.h"
 
@@ -22,7 +23,7 @@ void zCmdHeader(int, intptr_t) {
     // The PGN view after OK needs the moves on the board.
     if (GNOTPLAYED && normal.nmoves > 0) {
         tagGlobalParams* g = zShellGlobal();
-        platform::zSendCommand(g ? g->hWmain : nullptr, 543, 0);
+        platform::zSendCommand(g ? g->hWmain : nullptr, CMD_PLAY, 0);
     }
     if (dialogs) dialogs->zDoPGNdataDlg();
 }
@@ -32,7 +33,7 @@ void zCmdEcoRef(int, intptr_t) {
 }
 
 void zCmdHelp(int id, intptr_t) {
-    if (dialogs) dialogs->zShowHelp(id == 613 ? 1 : 0);
+    if (dialogs) dialogs->zShowHelp(id == CMD_GUIDE ? 1 : 0);
 }
 
 void zCmdAbout(int, intptr_t) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "commands.h"
 #include "store/gfile.h"
 #include "shell/glist.h"
 #include "shell/gtext.h"
@@ -27,7 +28,7 @@ int zGtextToList(int id) {
     GtextPane* g = zGtextPane();
     if (!g) return 0;
     int ok = 0;
-    if (id == 545) {
+    if (id == CMD_ADDGAME) {
         ok = gfile.zAddGame(&g->zEdit());
         if (ok) glist.zGlistGoEnd();
     } else {
@@ -58,7 +59,7 @@ int zGtextKeepChanges() {
     if (answer == platform::IDNO) return 1;
     if (answer != platform::IDYES) return 0;
     // A refused edit (a scan running, the list full) keeps the text where it is.
-    return zGtextToList(n ? 546 : 545);
+    return zGtextToList(n ? CMD_SAVEGAME : CMD_ADDGAME);
 }
 
 void zGtextFromElsewhere() {

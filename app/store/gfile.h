@@ -26,6 +26,25 @@ constexpr int MAXFNAME = PATH_MAX;         // file names are real paths, kept as
 // GAME_CUT: the scan recorded only the first MAXBLOCK - 1 bytes of a longer game.
 enum : uint8_t { GAME_GONE = 1, GAME_DELETED = 2, GAME_ADDED = 4, GAME_EDITED = 8, GAME_CUT = 16 };
 
+// What File Save returns. Save on a new file returns what Save As returns,
+// so a caller sees 2 for "busy" from one and "no games" from the other.
+enum SaveResult : int {
+    SAVE_DONE = 0,
+    SAVE_NOFILE = 1,       // no file is open
+    SAVE_BUSY = 2,         // a scan or save is running
+    SAVE_UNMODIFIED = 3,   // nothing to save
+    SAVE_FAILED = 4,       // failed or cancelled
+    SAVE_READONLY = 5,
+};
+// What File Save As returns.
+enum SaveAsResult : int {
+    SAVEAS_DONE = 0,
+    SAVEAS_NOFILE = 1,     // no file is open
+    SAVEAS_NOGAMES = 2,    // the list is empty
+    SAVEAS_CANCELLED = 3,  // the dialog was cancelled
+    SAVEAS_FAILED = 4,     // failed or cancelled, or a scan or save is running
+};
+
 // Why a file is opened: to edit it (it is locked against a second writer,
 // or opened read-only when another program holds it) or only to read it.
 enum OpenFor { FOR_EDIT, FOR_READING };
@@ -111,11 +130,10 @@ public:
     int zCloseFileRequested();            // 1 when the file was closed
     // Asks about unsaved changes; 0 when the caller must not go on.
     int zDisposeCurrentFile();
-    // 0 saved, 1 no file open, 2 a scan or save is running, 3 nothing
-    // modified, 4 the save failed or was cancelled, 5 the file is read-only.
+    // A SaveResult; a new file is saved as zSaveAsRequested saves it, with
+    // its SaveAsResult.
     int zSaveFileRequested();
-    // 0 saved, 1 no file open, 2 no games, 3 the dialog was cancelled, 4 the
-    // save failed or was cancelled.
+    // A SaveAsResult.
     int zSaveAsRequested();
     // Writes the games to destfile and makes the index refer to it; 1 on
     // success, 0 on failure or cancel.

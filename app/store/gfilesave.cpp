@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "command.h"
+#include "commands.h"
 #include "fixedstr.h"
 #include "store/fnames.h"
 #include "fopendlg.h"
@@ -37,8 +38,6 @@ namespace {
 tagFileOpenSaveParams fos;
 
 SaveStepHook stepHook;
-
-constexpr int CMD_ADDMRU = 523;   // main window: put gfile.filename at the top of the recent files
 
 // The step is done; 0 to go on, else the errno it fails with (the test seam's say).
 int zStep(SaveStep step) { return stepHook ? stepHook(step) : 0; }
@@ -238,7 +237,7 @@ int Gfile::zDisposeCurrentFile() {
     if (state == NEW && ngames > 0) {
         int answer = zBox("Save new file before closing?", zAppName(), ask);
         if (answer == platform::IDCANCEL) return 0;
-        if (answer == platform::IDYES) return zSaveAsRequested() == 0 ? 1 : 0;
+        if (answer == platform::IDYES) return zSaveAsRequested() == SAVEAS_DONE ? 1 : 0;
     }
     return 1;
 }
@@ -357,33 +356,33 @@ int Gfile::zRefuseChanged(FileCheck how) {
 }
 
 int Gfile::zSaveFileRequested() {
-    if (state == CLOSED) return 1;
+    if (state == CLOSED) return SAVE_NOFILE;
     // Another save would write into the running one's temporary file.
-    if (zRefuseBusy()) return 2;
-    if (!modified) return 3;
+    if (zRefuseBusy()) return SAVE_BUSY;
+    if (!modified) return SAVE_UNMODIFIED;
     if (readonly) {
         platform::host().beep();
-        return 5;
+        return SAVE_READONLY;
     }
     FileIOOff off;
     if (state == NEW) return zSaveAsRequested();
     // Written over, the file another program changed or put there would be lost.
-    if (const FileCheck how = zCheckFile(); how != FILE_SAME) return zRefuseChanged(how), 4;
-    if (!zSaveReplacing(filename, true)) return 4;
+    if (const FileCheck how = zCheckFile(); how != FILE_SAME) return zRefuseChanged(how), SAVE_FAILED;
+    if (!zSaveReplacing(filename, true)) return SAVE_FAILED;
     modified = 0;
     zUpdateMsg1();
     zUpdateMsg2();
-    return 0;
+    return SAVE_DONE;
 }
 
 int Gfile::zSaveAsRequested() {
-    if (state == CLOSED) return 1;
-    if (ngames < 1) return 2;
-    if (zRefuseBusy()) return 4;
+    if (state == CLOSED) return SAVEAS_NOFILE;
+    if (ngames < 1) return SAVEAS_NOGAMES;
+    if (zRefuseBusy()) return SAVEAS_FAILED;
     FileIOOff off;
     // The games left in the file can be read whatever became of its name, but
     // not from a file another program wrote into.
-    if (zCheckFile() == FILE_CHANGED && zHasFileGames()) return zRefuseChanged(FILE_CHANGED), 4;
+    if (zCheckFile() == FILE_CHANGED && zHasFileGames()) return zRefuseChanged(FILE_CHANGED), SAVEAS_FAILED;
     const std::string start = state == NEW ? zRecentFile() : std::string(filename);
     const std::string spec = zDirPart(start) + "*.*";
     const std::string ext = zExtPart(start);
@@ -391,7 +390,7 @@ int Gfile::zSaveAsRequested() {
     std::string chosen;
     bool itself = false;
     for (;;) {
-        if (!zRunDialog(SAVEAS, spec, ext) || !fos.FullNameOut[0]) return 3;
+        if (!zRunDialog(SAVEAS, spec, ext) || !fos.FullNameOut[0]) return SAVEAS_CANCELLED;
         chosen = fos.FullNameOut;
         if (zIsBackupFile(chosen.c_str())) {
             zBox("Cannot save to a backup file", chosen, warn);
@@ -418,18 +417,18 @@ int Gfile::zSaveAsRequested() {
     }
     if (chosen.size() >= sizeof filename) {
         zMsgOpenFail(chosen.c_str());
-        return 4;
+        return SAVEAS_FAILED;
     }
     // Onto the open file itself it is a plain save: the old contents are kept
     // as the backup.
-    if (!zSaveReplacing(chosen, itself)) return 4;
+    if (!zSaveReplacing(chosen, itself)) return SAVEAS_FAILED;
     zCopyField(filename, chosen);
     modified = 0;
     readonly = 0;
     zUpdateMsg1();
     zUpdateMsg2();
     if (tagGlobalParams* g = zStoreGlobal()) platform::zSendCommand(g->hWmain, CMD_ADDMRU, 0);
-    return 0;
+    return SAVEAS_DONE;
 }
 
 // The file a name stands for: a symbolic link is saved through to the file

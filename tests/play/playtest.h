@@ -11,6 +11,7 @@
 #include "board/boardcore.h"
 #include "board/boardview.h"
 #include "command.h"
+#include "commands.h"
 #include "fen.h"
 #include "store/gfile.h"
 #include "memory/memoryhost.h"

@@ -36,13 +36,13 @@ TEST_F(FilesTest, OpenThroughTheDialogPutsTheFileInTheRecentFiles) {
     std::vector<std::string> items;
     for (QAction* act : w->zPopup(0)->actions()) {
         const int id = act->data().toInt();
-        if (id >= MRU_FIRST_ID && id < MRU_FIRST_ID + NMRU) items.push_back(act->text().toStdString());
+        if (id >= CMD_MRUFIRST && id < CMD_MRUFIRST + NMRU) items.push_back(act->text().toStdString());
     }
     EXPECT_EQ(items, (std::vector<std::string>{b, a}));
     EXPECT_EQ(w->zPopup(0)->actions().back()->data().toInt(), 524);
 
     // The second recent file opens the first file again.
-    w->zCommand(MRU_FIRST_ID + 1, 0);
+    w->zCommand(CMD_MRUFIRST + 1, 0);
     settle();
     EXPECT_EQ(gfile.ngames, 2);
     EXPECT_STREQ(config.mrulist[0], a.c_str());

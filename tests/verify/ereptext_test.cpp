@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "command.h"
+#include "commands.h"
 #include "ereptext.h"
 #include "verifytest.h"
 
@@ -107,7 +108,7 @@ TEST_F(ReportSteps, NextAndPrevWalkTheListAndScrollToEachLine) {
     EXPECT_FALSE(zEreportCanNext());
     EXPECT_FALSE(zEreportCanPrev());
     EXPECT_EQ(zEreportNext(&main), 0);
-    EXPECT_EQ(main.commands, (std::vector<std::pair<int, intptr_t>>{{IDM_ERRORLINE, 4}}));
+    EXPECT_EQ(main.commands, (std::vector<std::pair<int, intptr_t>>{{CMD_ERRORLINE, 4}}));
 
     ZRECORDERROR(6, 0, 2, '.', 7, 1, 0, 16);
     ZRECORDERROR(6, 0, 2, '.', 9, 1, 0, 16);
