@@ -7,57 +7,11 @@
 #include <vector>
 
 #include "board/boardcore.h"
-#include "clicommand.h"
-#include "clihost.h"
+#include "clistage.h"
 #include "formats/export.h"
-#include "store/gfile.h"
-#include "store/memviews.h"
 #include "playrun.h"
 
 namespace {
-
-struct Options : tagCliOptions {
-    GameFormat format = GFUNK;
-    int columnar = 0;
-};
-
-int zUsage() {
-    std::fprintf(stderr,
-                 "usage: corvane-cli export FILE|- --format pgn|nic|ntr|mov [--notation SAN|EDN|XYA|XYN] "
-                 "[--lang NAME] [--columnar] [--game N]\n");
-    return 2;
-}
-
-int zParseArgs(const std::vector<std::string>& args, Options& o) {
-    struct tagFormatName {
-        const char* name;
-        GameFormat format;
-    };
-    static const tagFormatName formats[] = {{"pgn", GFPGN}, {"nic", GFNIC}, {"ntr", GFNTR}, {"mov", GFMOV}};
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const int taken = zCliCommonArg("export", args, i, o);
-        if (taken < 0) return 0;
-        if (taken) continue;
-        if (args[i] == "--columnar") {
-            o.columnar = 1;
-        } else if (args[i] == "--format" && i + 1 < args.size()) {
-            const std::string& f = args[++i];
-            o.format = GFUNK;
-            for (const tagFormatName& n : formats) {
-                if (f == n.name) o.format = n.format;
-            }
-            if (o.format == GFUNK) {
-                std::fprintf(stderr, "corvane-cli export: format '%s' is not pgn, nic, ntr or mov\n", f.c_str());
-                return 0;
-            }
-        } else {
-            std::fprintf(stderr, "corvane-cli export: unexpected argument '%s'\n", args[i].c_str());
-            return 0;
-        }
-    }
-    if (o.fname && o.format == GFUNK) std::fprintf(stderr, "corvane-cli export: --format is required\n");
-    return o.fname != nullptr && o.format != GFUNK;
-}
 
 // The window's text with the line ends of this system.
 void zPrintEdit(const platform::EditControl& edit) {
@@ -72,16 +26,12 @@ void zPrintEdit(const platform::EditControl& edit) {
     std::fwrite(out.data(), 1, out.size(), stdout);
 }
 
-int zRunExport(const std::vector<std::string>& args) {
-    Options o;
-    if (!zParseArgs(args, o)) return zUsage();
-
-    CliHost host;
-    MemoryViews views;
-    zCliPlaySetup(o.config);
+int zRunExport(const CliArgs& a) {
+    if (a.format == GFUNK) return zCliUsage("export", "--format is required");
+    CliStage stage(a, true);
     bool whole = true;
     bool first = true;
-    const int rc = zCliEachGame("export", o.fname, o.game, [&](long n, GameStream& games) {
+    const int rc = stage.zEachGame("export", a.file, a.game, [&](long n, GameStream& games) {
         const tagCliPlayed r = zCliPlayGame(games);
         if (!r.read) {
             std::fprintf(stderr, "corvane-cli export: game %ld: no recognisable game; left out\n", n);
@@ -95,18 +45,18 @@ int zRunExport(const std::vector<std::string>& args) {
                          r.caption.c_str(), zOneLine(r.text).c_str());
             whole = false;
         }
-        zExportGame(*vboard, views.gtext.edit, o.format, o.config, o.columnar);
+        zExportGame(*vboard, stage.views.gtext.edit, a.format, stage.config, a.columnar);
         if (!first) std::printf("\n");
         first = false;
-        zPrintEdit(views.gtext.edit);
+        zPrintEdit(stage.views.gtext.edit);
     });
     if (rc) return rc;
-    return whole ? 0 : 1;
+    return whole ? CLI_OK : CLI_NOTCLEAN;
 }
 
 const CliRegistrar registrar({"export", "FILE|- --format pgn|nic|ntr|mov [--notation ...] [--lang ...] [--columnar] "
                                         "[--game N]",
                               "verify, play and write each game (or game N) in another format to standard output",
-                              zRunExport});
+                              "--format --notation --lang --columnar --game", zRunExport});
 
 }  // namespace

@@ -1,4 +1,5 @@
 // corvane-cli: batch work on game files with the program's own code.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -17,25 +18,41 @@ void zHelp() {
     std::printf("Usage: corvane-cli COMMAND [ARGUMENTS]\n\nCommands:\n");
     for (const CliCommand& c : zCliCommands()) std::printf("  %s %s\n      %s\n", c.name, c.usage, c.summary);
     std::printf("\nOptions:\n  --help       this text\n  --version    print the version\n");
+    std::printf("\nExit codes:\n"
+                "  0  done\n"
+                "  1  done, but not everything was clean: a game with errors or none (verify), a game\n"
+                "     stopped or left out (play, export), more games than the list holds (scan)\n"
+                "  2  not done: bad arguments, a file that cannot be read, no game N, an edit refused\n"
+                "  edit: 0 saved, 2 as above or no games to save, 3 nothing to save or no name,\n"
+                "     4 the save failed, 5 FILE is read-only (save it under another name)\n");
 }
 }  // namespace
 
 CliRegistrar::CliRegistrar(const CliCommand& c) { zRegistry().push_back(c); }
 
-const std::vector<CliCommand>& zCliCommands() { return zRegistry(); }
+std::vector<CliCommand> zCliCommands() {
+    // By name, whatever order the command files were linked in.
+    std::vector<CliCommand> commands = zRegistry();
+    std::sort(commands.begin(), commands.end(),
+              [](const CliCommand& a, const CliCommand& b) { return std::strcmp(a.name, b.name) < 0; });
+    return commands;
+}
 
 int main(int argc, char** argv) {
     if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
         zHelp();
-        return argc < 2 ? 2 : 0;
+        return argc < 2 ? CLI_FAILED : CLI_OK;
     }
     if (!std::strcmp(argv[1], "--version")) {
         std::printf("corvane-cli 2.0\n");
-        return 0;
+        return CLI_OK;
     }
     for (const CliCommand& c : zCliCommands()) {
-        if (std::strcmp(argv[1], c.name) == 0) return c.run(std::vector<std::string>(argv + 2, argv + argc));
+        if (std::strcmp(argv[1], c.name) != 0) continue;
+        CliArgs args;
+        if (const int rc = zCliParse(c, std::vector<std::string>(argv + 2, argv + argc), args)) return rc;
+        return c.run(args);
     }
     std::fprintf(stderr, "corvane-cli: unknown command '%s' (see --help)\n", argv[1]);
-    return 2;
+    return CLI_FAILED;
 }

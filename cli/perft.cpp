@@ -10,55 +10,32 @@
 
 namespace {
 
-int zUsage(const std::string& text) {
-    std::fprintf(stderr, "corvane-cli perft: %s\nUsage: corvane-cli perft DEPTH [--fen FEN] [--divide] [--time]\n",
-                 text.c_str());
-    return 2;
-}
-
 std::string zCoordinates(const tagPlay& p) {
     // Games are set up with Black as the program's side: x is the file, y the rank minus one.
     return {static_cast<char>('a' + p.fx), static_cast<char>('1' + p.fy), static_cast<char>('a' + p.tx),
             static_cast<char>('1' + p.ty)};
 }
 
-int zRunPerft(const std::vector<std::string>& args) {
-    int depth = -1;
-    bool divide = false, timed = false;
-    std::string fen;
-    bool haveFen = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--divide") {
-            divide = true;
-        } else if (a == "--time") {
-            timed = true;
-        } else if (a == "--fen") {
-            if (i + 1 >= args.size()) return zUsage("--fen needs a FEN in one argument (quote it)");
-            fen = args[++i];
-            haveFen = true;
-        } else if (depth < 0 && !a.empty() && a.find_first_not_of("0123456789") == std::string::npos && a.size() <= 3) {
-            depth = std::stoi(a);
-        } else {
-            return zUsage("unexpected argument '" + a + "'");
-        }
+int zRunPerft(const CliArgs& a) {
+    if (a.file.empty() || a.file.size() > 3 || a.file.find_first_not_of("0123456789") != std::string::npos) {
+        return zCliUsage("perft", "unexpected argument '" + a.file + "'");
     }
-    if (depth < 0) return zUsage("DEPTH is missing");
+    const int depth = std::stoi(a.file);
 
     Game game;
     game.zInit(-1);
-    if (haveFen) {
+    if (a.fen) {
         std::string why;
-        if (zSetupFen(&game, fen, why)) {
-            std::fprintf(stderr, "corvane-cli perft: cannot read the FEN \"%s\": %s\n", fen.c_str(), why.c_str());
-            return 2;
+        if (zSetupFen(&game, *a.fen, why)) {
+            std::fprintf(stderr, "corvane-cli perft: cannot read the FEN \"%s\": %s\n", a.fen->c_str(), why.c_str());
+            return CLI_FAILED;
         }
     }
-    if (depth > zPerftMaxDepth(game)) return zUsage("DEPTH is deeper than a game's records reach");
+    if (depth > zPerftMaxDepth(game)) return zCliUsage("perft", "DEPTH is deeper than a game's records reach");
 
     const auto start = std::chrono::steady_clock::now();
     uint64_t nodes = 0;
-    if (divide && depth > 0) {
+    if (a.divide && depth > 0) {
         for (const tagPerftLine& line : zPerftDivide(&game, depth)) {
             std::printf("%s: %llu\n", zCoordinates(line.play).c_str(), static_cast<unsigned long long>(line.count));
             nodes += line.count;
@@ -68,14 +45,15 @@ int zRunPerft(const std::vector<std::string>& args) {
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("perft %d: %llu\n", depth, static_cast<unsigned long long>(nodes));
-    if (timed) {
+    if (a.time) {
         const double rate = seconds > 0 ? static_cast<double>(nodes) / seconds : 0.0;
         std::printf("time: %.3f s, %.0f nodes/s\n", seconds, rate);
     }
-    return 0;
+    return CLI_OK;
 }
 
 const CliRegistrar registrar({"perft", "DEPTH [--fen FEN] [--divide] [--time]",
-                              "count the positions DEPTH plies deep (from the start or from FEN)", zRunPerft});
+                              "count the positions DEPTH plies deep (from the start or from FEN)",
+                              "--fen --divide --time", zRunPerft});
 
 }  // namespace

@@ -8,40 +8,12 @@
 #include <vector>
 
 #include "board/boardcore.h"
-#include "clicommand.h"
-#include "clihost.h"
-#include "store/gfile.h"
+#include "clistage.h"
 #include "json.h"
-#include "store/memviews.h"
 #include "playlist.h"
 #include "playrun.h"
 
 namespace {
-
-struct Options : tagCliOptions {
-    bool json = false;
-};
-
-int zUsage() {
-    std::fprintf(stderr,
-                 "usage: corvane-cli play FILE|- [--game N] [--notation SAN|EDN|XYA|XYN] [--lang NAME] [--json]\n");
-    return 2;
-}
-
-int zParseArgs(const std::vector<std::string>& args, Options& o) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const int taken = zCliCommonArg("play", args, i, o);
-        if (taken < 0) return 0;
-        if (taken) continue;
-        if (args[i] == "--json") {
-            o.json = true;
-        } else {
-            std::fprintf(stderr, "corvane-cli play: unexpected argument '%s'\n", args[i].c_str());
-            return 0;
-        }
-    }
-    return o.fname != nullptr;
-}
 
 // The play list's texts of the plies on the board.
 std::vector<std::string> zPlyTexts(const Config& config) {
@@ -108,22 +80,17 @@ void zPrintJson(long n, const tagCliPlayed& r, const std::vector<std::string>& t
     std::printf("%s\n", out.c_str());
 }
 
-int zRunPlay(const std::vector<std::string>& args) {
-    Options o;
-    if (!zParseArgs(args, o)) return zUsage();
-
-    CliHost host;
-    MemoryViews views;
-    zCliPlaySetup(o.config);
+int zRunPlay(const CliArgs& a) {
+    CliStage stage(a, true);
     // Only the text of the notation shown is written; coordinates need none.
-    const std::string notation = o.config.notation;
+    const std::string notation = stage.config.notation;
     zSetPlayTexts(notation == "SAN" ? WRITEALGEBRAIC : notation == "EDN" ? WRITEDESCRIPTIVE : 0);
     bool allPlayed = true;
-    const int rc = zCliEachGame("play", o.fname, o.game, [&](long n, GameStream& games) {
+    const int rc = stage.zEachGame("play", a.file, a.game, [&](long n, GameStream& games) {
         const tagCliPlayed r = zCliPlayGame(games);
         // The plies on the board: a stopped game shows those made before the stop.
-        const std::vector<std::string> texts = r.moves ? zPlyTexts(o.config) : std::vector<std::string>();
-        if (o.json) {
+        const std::vector<std::string> texts = r.moves ? zPlyTexts(stage.config) : std::vector<std::string>();
+        if (a.json) {
             zPrintJson(n, r, texts);
         } else {
             zPrintText(n, r, texts);
@@ -131,12 +98,12 @@ int zRunPlay(const std::vector<std::string>& args) {
         if (!(r.read && r.moves && r.ok)) allPlayed = false;
     });
     if (rc) return rc;
-    return allPlayed ? 0 : 1;
+    return allPlayed ? CLI_OK : CLI_NOTCLEAN;
 }
 
 const CliRegistrar registrar({"play", "FILE|- [--game N] [--notation SAN|EDN|XYA|XYN] [--lang NAME] [--json]",
                               "verify and play each game (or game N) onto the board; print its plies, caption "
                               "and final position",
-                              zRunPlay});
+                              "--game --notation --lang --json", zRunPlay});
 
 }  // namespace

@@ -53,65 +53,9 @@ std::string zCliLanguageNames() {
     return names;
 }
 
-int zCliCommonArg(const char* command, const std::vector<std::string>& args, std::size_t& i, tagCliOptions& o) {
-    const std::string& a = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if (a == "--game" && hasValue) {
-        o.game = zCliGameNumber(args[++i]);
-        if (!o.game) {
-            std::fprintf(stderr, "corvane-cli %s: bad game number '%s'\n", command, args[i].c_str());
-            return -1;
-        }
-    } else if (a == "--notation" && hasValue) {
-        if (!zCliSetNotation(args[++i], o.config)) {
-            std::fprintf(stderr, "corvane-cli %s: notation '%s' is not SAN, EDN, XYA or XYN\n", command,
-                         args[i].c_str());
-            return -1;
-        }
-    } else if (a == "--lang" && hasValue) {
-        if (!zCliSetLanguage(args[++i], o.config)) {
-            std::fprintf(stderr, "corvane-cli %s: language '%s' is not one of %s\n", command, args[i].c_str(),
-                         zCliLanguageNames().c_str());
-            return -1;
-        }
-    } else if (!o.fname && !a.empty() && (a[0] != '-' || a == "-")) {
-        o.fname = a.c_str();
-    } else {
-        return 0;
-    }
-    return 1;
-}
-
 void zCliPlaySetup(Config& config) {
     scoresheet::zKeepParams(&cliglobal, &config);
     zSetBoardConfig(&config);
-}
-
-long zCliGameNumber(const std::string& text) {
-    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
-    return std::strtol(text.c_str(), nullptr, 10);
-}
-
-int zCliEachGame(const char* command, const char* fname, long game,
-                 const std::function<void(long n, GameStream& games)>& each) {
-    GameStream games;
-    if (!games.zOpen(fname)) {
-        platform::host().messageBox(fname ? fname : "", "unable to open file", platform::MB_OK);
-        return 2;
-    }
-    auto* host = dynamic_cast<platform::MemoryHost*>(&platform::host());
-    while (games.zNextGame()) {
-        if (game && games.zNumber() < game) continue;
-        // What the host recorded of the games before is of no more use.
-        if (host) host->events.clear();
-        each(games.zNumber(), games);
-        if (game) return 0;
-    }
-    if (game) {
-        std::fprintf(stderr, "corvane-cli %s: %s has %ld games, no game %ld\n", command, fname, games.zNumber(), game);
-        return 2;
-    }
-    return 0;
 }
 
 std::string zOneLine(const std::string& text) {

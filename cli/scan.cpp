@@ -5,14 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "clistage.h"
 #include "formats/classify.h"
-#include "clicommand.h"
-#include "clihost.h"
-#include "store/gfile.h"
-#include "json.h"
-#include "store/memviews.h"
 #include "formats/readline.h"
 #include "formats/textstream.h"
+#include "json.h"
 
 namespace {
 
@@ -35,37 +32,20 @@ std::vector<std::string> zEntryFormats(const char* fname) {
     return formats;
 }
 
-int zRunScan(const std::vector<std::string>& args) {
-    const char* fname = nullptr;
-    bool json = false, timed = false;
-    for (const std::string& a : args) {
-        if (a == "--json") {
-            json = true;
-        } else if (a == "--time") {
-            timed = true;
-        } else if (!fname && (a.empty() || a[0] != '-')) {
-            fname = a.c_str();
-        } else {
-            std::fprintf(stderr, "corvane-cli scan: unexpected argument '%s'\n", a.c_str());
-            return 2;
-        }
-    }
-    if (!fname) {
-        std::fprintf(stderr, "usage: corvane-cli scan FILE [--json] [--time]\n");
-        return 2;
-    }
+int zRunScan(const CliArgs& a) {
+    CliStage stage(a);
+    const char* fname = a.file.c_str();
+    const bool json = a.json;
+    const MemoryViews& views = stage.views;
 
-    CliHost host;
-    MemoryViews views;
-    if (!zAllocGameIndex()) return 2;
-
+    int result = 0;
     auto t0 = std::chrono::steady_clock::now();
-    int result = gfile.zReadFile(fname, FOR_READING);
+    const int rc = stage.zOpenIndex(fname, FOR_READING, result);
     auto t1 = std::chrono::steady_clock::now();
-    if (timed) {
+    if (a.time) {
         std::fprintf(stderr, "scan: %.3f ms\n", std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
-    if (result == 1) return result;
+    if (rc) return rc;
 
     std::vector<std::string> formats = zEntryFormats(fname);
     for (int i = 1; i <= gfile.ngames; ++i) {
@@ -90,11 +70,12 @@ int zRunScan(const std::vector<std::string>& args) {
     } else {
         std::printf("%s\n%s\n", views.glist.msg1.c_str(), views.glist.msg2.c_str());
     }
-    return result;
+    // The scan stopped before the end of the file: the list holds the first games only.
+    return result == 0 ? CLI_OK : CLI_NOTCLEAN;
 }
 
 const CliRegistrar registrar({"scan", "FILE [--json] [--time]",
                               "index FILE as the program does: one line per game, then the two status lines",
-                              zRunScan});
+                              "--json --time", zRunScan});
 
 }  // namespace

@@ -5,52 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "clicommand.h"
-#include "clihost.h"
+#include "clistage.h"
 #include "eco.h"
 #include "ereport.h"
 #include "ereptext.h"
 #include "fixedstr.h"
-#include "store/gfile.h"
 #include "json.h"
-#include "store/memviews.h"
-#include "playrun.h"
 #include "tagbook.h"
 
 namespace {
-
-struct Options {
-    const char* fname = nullptr;  // "-": standard input
-    long game = 0;                // 0: every game
-    bool json = false;
-};
-
-int zUsage() {
-    std::fprintf(stderr, "usage: corvane-cli verify FILE|- [--game N] [--json]\n");
-    return 2;
-}
-
-// 1 when the arguments were understood.
-int zParseArgs(const std::vector<std::string>& args, Options& o) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--json") {
-            o.json = true;
-        } else if (a == "--game" && i + 1 < args.size()) {
-            o.game = zCliGameNumber(args[++i]);
-            if (!o.game) {
-                std::fprintf(stderr, "corvane-cli verify: bad game number '%s'\n", args[i].c_str());
-                return 0;
-            }
-        } else if (!o.fname && !a.empty() && (a[0] != '-' || a == "-")) {
-            o.fname = a.c_str();
-        } else {
-            std::fprintf(stderr, "corvane-cli verify: unexpected argument '%s'\n", a.c_str());
-            return 0;
-        }
-    }
-    return o.fname != nullptr;
-}
 
 struct Verified {
     int found = 0;   // the window held a recognisable game
@@ -127,22 +90,18 @@ int zVerifyOne(long n, GameStream& games, bool json) {
     return v.found && ZGETERRORCOUNT() == 0;
 }
 
-int zRunVerify(const std::vector<std::string>& args) {
-    Options o;
-    if (!zParseArgs(args, o)) return zUsage();
-
-    CliHost host;
-    MemoryViews views;
+int zRunVerify(const CliArgs& a) {
+    CliStage stage(a);
     bool clean = true;
-    const int rc = zCliEachGame("verify", o.fname, o.game, [&](long n, GameStream& games) {
-        if (!zVerifyOne(n, games, o.json)) clean = false;
+    const int rc = stage.zEachGame("verify", a.file, a.game, [&](long n, GameStream& games) {
+        if (!zVerifyOne(n, games, a.json)) clean = false;
     });
     if (rc) return rc;
-    return clean ? 0 : 1;
+    return clean ? CLI_OK : CLI_NOTCLEAN;
 }
 
 const CliRegistrar registrar({"verify", "FILE|- [--game N] [--json]",
                               "verify each game (or game N) as the program does: moves, players, ECO, errors",
-                              zRunVerify});
+                              "--game --json", zRunVerify});
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(CliEdit, ExitCodesAndMessages) {
          "Corvane: " + backup + ": Cannot save to a backup file\n"},
         {"a place that cannot be written", {path, "--delete", "1", "--save-as", (dir / "no" / "x.pgn").string()}, 4,
          "Corvane: Unable to open file: " + (dir / "no" / "x.pgn").string() + "\r\n\r\nNo such file or directory.\n"},
-        {"no such file", {(dir / "none.pgn").string(), "--save"}, 1,
+        {"no such file", {(dir / "none.pgn").string(), "--save"}, 2,
          "Corvane: unable to open file: " + (dir / "none.pgn").string() + "\r\n\r\nNo such file or directory."},
         {"no such game", {path, "--delete", "9", "--save"}, 2, "corvane-cli edit: --delete 9 was refused"},
         {"no text file", {path, "--add", (dir / "none.txt").string(), "--save"}, 2, "cannot read"},

@@ -1,0 +1,44 @@
+#include "clistage.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include "playrun.h"
+#include "store/openreason.h"
+
+CliStage::CliStage(const CliArgs& a, bool play) : config(a.config) {
+    zSetStoreParams(&global, &config);
+    if (play) zCliPlaySetup(config);
+}
+
+CliStage::~CliStage() { zSetStoreParams(nullptr, nullptr); }
+
+int CliStage::zOpenIndex(const std::string& fname, OpenFor why, int& result) {
+    if (!zAllocGameIndex()) return CLI_FAILED;
+    result = gfile.zReadFile(fname.c_str(), why);
+    return result == 1 ? CLI_FAILED : CLI_OK;
+}
+
+int CliStage::zEachGame(const char* command, const std::string& fname, long game,
+                        const std::function<void(long n, GameStream& games)>& each) {
+    GameStream games;
+    if (!games.zOpen(fname.c_str())) {
+        // As the scan says it.
+        host.messageBox(zWithReason(fname, zSystemReason(errno)), "unable to open file",
+                        platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        return CLI_FAILED;
+    }
+    while (games.zNextGame()) {
+        if (game && games.zNumber() < game) continue;
+        // What the host recorded of the games before is of no more use.
+        host.events.clear();
+        each(games.zNumber(), games);
+        if (game) return CLI_OK;
+    }
+    if (game) {
+        std::fprintf(stderr, "corvane-cli %s: %s has %ld games, no game %ld\n", command, fname.c_str(),
+                     games.zNumber(), game);
+        return CLI_FAILED;
+    }
+    return CLI_OK;
+}
