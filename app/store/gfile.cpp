@@ -1,6 +1,7 @@
 #include "store/gfile.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -75,6 +76,8 @@ tagTextGame* zInxEntry(int gamei) {
 
 void zInxDefine(int gamei, HBLOCK hblock, long sp, int bs, int, GameResult gr, const char* wp, const char* bp) {
     tagTextGame* e = zInxEntry(gamei);
+    // The scan and the edits define entries of an index they allocated, below its end.
+    assert(e);
     if (!e) return;
     e->hBlock = hblock;
     e->startpos = static_cast<int32_t>(sp);
@@ -83,6 +86,35 @@ void zInxDefine(int gamei, HBLOCK hblock, long sp, int bs, int, GameResult gr, c
     e->status = 0;
     std::string text = std::string(wp ? wp : "") + " - " + (bp ? bp : "");
     zCopyText(e->gline, sizeof e->gline, text);
+}
+
+bool Gfile::zIndexIsOk(bool fileOrder) const {
+    if (ngames < 0 || static_cast<unsigned long>(ngames) > MAXGAMES - 1) return false;
+    if (ngames > 0 && index_.size() != MAXGAMES + 1) return false;
+    if (state == CLOSED && ngames != 0) return false;
+    const long filesize = file_.isOpen() ? static_cast<long>(file_.size()) : -1;
+    constexpr uint8_t known = GAME_GONE | GAME_DELETED | GAME_ADDED | GAME_EDITED | GAME_CUT;
+    std::vector<std::pair<long, long>> spans;   // [start, end) of the games in the file
+    for (int n = 1; n <= ngames; ++n) {
+        const tagTextGame& e = index_[static_cast<std::size_t>(n)];
+        if (e.status & ~known) return false;
+        if (e.hBlock) {
+            // Held in memory, added or changed, until a save writes it.
+            if (e.startpos != -1 || (e.status & GAME_CUT) || e.size < 1) return false;
+            if (!zBlockText(e.hBlock) || zBlockLength(e.hBlock) != e.size) return false;
+        } else {
+            if (e.status & (GAME_ADDED | GAME_EDITED)) return false;
+            if (e.startpos < 0 || e.size < 0 || static_cast<unsigned long>(e.size) > MAXBLOCK) return false;
+            if (filesize < 0 || e.startpos + static_cast<long>(e.size) > filesize) return false;
+            if (fileOrder && !spans.empty() && e.startpos < spans.back().second) return false;
+            spans.emplace_back(e.startpos, e.startpos + static_cast<long>(e.size));
+        }
+    }
+    std::sort(spans.begin(), spans.end());
+    for (std::size_t k = 1; k < spans.size(); ++k) {
+        if (spans[k].first < spans[k - 1].second) return false;
+    }
+    return true;
 }
 
 void zGetGlistInfo(int gamei, GameResult& gr, char* gl, int& fg, int& fe, int& fa, int& fd) {
@@ -194,6 +226,7 @@ int Gfile::zReadFile(const char* fname, OpenFor why) {
         platform::host().beep();
         platform::host().flashMain(3);
     }
+    assert(zIndexIsOk(true));
     return result;
 }
 
@@ -247,6 +280,8 @@ int Gfile::zReadGame(int gamei) {
         return 1;
     }
     tagTextGame* e = zInxEntry(gamei);
+    // Games 1..ngames have entries once a file is scanned.
+    assert(e);
     if (!e) {
         platform::host().beep();
         return 1;

@@ -110,6 +110,13 @@ public:
     // Back to the state of a new program: no file, no games, blocks freed.
     void zReset();
 
+    // Whether the index is sound: the entries of games in the file lie inside
+    // the file and share no byte (fileOrder: and stand in the file's order,
+    // as after a scan or a save); a game held in memory has its block, of its
+    // size; the flags agree with where each text is. The scan, every edit and
+    // every save assert it; a false here is a fault of ours, not of the input.
+    bool zIndexIsOk(bool fileOrder = false) const;
+
     // ---- edits of the game list: 1 on success, 0 when refused ----
     int zDeleteGame(int gamei);
     int zUndoGame(int gamei);

@@ -2,6 +2,7 @@
 // games keep their text in a memory block of their entry until a save writes
 // it into the file.
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <string>
 
@@ -40,6 +41,7 @@ int Gfile::zDeleteGame(int gamei) {
     zSetDeleted(gamei, 1);
     modified = 1;
     zUpdateMsg2();
+    assert(zIndexIsOk());
     return 1;
 }
 
@@ -49,6 +51,7 @@ int Gfile::zUndoGame(int gamei) {
     if (zRefuseBusy()) return 0;
     zSetDeleted(gamei, 0);
     zUpdateMsg2();
+    assert(zIndexIsOk());
     return 1;
 }
 
@@ -95,6 +98,7 @@ int Gfile::zAddGame(platform::EditControl* hgtext) {
     modified = 1;
     fsize += bsize;
     zUpdateMsg2();
+    assert(zIndexIsOk());
     return 1;
 }
 
@@ -118,6 +122,7 @@ int Gfile::zReplaceGame(platform::EditControl* hgtext) {
     modified = 1;
     fsize += newsize - ((old.status & GAME_DELETED) ? 0 : old.size);
     zUpdateMsg2();
+    assert(zIndexIsOk());
     return 1;
 }
 
@@ -129,6 +134,7 @@ int Gfile::zMoveGame(int gamei, int gamej, int AFTER) {
         // Next to itself: a cut game is back where it was, as if never cut.
         zSetDeleted(gamei, 0);
         zUpdateMsg2();
+        assert(zIndexIsOk());
         return 1;
     }
     tagTextGame copy = *zInxEntry(gamei);
@@ -149,6 +155,7 @@ int Gfile::zMoveGame(int gamei, int gamej, int AFTER) {
         index_[static_cast<std::size_t>(gamei)] = copy;
     }
     zUpdateMsg2();
+    assert(zIndexIsOk());
     return 1;
 }
 

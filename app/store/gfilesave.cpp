@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -466,6 +467,8 @@ int Gfile::zSaveReplacing(const std::string& name, bool backup) {
         ::close(fd);
         zRemoveFile(temp);
         if (caption) zSaveFailed(name, caption, err);
+        // A failed save leaves the index as it was.
+        assert(zIndexIsOk());
         return 0;
     };
     std::vector<tagTextGame> out;
@@ -488,6 +491,7 @@ int Gfile::zSaveReplacing(const std::string& name, bool backup) {
     // The index now reads from the new file, which the old one's lock gives way to.
     file_.adopt(fd);
     zTakeIndex(out);
+    assert(zIndexIsOk(true));
     return 1;
 }
 
@@ -518,10 +522,12 @@ int Gfile::zSaveFile(const char* destfile) {
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
         ::flock(fd, LOCK_EX | LOCK_NB);
         file_.adopt(fd);
+        zTakeIndex(out);
+        assert(zIndexIsOk(true));
     } else {
         ::close(fd);
+        zTakeIndex(out);
     }
-    zTakeIndex(out);
     // The games are now read from the file written.
     zCopyField(filename, destfile);
     zUpdateMsg1();

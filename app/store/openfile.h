@@ -41,6 +41,9 @@ public:
     FileCheck check(const char* path) const;
     // True when path names this very file.
     bool isFile(const char* path) const;
+    // The size the file had when it was opened or adopted: what the index's
+    // byte ranges lie in.
+    off_t size() const { return size_; }
     // Reads n bytes at pos; the number read, or -1 on an error.
     long readAt(long pos, char* buf, long n) const;
 

@@ -203,3 +203,59 @@ TEST_F(Index, ClipboardTransfers) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each fault of the index that zIndexIsOk must see, made on a sound index
+// of three games scanned from a file.
+TEST_F(Index, IndexCheckSeesEachFault) {
+    const std::string path = write("three.pgn", "1. e4 e5 1-0\n\n1. d4 d5 0-1\n\n1. c4 c5 1/2-1/2\n");
+    ASSERT_EQ(gfile.zReadFile(path.c_str()), 0);
+    ASSERT_EQ(gfile.ngames, 3);
+    ASSERT_TRUE(gfile.zIndexIsOk(true));
+    const tagTextGame sound[3] = {*zInxEntry(1), *zInxEntry(2), *zInxEntry(3)};
+    const HBLOCK block = zBlockAlloc("1. e4 e5 1-0");
+    const struct {
+        const char* fault;
+        void (*make)(HBLOCK block);
+        bool inOrderStill;   // still sound when the file's order is not asked for
+    } cases[] = {
+        {"past the end of the file", [](HBLOCK) { zInxEntry(3)->size = 400; }, false},
+        {"before the start of the file", [](HBLOCK) { zInxEntry(1)->startpos = -2; }, false},
+        {"two games share bytes", [](HBLOCK) { zInxEntry(2)->startpos = zInxEntry(1)->startpos + 3; }, false},
+        {"out of the file's order", [](HBLOCK) { std::swap(*zInxEntry(1), *zInxEntry(3)); }, true},
+        {"an added game in the file", [](HBLOCK) { zInxEntry(2)->status = GAME_ADDED; }, false},
+        {"an unknown flag", [](HBLOCK) { zInxEntry(2)->status = 64; }, false},
+        {"a block with an offset", [](HBLOCK b) { zInxEntry(2)->hBlock = b; }, false},
+        {"a block of another size",
+         [](HBLOCK b) { *zInxEntry(2) = tagTextGame{-1, 5, b, GAME_ADDED, GRUNK, {}}; }, false},
+        {"a block that is gone", [](HBLOCK) { *zInxEntry(2) = tagTextGame{-1, 12, 999999, GAME_ADDED, GRUNK, {}}; },
+         false},
+        {"a cut game in memory",
+         [](HBLOCK b) { *zInxEntry(2) = tagTextGame{-1, 12, b, GAME_ADDED | GAME_CUT, GRUNK, {}}; }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        c.make(block);
+        EXPECT_FALSE(gfile.zIndexIsOk(true));
+        EXPECT_EQ(gfile.zIndexIsOk(), c.inOrderStill);
+        for (int i = 0; i < 3; ++i) *zInxEntry(i + 1) = sound[i];
+    }
+    // A game held in memory, with its block, is sound anywhere in the list.
+    *zInxEntry(2) = tagTextGame{-1, 12, block, GAME_ADDED, GRUNK, {}};
+    EXPECT_TRUE(gfile.zIndexIsOk(true));
+    zInxEntry(2)->hBlock = 0;
+    zBlockFree(block);
+}
+
+// The edits check the index themselves in the test build: one that finds it
+// broken stops there instead of carrying the fault on into a save.
+TEST_F(Index, AnEditOnABrokenIndexStopsInTheTestBuild) {
+    const std::string path = write("two.pgn", "1. e4 e5 1-0\n\n1. d4 d5 0-1\n");
+    ASSERT_EQ(gfile.zReadFile(path.c_str()), 0);
+    zInxEntry(2)->size = 400;
+    EXPECT_DEBUG_DEATH(gfile.zDeleteGame(1), "zIndexIsOk");
+    zInxEntry(2)->size = 0;
+}
+
+}  // namespace
