@@ -1,4 +1,5 @@
 #include "gfile.h"
+#include "filestyle.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -144,6 +145,7 @@ int Gfile::zReadFile(const char* fname, OpenFor why) {
     // The file open before lets go of its lock first: opening the same file
     // again must not find it held.
     file_.take(opened);
+    zExamineStyle(file_.fd());
     const bool held = why == FOR_EDIT && !file_.lock();
     if (!ifs.open(file_.fd())) {
         file_.close();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "filestyle.h"
 #include "gfile.h"
 #include "host.h"
 #include "parse.h"
@@ -57,6 +58,7 @@ int Gfile::zBuildBlock(platform::EditControl* hgtext, int gamei, int& bsize) {
     std::string text = hgtext->text();
     // The block holds one zero-terminated text.
     text.resize(strnlen(text.c_str(), text.size()));
+    text = zWindowToGame(text);
     bsize = static_cast<int>(text.size());
     if (bsize < 1) {
         platform::host().beep();

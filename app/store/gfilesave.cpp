@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "command.h"
+#include "filestyle.h"
 #include "fixedstr.h"
 #include "fnames.h"
 #include "fopendlg.h"
@@ -248,6 +249,7 @@ void Gfile::zStartEmpty(FileState s, const char* name) {
     zDeAllocMemFile();
     file_.close();
     state = s;
+    zNewFileStyle();
     zCopyField(filename, name);
     fsize = 0;
     modified = 0;
@@ -571,6 +573,10 @@ int Gfile::zWriteGames(int fd, const std::string& destfile, std::vector<tagTextG
     const char* failCaption = nullptr;
     int failErr = 0;
     const std::string source = filename;
+    // The file keeps its style: the mark it began with and its line end.
+    const std::string eol = filestyle.lineEnd();
+    const auto eolSize = static_cast<long>(eol.size());
+    if (filestyle.bom) dst.put("\xEF\xBB\xBF", 3);
 
     for (int n = 1; n <= ngames && !dst.error() && !failCaption; ++n) {
         zGlistPbarPos(count / 800);
@@ -589,8 +595,8 @@ int Gfile::zWriteGames(int fd, const std::string& destfile, std::vector<tagTextG
                 break;
             }
             dst.put(text, std::strlen(text));
-            dst.put("\r\n", 2);
-            count += 2;
+            dst.put(eol.data(), eol.size());
+            count += eolSize;
         } else {
             const long got = was == NEW ? -1 : file_.readAt(e.startpos, chunk.data(), size);
             if (got != size) {
@@ -603,14 +609,14 @@ int Gfile::zWriteGames(int fd, const std::string& destfile, std::vector<tagTextG
             dst.put(chunk.data(), static_cast<std::size_t>(size));
             // A game that ended the old file without a line end must not run into the next one.
             if (size > 0 && chunk[static_cast<std::size_t>(size) - 1] != '\n') {
-                dst.put("\r\n", 2);
-                count += 2;
+                dst.put(eol.data(), eol.size());
+                count += eolSize;
             }
         }
         count += size;
         if (n < ngames) {
-            dst.put("\r\n", 2);
-            count += 2;
+            dst.put(eol.data(), eol.size());
+            count += eolSize;
         }
         ne.size = static_cast<int16_t>(size);
         ne.gameresult = e.gameresult;

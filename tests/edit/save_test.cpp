@@ -52,14 +52,19 @@ TEST_F(Save, TheBytesWritten) {
         std::string ops;   // d<n> delete, a add m, m<i><j> move i after j
         std::string saved;
     } cases[] = {
-        {"deleted games are left out", games(3), "d2", g1 + "\r\n" + g3},
-        {"the last two deleted: an empty line after the last one written", games(3), "d2d3", g1 + "\r\n"},
-        {"a text from memory gets its line end", games(3), "a", g1 + "\r\n" + g2 + "\r\n" + g3 + "\r\n" + mm + "\r\n"},
-        {"index order", games(3), "d3m31d3", g1 + "\r\n" + g3 + "\r\n"},
+        // A file keeps the line end it was read with ("\n" for games(n)).
+        {"deleted games are left out", games(3), "d2", g1 + "\n" + g3},
+        {"the last two deleted: an empty line after the last one written", games(3), "d2d3", g1 + "\n"},
+        {"a text from memory gets its line end", games(3), "a", g1 + "\n" + g2 + "\n" + g3 + "\n" + m + "\n"},
+        {"a text that ends in line ends gets no second one", games(1), "A", g1 + "\n" + m + "\n"},
+        {"index order", games(3), "d3m31d3", g1 + "\n" + g3 + "\n"},
         {"a game that ended the file without a line end gets one", g1 + "\n" + g3open, "a",
-         g1 + "\r\n" + g3open + "\r\n\r\n" + mm + "\r\n"},
+         g1 + "\n" + g3open + "\n\n" + m + "\n"},
         {"line ends of the file are kept", "[White \"c\"]\r\n\r\n1. c4 1-0\r\n\r\n" + g2, "d2",
          "[White \"c\"]\r\n\r\n1. c4 1-0\r\n\r\n"},
+        {"a text added to a CRLF file", "[White \"c\"]\r\n\r\n1. c4 1-0\r\n", "a",
+         "[White \"c\"]\r\n\r\n1. c4 1-0\r\n\r\n" + mm + "\r\n"},
+        {"the byte-order mark is kept", "\xEF\xBB\xBF" + games(2), "d2a", "\xEF\xBB\xBF" + g1 + "\n" + m + "\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -68,6 +73,7 @@ TEST_F(Save, TheBytesWritten) {
             switch (c.ops[i]) {
             case 'd': ASSERT_EQ(gfile.zDeleteGame(c.ops[++i] - '0'), 1); break;
             case 'a': ASSERT_EQ(gfile.zAddGame(typed(m)), 1); break;
+            case 'A': ASSERT_EQ(gfile.zAddGame(typed(m + "\r\n\r\n")), 1); break;
             case 'm': ASSERT_EQ(gfile.zMoveGame(c.ops[i + 1] - '0', c.ops[i + 2] - '0', 1), 1); i += 2; break;
             }
         }
@@ -152,7 +158,7 @@ TEST_F(Save, LongGamesSurviveASave) {
     const std::string path = open("big.pgn", big + "\n" + games(1));
     ASSERT_EQ(gfile.zDeleteGame(2), 1);
     ASSERT_EQ(gfile.zSaveFileRequested(), 0);
-    EXPECT_EQ(slurp(path), big + "\r\n");
+    EXPECT_EQ(slurp(path), big + "\n");
 
     // A game longer than an entry records makes the file read-only: saving
     // it under its own name would cut the game.
