@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "filestyle.h"
 #include "fuzzsupport.h"
 #include "fixedstr.h"
 #include "fnames.h"
@@ -48,7 +49,8 @@ std::vector<std::string> zListTexts(const std::string& filebytes) {
         const tagTextGame* e = zInxEntry(n);
         if (e->status & GAME_DELETED) continue;
         if (e->hBlock) {
-            texts.emplace_back(zBlockText(e->hBlock));
+            // A block holds no line end at its end: the save puts the file's own.
+            texts.push_back(std::string(zBlockText(e->hBlock)) + filestyle.lineEnd());
         } else {
             FUZZ_CHECK(e->startpos >= 0 && e->startpos + e->size <= static_cast<long>(filebytes.size()),
                        "game " + std::to_string(n) + " lies outside its file");
