@@ -126,6 +126,7 @@ private:
     friend tagTextGame* zInxEntry(int gamei);
     std::vector<tagTextGame> index_;   // MAXGAMES + 1 entries once allocated; entry 0 unused
     OpenFile file_;                    // the file the index's offsets point into
+    int16_t savesel_ = -1;             // the selected game's number in the index a save wrote
 
     void zFreeBlocks();
     int zBusy() const { return state == READING || state == WRITING; }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "classify.h"
 #include "filestyle.h"
 #include "gfile.h"
 #include "host.h"
@@ -64,12 +65,19 @@ int Gfile::zBuildBlock(platform::EditControl* hgtext, int gamei, int& bsize) {
         platform::host().beep();
         return 0;
     }
-    // An entry records at most MAXBLOCK - 1 bytes, as the scan does.
-    if (bsize > static_cast<int>(MAXBLOCK) - 1) {
+    // An entry records at most MAXBLOCK - 1 bytes, as the scan does; a save
+    // may add a line end, the empty line after the game and an end mark "*".
+    constexpr int most = static_cast<int>(MAXBLOCK) - 1 - 8;
+    if (bsize > most) {
         platform::host().beep();
         std::string msg = "This game text has " + std::to_string(bsize) + " characters, more than the " +
-                          std::to_string(MAXBLOCK - 1) + " that a game may have. It was not stored.";
+                          std::to_string(most) + " that a game may have. It was not stored.";
         zStoreBox(msg.c_str());
+        return 0;
+    }
+    // A text of nothing but blanks is no game: the file would hold nothing for it.
+    if (std::all_of(text.begin(), text.end(), zIsBlank)) {
+        platform::host().beep();
         return 0;
     }
     zVerifyGameSyntax(0);

@@ -248,7 +248,8 @@ TEST_F(Lifecycle, SaveKeepsTheOldFileAsBackup) {
     }
     EXPECT_EQ(zInxEntry(3)->startpos, static_cast<int32_t>(2 * 39 + 2));
     ASSERT_EQ(gfile.zReadGame(3), 0);
-    EXPECT_EQ(views.gtext.edit.text(), platform::zToCrLf(added.substr(0, added.size() - 1)));
+    // Read back as the next scan will find it: with its line end.
+    EXPECT_EQ(views.gtext.edit.text(), platform::zToCrLf(added));
     EXPECT_EQ(views.glist.msg1, "Current file:  " + path);
     EXPECT_EQ(views.glist.msg2, "Size: " + std::to_string(gfile.fsize) + " bytes,  Games: 3,  r/w");
     EXPECT_EQ(gfile.zSaveFileRequested(), 3);

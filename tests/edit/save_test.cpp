@@ -82,6 +82,66 @@ TEST_F(Save, TheBytesWritten) {
     }
 }
 
+// The index as the list and the reads use it: where each game lies, its result and list line.
+V entries() {
+    V out;
+    for (int i = 1; i <= gfile.ngames; ++i) {
+        const tagTextGame* e = zInxEntry(i);
+        out.push_back(std::to_string(e->startpos) + "+" + std::to_string(e->size) + " " +
+                      zResultText(e->gameresult) + " " + e->gline);
+    }
+    return out;
+}
+
+TEST_F(Save, TheIndexAfterASaveIsWhatTheNextScanFinds) {
+    const std::string g1 = pgn("g1", "x"), g2 = pgn("g2", "x"), g3 = pgn("g3", "x");
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string ops;    // r<n> replace game n with text, a add text, m<i><j> move i after j
+        std::string text;   // as typed
+        std::string saved;
+        int games;
+    } cases[] = {
+        {"moves without a result take the empty line after them", games(3), "r2", "1. c4 e5 2. Nc3\r\n",
+         g1 + "\n1. c4 e5 2. Nc3\n\n" + g3, 3},
+        {"a game without a result gets an end mark before the next game", games(3), "r2",
+         "[White \"r\"]\r\n\r\n1. c4 e5", g1 + "\n[White \"r\"]\n\n1. c4 e5\n*\n\n" + g3, 3},
+        {"... and none as the last game", games(2), "r2", "[White \"r\"]\r\n\r\n1. c4 e5",
+         g1 + "\n[White \"r\"]\n\n1. c4 e5\n", 2},
+        {"two games typed as one are two games", games(1), "a", "\r\n1. e4 1-0\r\n\r\n1. d4 0-1",
+         g1 + "\n\n1. e4 1-0\n\n1. d4 0-1\n", 3},
+        {"the file's last game without a result moved up", g1 + "\n[White \"o\"]\n\n1. e4 e5", "m21", "",
+         g1 + "\n[White \"o\"]\n\n1. e4 e5\n", 2},
+        {"... and moved before another", g1 + "\n[White \"o\"]\n\n1. e4 e5", "m12", "",
+         "[White \"o\"]\n\n1. e4 e5\n*\n\n" + g1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = open("f.pgn", c.file);
+        for (std::size_t i = 0; i < c.ops.size(); ++i) {
+            switch (c.ops[i]) {
+            case 'r':
+                gfile.selgame = static_cast<int16_t>(c.ops[++i] - '0');
+                ASSERT_EQ(gfile.zReplaceGame(typed(c.text)), 1);
+                break;
+            case 'a': ASSERT_EQ(gfile.zAddGame(typed(c.text)), 1); break;
+            case 'm':
+                ASSERT_EQ(gfile.zDeleteGame(c.ops[i + 1] - '0'), 1);
+                ASSERT_EQ(gfile.zMoveGame(c.ops[i + 1] - '0', c.ops[i + 2] - '0', 1), 1);
+                i += 2;
+                break;
+            }
+        }
+        ASSERT_EQ(gfile.zSaveFileRequested(), 0);
+        EXPECT_EQ(slurp(path), c.saved);
+        const V saved = entries();
+        EXPECT_EQ(gfile.ngames, c.games);
+        ASSERT_EQ(gfile.zReadFile(path.c_str()), 0);
+        EXPECT_EQ(entries(), saved);
+    }
+}
+
 // Every game of a file, as the game text window shows it, with its list line.
 V shown() {
     V out;
