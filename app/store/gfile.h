@@ -103,6 +103,8 @@ public:
     int zBuildBlock(platform::EditControl* hgtext, int gamei, int& bsize);
     // Frees the memory blocks of all entries.
     void zDeAllocMemFile();
+    // The file turns UTF-8: every memory block but that of game except is converted.
+    void zConvertBlocks(int except);
 
     // ---- the file: open, new, close, save ----
     int zOpenFileRequested();             // 1 when a file was opened

@@ -624,6 +624,11 @@ int Gfile::zWriteGames(int fd, const std::string& destfile, std::vector<tagTextG
             const bool ended = size > 0 && own.back() == '\n';
             if (!ended) own += eol;
             rescan = !ended || e.startpos + static_cast<long>(size) >= oldEnd;
+            // A file converted to UTF-8 is written converted, every game of it.
+            if (filestyle.source != filestyle.encoding) {
+                own = zToUtf8(own, filestyle.source);
+                rescan = true;
+            }
         }
         const std::string sep = n < ngames ? eol : std::string();
         if (n == selgame) selAt = at;
@@ -694,6 +699,8 @@ int Gfile::zWriteGames(int fd, const std::string& destfile, std::vector<tagTextG
 
 void Gfile::zTakeIndex(const std::vector<tagTextGame>& out) {
     zDeAllocMemFile();
+    // The file on disk is now in the encoding it was saved in.
+    filestyle.source = filestyle.encoding;
     // The selected game keeps its selection under its new number (the save
     // found it); a deleted one is gone, and so is its selection.
     const int newsel = savesel_;

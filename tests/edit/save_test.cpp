@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,66 @@ TEST_F(Save, TheIndexAfterASaveIsWhatTheNextScanFinds) {
         ASSERT_EQ(gfile.zReadFile(path.c_str()), 0);
         EXPECT_EQ(entries(), saved);
     }
+}
+
+TEST_F(Save, AFileKeepsOneEncodingOrIsConvertedWholeWhenAsked) {
+    // Game 1 names "Müller", in the file's encoding; game 2 is replaced by what is typed.
+    const std::string cp = "[White \"M\xFCller\"]\n\n1. e4 1-0\n\n" + pgn("g2", "x");
+    const std::string utf = "[White \"M\xC3\xBCller\"]\n\n1. e4 1-0\n\n" + pgn("g2", "x");
+    const std::string lodz = "[White \"\xC5\x81\xC3\xB3\x64\xC5\xBA\"]\r\n\r\n1. d4 0-1";   // Łódź, as the window gives it
+    const std::string jose = "[White \"Jos\xC3\xA9\"]\r\n\r\n1. d4 0-1";                   // José: Windows-1252 has é
+    struct Case {
+        const char* what;
+        std::string file, typed;
+        std::deque<int> answers;   // to the question, when it comes
+        std::string saved;         // "" when nothing was stored
+    } cases[] = {
+        {"a character Windows-1252 holds is written in it", cp, jose, {},
+         "[White \"M\xFCller\"]\n\n1. e4 1-0\n\n[White \"Jos\xE9\"]\n\n1. d4 0-1\n"},
+        {"one it cannot hold: go back, nothing is stored", cp, lodz, {platform::IDNO}, ""},
+        {"... or convert every game to UTF-8", cp, lodz, {platform::IDYES},
+         "[White \"M\xC3\xBCller\"]\n\n1. e4 1-0\n\n[White \"\xC5\x81\xC3\xB3\x64\xC5\xBA\"]\n\n1. d4 0-1\n"},
+        {"a UTF-8 file takes any character", utf, lodz, {},
+         "[White \"M\xC3\xBCller\"]\n\n1. e4 1-0\n\n[White \"\xC5\x81\xC3\xB3\x64\xC5\xBA\"]\n\n1. d4 0-1\n"},
+        {"a text in Windows-1252 is taken as such into a UTF-8 file", utf, "[White \"Jos\xE9\"]\r\n\r\n1. d4 0-1", {},
+         "[White \"M\xC3\xBCller\"]\n\n1. e4 1-0\n\n[White \"Jos\xC3\xA9\"]\n\n1. d4 0-1\n"},
+        {"an ASCII file is UTF-8, and a mark before the text is dropped", games(2), "\xEF\xBB\xBF" + lodz, {},
+         pgn("g1", "x") + "\n[White \"\xC5\x81\xC3\xB3\x64\xC5\xBA\"]\n\n1. d4 0-1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = open("f.pgn", c.file);
+        // The window shows the game in UTF-8, whatever the file's encoding.
+        ASSERT_EQ(gfile.zReadGame(1), 0);
+        EXPECT_EQ(views.gtext.edit.line(0), c.file.starts_with("[White \"M") ? "[White \"M\xC3\xBCller\"]" : "[White \"g1\"]");
+        gfile.selgame = 2;
+        host.clear();
+        host.answers = c.answers;
+        EXPECT_EQ(gfile.zReplaceGame(typed(c.typed)), c.saved.empty() ? 0 : 1);
+        EXPECT_EQ(host.eventsOf(platform::HostEvent::MessageBox).size(), c.answers.size());
+        if (c.saved.empty()) {
+            EXPECT_FALSE(gfile.zIsEdited(2));
+            EXPECT_EQ(gfile.modified, 0);
+            continue;
+        }
+        ASSERT_EQ(gfile.zSaveFileRequested(), 0);
+        EXPECT_EQ(slurp(path), c.saved);
+    }
+}
+
+TEST_F(Save, AConvertedFileConvertsTheTextsAlreadyInTheList) {
+    // A game added while the file was still Windows-1252 is written in UTF-8 with the rest.
+    const std::string path = open("f.pgn", "[White \"M\xFCller\"]\n\n1. e4 1-0\n");
+    ASSERT_EQ(gfile.zAddGame(typed("[White \"Jos\xC3\xA9\"]\r\n\r\n1. d4 0-1")), 1);
+    EXPECT_STREQ(zBlockText(zInxEntry(2)->hBlock), "[White \"Jos\xE9\"]\n\n1. d4 0-1");
+    host.answers = {platform::IDYES};
+    ASSERT_EQ(gfile.zAddGame(typed("[White \"\xC5\x81\xC3\xB3\x64\xC5\xBA\"]\r\n\r\n1. c4 1-0")), 1);
+    ASSERT_EQ(gfile.zSaveFileRequested(), 0);
+    EXPECT_EQ(slurp(path), "[White \"M\xC3\xBCller\"]\n\n1. e4 1-0\n\n[White \"Jos\xC3\xA9\"]\n\n1. d4 0-1\n\n"
+                           "[White \"\xC5\x81\xC3\xB3\x64\xC5\xBA\"]\n\n1. c4 1-0\n");
+    // Read on from the saved file, game 1 is UTF-8 as the file now is.
+    ASSERT_EQ(gfile.zReadGame(1), 0);
+    EXPECT_EQ(views.gtext.edit.line(0), "[White \"M\xC3\xBCller\"]");
 }
 
 // Every game of a file, as the game text window shows it, with its list line.

@@ -55,6 +55,8 @@ std::vector<std::string> zListTexts(const std::string& filebytes) {
             FUZZ_CHECK(e->startpos >= 0 && e->startpos + e->size <= static_cast<long>(filebytes.size()),
                        "game " + std::to_string(n) + " lies outside its file");
             texts.push_back(filebytes.substr(static_cast<std::size_t>(e->startpos), static_cast<std::size_t>(e->size)));
+            // A file converted to UTF-8 is written converted.
+            if (filestyle.source != filestyle.encoding) texts.back() = zToUtf8(texts.back(), filestyle.source);
             // A game that ended the file without a line end gets one.
             if (!texts.back().empty() && texts.back().back() != '\n') texts.back() += filestyle.lineEnd();
         }
@@ -152,6 +154,9 @@ void zSave(bool as, OtherFile& other, const std::string& ops) {
         }
     }
     FUZZ_CHECK(saved.size() - pos <= eol.size(), where + "\nthe saved file holds more:\n" + zShow(saved));
+    // One encoding per file: a UTF-8 file holds nothing else.
+    FUZZ_CHECK(filestyle.encoding != TextEncoding::Utf8 || zIsUtf8(saved),
+               where + "\nthe UTF-8 file holds bytes that are no UTF-8:\n" + zShow(saved));
     // The index the save left is the one the next opening finds.
     FUZZ_CHECK(gfile.zReadFile(target.c_str()) == 0, where + "\nthe saved file does not open");
     const V found = zEntries();
