@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <cstring>
+#include <vector>
+
 #include "gfile.h"
 #include "host.h"
 
@@ -25,19 +28,22 @@ std::size_t zWholeSequences(std::string_view s) {
 }  // namespace
 
 bool zIsUtf8File(int fd, long from) {
-    std::string piece;
-    char chunk[65536];
+    constexpr std::size_t kPiece = 65536;
+    std::vector<char> buf(kPiece + 4);
+    std::size_t carry = 0;   // the start of a sequence that the last piece cut
     off_t at = from;
     for (;;) {
-        const ssize_t n = ::pread(fd, chunk, sizeof chunk, at);
+        const ssize_t n = ::pread(fd, buf.data() + carry, kPiece, at);
         if (n <= 0) break;
         at += n;
-        piece.append(chunk, static_cast<std::size_t>(n));
-        const std::size_t whole = zWholeSequences(piece);
-        if (!zIsUtf8(std::string_view(piece).substr(0, whole))) return false;
-        piece.erase(0, whole);
+        const std::size_t len = carry + static_cast<std::size_t>(n);
+        const std::size_t whole = zWholeSequences(std::string_view(buf.data(), len));
+        if (!zIsUtf8(std::string_view(buf.data(), whole))) return false;
+        carry = len - whole;
+        std::memmove(buf.data(), buf.data() + whole, carry);
     }
-    return zIsUtf8(piece);
+    // A sequence cut by the end of the file is no UTF-8.
+    return carry == 0;
 }
 
 void zExamineStyle(int fd) {
