@@ -61,7 +61,12 @@ void zExamineStyle(int fd) {
 
 void zNewFileStyle() { filestyle = tagFileStyle{}; }
 
-std::string zGameToWindow(std::string_view bytes, TextEncoding from) { return zToUtf8(bytes, from); }
+std::string zGameToWindow(std::string_view bytes, TextEncoding from) {
+    // Older versions stored games typed into a Windows-1252 file in UTF-8: such a
+    // game shows, and is converted, as what it is.
+    if (from == TextEncoding::Windows1252 && zIsUtf8(bytes)) return std::string(bytes);
+    return zToUtf8(bytes, from);
+}
 
 StyleResult zWindowToGame(std::string_view text, std::string& out) {
     std::string utf8(zIsUtf8(text) ? std::string(text) : zCp1252ToUtf8(text));

@@ -31,7 +31,9 @@ void zNewFileStyle();
 // Whether bytes (a whole file, its mark left out) are valid UTF-8, read in pieces.
 bool zIsUtf8File(int fd, long from);
 
-// Game bytes in encoding from, as the window shows them: UTF-8.
+// A game of the file (bytes in encoding from) as the window shows it and a
+// file converted to UTF-8 holds it. A game of a Windows-1252 file that is
+// valid UTF-8 is taken as UTF-8: a file of two encodings shows each game right.
 std::string zGameToWindow(std::string_view bytes, TextEncoding from);
 
 // What zWindowToGame made of a window's text.

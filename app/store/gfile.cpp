@@ -261,7 +261,7 @@ int Gfile::zReadGame(int gamei) {
     if (e->hBlock) {
         const char* held = zBlockText(e->hBlock);
         if (!held) return 1;
-        const std::string shown = zGameToWindow(held, filestyle.encoding);
+        const std::string shown = zToUtf8(held, filestyle.encoding);
         if (!zBytesToBuffer(shown.data(), static_cast<int>(shown.size()))) return 1;
     } else {
         // Offsets into a file that another program wrote since are not this game any more.

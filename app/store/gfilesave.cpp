@@ -626,7 +626,7 @@ int Gfile::zWriteGames(int fd, const std::string& destfile, std::vector<tagTextG
             rescan = !ended || e.startpos + static_cast<long>(size) >= oldEnd;
             // A file converted to UTF-8 is written converted, every game of it.
             if (filestyle.source != filestyle.encoding) {
-                own = zToUtf8(own, filestyle.source);
+                own = zGameToWindow(own, filestyle.source);
                 rescan = true;
             }
         }

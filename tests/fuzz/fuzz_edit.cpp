@@ -56,7 +56,7 @@ std::vector<std::string> zListTexts(const std::string& filebytes) {
                        "game " + std::to_string(n) + " lies outside its file");
             texts.push_back(filebytes.substr(static_cast<std::size_t>(e->startpos), static_cast<std::size_t>(e->size)));
             // A file converted to UTF-8 is written converted.
-            if (filestyle.source != filestyle.encoding) texts.back() = zToUtf8(texts.back(), filestyle.source);
+            if (filestyle.source != filestyle.encoding) texts.back() = zGameToWindow(texts.back(), filestyle.source);
             // A game that ended the file without a line end gets one.
             if (!texts.back().empty() && texts.back().back() != '\n') texts.back() += filestyle.lineEnd();
         }
