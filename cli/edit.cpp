@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "clistage.h"
+#include "store/filestyle.h"
 #include "fixedstr.h"
 #include "fopendlg.h"
 #include "store/openreason.h"
@@ -88,10 +89,14 @@ int zRunEdit(const CliArgs& a) {
     MemoryViews& views = stage.views;
     int opened = 0;
     int result = stage.zOpenIndex(a.file, FOR_EDIT, opened);
+    std::string needsUtf8;   // the operation whose text made the file UTF-8
     if (result == CLI_OK) {
         bool refused = false;
         for (const CliEditOp& op : a.ops) {
-            if (!zApply(op, views)) {
+            const TextEncoding was = filestyle.encoding;
+            const bool applied = zApply(op, views);
+            if (was != filestyle.encoding && needsUtf8.empty()) needsUtf8 = op.shown;
+            if (!applied) {
                 std::fprintf(stderr, "corvane-cli edit: %s was refused; nothing was saved\n", op.shown.c_str());
                 refused = true;
                 result = CLI_FAILED;
@@ -111,6 +116,10 @@ int zRunEdit(const CliArgs& a) {
         }
     }
     std::printf("%s\n%s\n", views.glist.msg1.c_str(), views.glist.msg2.c_str());
+    if (result == 0 && !needsUtf8.empty()) {
+        std::printf("Converted to UTF-8 (all games): the text of %s holds characters Windows-1252 cannot hold\n",
+                    needsUtf8.c_str());
+    }
     gfile.zReset();
     return result;
 }

@@ -129,6 +129,8 @@ public:
     int zBuildBlock(platform::EditControl* hgtext, int gamei, int& bsize);
     // Frees the memory blocks of all entries.
     void zDeAllocMemFile();
+    // The file turns UTF-8: every memory block but that of game except is converted.
+    void zConvertBlocks(int except);
 
     // ---- the file: open, new, close, save ----
     int zOpenFileRequested();             // 1 when a file was opened
@@ -151,6 +153,7 @@ private:
     friend tagTextGame* zInxEntry(int gamei);
     std::vector<tagTextGame> index_;   // MAXGAMES + 1 entries once allocated; entry 0 unused
     OpenFile file_;                    // the file the index's offsets point into
+    int16_t savesel_ = -1;             // the selected game's number in the index a save wrote
 
     void zFreeBlocks();
     int zBusy() const { return state == READING || state == WRITING; }

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "store/gfile.h"
+#include "formats/classify.h"
+#include "store/filestyle.h"
+#include "store/gfile.h"
 #include "host.h"
 #include "formats/parse.h"
 
@@ -57,20 +60,33 @@ int Gfile::zUndoGame(int gamei) {
 
 int Gfile::zBuildBlock(platform::EditControl* hgtext, int gamei, int& bsize) {
     if (!hgtext || !zInxEntry(gamei)) return 0;
-    std::string text = hgtext->text();
+    std::string typed = hgtext->text();
     // The block holds one zero-terminated text.
-    text.resize(strnlen(text.c_str(), text.size()));
+    typed.resize(strnlen(typed.c_str(), typed.size()));
+    std::string text;
+    switch (zWindowToGame(typed, text)) {
+    case StyleResult::Refused: return 0;
+    case StyleResult::Converted: zConvertBlocks(gamei); break;
+    case StyleResult::Done: break;
+    }
     bsize = static_cast<int>(text.size());
     if (bsize < 1) {
         platform::host().beep();
         return 0;
     }
-    // An entry records at most MAXBLOCK - 1 bytes, as the scan does.
-    if (bsize > static_cast<int>(MAXBLOCK) - 1) {
+    // An entry records at most MAXBLOCK - 1 bytes, as the scan does; a save
+    // may add a line end, the empty line after the game and an end mark "*".
+    constexpr int most = static_cast<int>(MAXBLOCK) - 1 - 8;
+    if (bsize > most) {
         platform::host().beep();
         std::string msg = "This game text has " + std::to_string(bsize) + " characters, more than the " +
-                          std::to_string(MAXBLOCK - 1) + " that a game may have. It was not stored.";
+                          std::to_string(most) + " that a game may have. It was not stored.";
         zStoreBox(msg.c_str());
+        return 0;
+    }
+    // A text of nothing but blanks is no game: the file would hold nothing for it.
+    if (std::all_of(text.begin(), text.end(), zIsBlank)) {
+        platform::host().beep();
         return 0;
     }
     zVerifyGameSyntax(0);
@@ -160,3 +176,23 @@ int Gfile::zMoveGame(int gamei, int gamej, int AFTER) {
 }
 
 void Gfile::zDeAllocMemFile() { zFreeBlocks(); }
+
+void Gfile::zConvertBlocks(int except) {
+    // The file is UTF-8 from now on: the texts held in memory are too, and the
+    // next save writes every game converted.
+    for (int n = 1; n <= ngames; ++n) {
+        tagTextGame* e = zInxEntry(n);
+        if (!e || !e->hBlock || n == except) continue;
+        const char* old = zBlockText(e->hBlock);
+        if (!old) continue;
+        const std::string utf8 = zCp1252ToUtf8(old);
+        const HBLOCK h = zBlockAlloc(utf8);
+        if (!h) continue;   // it stays as it was: still a text, if not in the file's encoding
+        zBlockFree(e->hBlock);
+        e->hBlock = h;
+        if (!(e->status & GAME_DELETED)) fsize += static_cast<int32_t>(utf8.size()) - e->size;
+        e->size = static_cast<int16_t>(std::min<std::size_t>(utf8.size(), MAXBLOCK - 1));
+    }
+    modified = 1;
+    zUpdateMsg2();
+}
