@@ -1,5 +1,7 @@
 // Legal plays of one side, in a fixed order: squares a1, a2, ... h8, each
 // man's targets in its generator's order, castling last.
+#include <array>
+#include <cstring>
 #include <initializer_list>
 
 #include "chessrules.h"
@@ -22,7 +24,9 @@ int KINGSQ = 0;
 int KINGCODE = 0;
 int KINGATT = 0;  // sign of the men that attack the mover's king
 int INCHECK = 0;
-uint64_t PINNED = 0;  // the mover's men that alone stand between their king and a slider
+// The mover's men whose play is tried on the one line from their king: while
+// counting those that alone stand between it and a slider, else all on its lines.
+uint64_t PINNED = 0;
 int LASTINCHECK = -1;  // whether the last generation's king stood in check; -1 not known
 
 // The men of the king on k (attacked by men of sign a) that are the only man
@@ -43,23 +47,78 @@ uint64_t zPinned(const int16_t* b, int k, int a) {
     return pinned;
 }
 
+// What zLocateKing found last, and for which board and side: a position is
+// usually asked about several times in a row (its status after the play that
+// made it, then the translation of the next play, then the writers), and the
+// answer depends on nothing else.
+struct tagKingMemo {
+    int valid = 0;
+    int side = 0, progcolor = 0, playercolor = 0;
+    int16_t B[64];
+    int mode = KSCAN, sq = 0, incheck = 0;
+} KINGMEMO;
+
+// The squares on the eight lines from each square.
+constexpr std::array<uint64_t, 64> zBuildLines() {
+    std::array<uint64_t, 64> lines{};
+    for (int s = 0; s < 64; ++s)
+        for (int k = 0; k < 8; ++k) lines[s] |= Rules.raymask[s][k];
+    return lines;
+}
+constexpr std::array<uint64_t, 64> KingLines = zBuildLines();
+
+// The squares a pawn of the program's side ([1]) or the player's ([0]) on a
+// square may reach: steps, double step and captures (en passant included).
+constexpr std::array<std::array<uint64_t, 64>, 2> zBuildPawnReach() {
+    std::array<std::array<uint64_t, 64>, 2> reach{};
+    for (int prog = 0; prog < 2; ++prog) {
+        const int dir = prog ? -1 : 1;
+        for (int s = 0; s < 64; ++s) {
+            const int x = s >> 3, y = s & 7, y1 = y + dir;
+            if (y1 < 0 || y1 > 7) continue;
+            uint64_t m = uint64_t{1} << (x * 8 + y1);
+            if (y == (prog ? 6 : 1)) m |= uint64_t{1} << (x * 8 + y + 2 * dir);
+            if (x > 0) m |= uint64_t{1} << ((x - 1) * 8 + y1);
+            if (x < 7) m |= uint64_t{1} << ((x + 1) * 8 + y1);
+            reach[prog][s] = m;
+        }
+    }
+    return reach;
+}
+constexpr std::array<std::array<uint64_t, 64>, 2> PawnReach = zBuildPawnReach();
+
 void zLocateKing(Game& g, int side) {
     const int color = side > 0 ? g.progcolor : g.playercolor;
     KINGCODE = color == g.progcolor ? 6 : -6;
     KINGATT = zAttackerSign(g, color);
-    const uint64_t kings = zSquaresOf(g, KINGCODE);
-    LASTINCHECK = -1;
-    if (kings == 0) {
-        KINGMODE = KNONE;
-        LASTINCHECK = 0;
-    } else if ((kings & (kings - 1)) == 0) {
-        KINGMODE = KONE;
-        KINGSQ = __builtin_ctzll(kings);
-        INCHECK = LASTINCHECK = zAttackedSq(&g.B[0][0], KINGSQ, KINGATT);
-        PINNED = INCHECK ? 0 : zPinned(&g.B[0][0], KINGSQ, KINGATT);
-    } else {
-        KINGMODE = KSCAN;
+    const int16_t* b = &g.B[0][0];
+    tagKingMemo& m = KINGMEMO;
+    if (!(m.valid && m.side == side && m.progcolor == g.progcolor && m.playercolor == g.playercolor &&
+          std::memcmp(m.B, b, sizeof m.B) == 0)) {
+        const uint64_t kings = zSquaresOf(g, KINGCODE);
+        if (kings == 0) {
+            m.mode = KNONE;
+            m.incheck = 0;
+        } else if ((kings & (kings - 1)) == 0) {
+            m.mode = KONE;
+            m.sq = __builtin_ctzll(kings);
+            m.incheck = zAttackedSq(b, m.sq, KINGATT);
+        } else {
+            m.mode = KSCAN;
+        }
+        m.valid = 1;
+        m.side = side;
+        m.progcolor = g.progcolor;
+        m.playercolor = g.playercolor;
+        std::memcpy(m.B, b, sizeof m.B);
     }
+    KINGMODE = m.mode;
+    KINGSQ = m.sq;
+    INCHECK = m.incheck;
+    LASTINCHECK = m.mode == KSCAN ? -1 : m.incheck;
+    // Only a man on a line from the king can open that line; counting needs
+    // the men that really do, listing tries those lines one at a time.
+    PINNED = KINGMODE != KONE || INCHECK ? 0 : COUNTONLY ? zPinned(b, KINGSQ, KINGATT) : KingLines[KINGSQ];
 }
 
 // Is the king on square k attacked along its ray r by a slider of sign a?
@@ -161,7 +220,9 @@ int zGenerate(Game& g, Player player, uint64_t from, uint64_t to, int& nPlays, t
         x = s >> 3;
         y = s & 7;
         switch (v) {
-        case 1: g.zMovePawn(nPlays, Plays); break;
+        case 1:
+            if (TOMASK & PawnReach[side > 0][s]) g.zMovePawn(nPlays, Plays);
+            break;
         case 2: g.zMoveRook(nPlays, Plays); break;
         case 3: g.zMoveKnight(nPlays, Plays); break;
         case 4: g.zMoveBishop(nPlays, Plays); break;
@@ -315,6 +376,18 @@ int ZFINDANYPLAY(Game* lpgame, Player player, int& incheck) {
     incheck = LASTINCHECK >= 0 ? LASTINCHECK
                                : lpgame->zKingInCheck(player == PROGRAM ? lpgame->progcolor : lpgame->playercolor);
     return any;
+}
+
+Playresult ZPLAYMARK(Game* lpgame, Player player) {
+    if (!lpgame) return NORMAL;
+    zLocateKing(*lpgame, player == PLAYER ? -1 : 1);
+    const int incheck = LASTINCHECK >= 0 ? LASTINCHECK
+                                         : lpgame->zKingInCheck(player == PROGRAM ? lpgame->progcolor
+                                                                                  : lpgame->playercolor);
+    KINGMODE = KSCAN;
+    if (!incheck) return NORMAL;
+    int n = 0;
+    return zGenerate(*lpgame, player, ALLSQUARES, ALLSQUARES, n, nullptr, 1) ? CHECK : CHECKMATE;
 }
 
 int ZFINDSOMEPLAYS(Game* lpgame, Player player, uint64_t from, uint64_t to, int& nPlays, tagPlay* Plays) {

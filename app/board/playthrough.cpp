@@ -139,7 +139,9 @@ Playresult Board::zMakeAPlay(tagPlay& play, int nplays, tagPlay* plays, int askp
     // The texts are written in the position before the play.
     zAddStrplay(play, nplays, plays);
     ZDOPLAY(this, play, askprom);
-    const Playresult status = zGetPlayerStatus();
+    // Only check and mate mark a play: a stalemate shows as NORMAL here (the
+    // caption asks zGetPlayerStatus, which tells it).
+    const Playresult status = ZPLAYMARK(this, iply.color == progcolor ? PLAYER : PROGRAM);
     ZANNOTATE(play.promotion, status, iply.move, iply.color);
     return status;
 }
