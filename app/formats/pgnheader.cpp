@@ -140,15 +140,29 @@ bool zEndTagName() {
 
 }  // namespace
 
-namespace pgn {
-int zGetInpt(char c) {
-    if (zIsBlank(c)) return 0;
-    if (c == '[') return 1;
-    if (c == ']') return 2;
-    if (zIsLetter(c) || zIsDigit(c) || c == '_') return 3;
-    if (c == '"') return 4;
-    return 5;
+namespace {
+
+// The class of every byte, looked up once per character read.
+struct tagClasses {
+    int8_t of[256];
+};
+
+constexpr tagClasses zBuildClasses() {
+    tagClasses t{};
+    for (int i = 0; i < 256; ++i) {
+        const char c = static_cast<char>(i);
+        t.of[i] = static_cast<int8_t>(zIsBlank(c) ? 0 : c == '[' ? 1 : c == ']' ? 2
+                                      : zIsLetter(c) || zIsDigit(c) || c == '_' ? 3 : c == '"' ? 4 : 5);
+    }
+    return t;
 }
+
+constexpr tagClasses Classes = zBuildClasses();
+
+}  // namespace
+
+namespace pgn {
+int zGetInpt(char c) { return Classes.of[static_cast<unsigned char>(c)]; }
 }  // namespace pgn
 
 int zIdentifyPGNName(const char* str, int& pgnid) {
@@ -253,6 +267,16 @@ int zReadPGN_Header(LineSource& src, const char* firstline, int record_errors) {
             --rd.vdepth;
         }
         rd.entry = FSM[rd.left][rd.inpt];
+        // The common step: one more character of a tag name or a value.
+        if ((rd.entry == 3 || rd.entry == 8) && rd.inchar != '\0' && rd.n >= 0 && rd.n < STRVALUE_MAX) {
+            rd.strvalue[rd.n++] = rd.inchar;
+            rd.left = rd.entry;
+            if (++rd.sptr >= rd.len) {
+                if (!zNextHeaderLine(line, false)) return 0;
+                rd.sptr = 0;
+            }
+            continue;
+        }
         int next = rd.entry;
         bool scanned = false;
         if (rd.entry >= 100) {
