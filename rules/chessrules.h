@@ -24,4 +24,6 @@ int ZFINDANYPLAY(Game* lpgame, Player player, int& incheck);
 // The mark the play list gives the play that left player to move: CHECKMATE,
 // CHECK or NORMAL. A side out of check is not searched for a play (the list
 // marks no stalemate), so this costs one look at the king most of the time.
-Playresult ZPLAYMARK(Game* lpgame, Player player);
+// With mate 0 a side in check is CHECK without the search: for a caller that
+// learns otherwise whether the side has a play.
+Playresult ZPLAYMARK(Game* lpgame, Player player, int mate = 1);

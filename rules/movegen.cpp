@@ -378,7 +378,7 @@ int ZFINDANYPLAY(Game* lpgame, Player player, int& incheck) {
     return any;
 }
 
-Playresult ZPLAYMARK(Game* lpgame, Player player) {
+Playresult ZPLAYMARK(Game* lpgame, Player player, int mate) {
     if (!lpgame) return NORMAL;
     zLocateKing(*lpgame, player == PLAYER ? -1 : 1);
     const int incheck = LASTINCHECK >= 0 ? LASTINCHECK
@@ -386,6 +386,7 @@ Playresult ZPLAYMARK(Game* lpgame, Player player) {
                                                                                   : lpgame->playercolor);
     KINGMODE = KSCAN;
     if (!incheck) return NORMAL;
+    if (!mate) return CHECK;
     int n = 0;
     return zGenerate(*lpgame, player, ALLSQUARES, ALLSQUARES, n, nullptr, 1) ? CHECK : CHECKMATE;
 }
