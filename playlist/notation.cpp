@@ -104,7 +104,10 @@ int zNotationOf(const char* n) {
 
 // zXlateStrplay on a text of n bytes in place.
 void zXlate(char* s, std::size_t n, const char* lang) {
-    if (!lang || strnlen(lang, 6) < 6 || std::memcmp(lang, ENGLISHLETTERS, 6) == 0) return;
+    if (!lang) return;
+    for (int i = 0; i < 6; ++i)
+        if (lang[i] == '\0') return;  // fewer than six letters: English
+    if (std::memcmp(lang, ENGLISHLETTERS, 6) == 0) return;
     for (std::size_t i = 0; i < n; ++i) {
         switch (s[i]) {
         case 'P': s[i] = lang[0]; break;

@@ -87,6 +87,40 @@ constexpr std::array<std::array<uint64_t, 64>, 2> zBuildPawnReach() {
 }
 constexpr std::array<std::array<uint64_t, 64>, 2> PawnReach = zBuildPawnReach();
 
+// The squares a man of each kind (code 1..6) on a square may reach, for the
+// program's side ([1]) and the player's ([0]); castling aside.
+constexpr std::array<std::array<std::array<uint64_t, 64>, 7>, 2> zBuildReach() {
+    std::array<std::array<std::array<uint64_t, 64>, 7>, 2> reach{};
+    for (int prog = 0; prog < 2; ++prog) {
+        for (int s = 0; s < 64; ++s) {
+            uint64_t diagonal = 0, straight = 0;
+            for (int k = 0; k < 4; ++k) diagonal |= Rules.raymask[s][k];
+            for (int k = 4; k < 8; ++k) straight |= Rules.raymask[s][k];
+            reach[prog][1][s] = PawnReach[prog][s];
+            reach[prog][2][s] = straight;
+            reach[prog][3][s] = Rules.knightmask[s];
+            reach[prog][4][s] = diagonal;
+            reach[prog][5][s] = diagonal | straight;
+            reach[prog][6][s] = Rules.kingmask[s];
+        }
+    }
+    return reach;
+}
+constexpr auto Reach = zBuildReach();
+
+// The squares from which a man of any kind of the program's side ([1]) or the
+// player's ([0]) may reach a square.
+constexpr std::array<std::array<uint64_t, 64>, 2> zBuildReachedFrom() {
+    std::array<std::array<uint64_t, 64>, 2> from{};
+    for (int prog = 0; prog < 2; ++prog)
+        for (int s = 0; s < 64; ++s)
+            for (int v = 1; v <= 6; ++v)
+                for (int t = 0; t < 64; ++t)
+                    if ((Reach[prog][v][s] >> t) & 1) from[prog][t] |= uint64_t{1} << s;
+    return from;
+}
+constexpr auto ReachedFrom = zBuildReachedFrom();
+
 void zLocateKing(Game& g, int side) {
     const int color = side > 0 ? g.progcolor : g.playercolor;
     KINGCODE = color == g.progcolor ? 6 : -6;
@@ -212,17 +246,21 @@ int zGenerate(Game& g, Player player, uint64_t from, uint64_t to, int& nPlays, t
     const int side = player == PLAYER ? -1 : 1;
     zLocateKing(g, side);
     const int16_t* b = &g.B[0][0];
+    // Plays onto one square (a move text's target) come only from the squares
+    // that reach it.
+    uint64_t movers = from;
+    if (to && !(to & (to - 1))) movers &= ReachedFrom[side > 0][__builtin_ctzll(to)];
     // Bit x * 8 + y in rising order is the scan order: a1, a2, ... h8.
-    for (uint64_t squares = from & zSquaresOfSide(g, side); squares; squares &= squares - 1) {
+    for (uint64_t squares = movers & zSquaresOfSide(g, side); squares; squares &= squares - 1) {
         const int s = __builtin_ctzll(squares);
         const int v = b[s] * side;
-        if (v <= 0) continue;
+        if (v <= 0 || v > 6) continue;
+        // A man that cannot reach any square asked for is passed over.
+        if (!(TOMASK & Reach[side > 0][v][s])) continue;
         x = s >> 3;
         y = s & 7;
         switch (v) {
-        case 1:
-            if (TOMASK & PawnReach[side > 0][s]) g.zMovePawn(nPlays, Plays);
-            break;
+        case 1: g.zMovePawn(nPlays, Plays); break;
         case 2: g.zMoveRook(nPlays, Plays); break;
         case 3: g.zMoveKnight(nPlays, Plays); break;
         case 4: g.zMoveBishop(nPlays, Plays); break;

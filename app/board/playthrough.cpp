@@ -174,7 +174,8 @@ int Board::zMakeMousePlay() {
 Playresult Board::zMakeAPlay(tagPlay& play, int nplays, tagPlay* plays, int askprom) {
     // The texts are written in the position before the play.
     zAddStrplay(play, nplays, plays);
-    ZDOPLAY(this, play, askprom);
+    // The play by reference: a copy of it passed by value costs more than the play.
+    zDoPlay(play, askprom);
     // Only check and mate mark a play: a stalemate shows as NORMAL here (the
     // caption asks zGetPlayerStatus, which tells it).
     const Player tomove = iply.color == progcolor ? PLAYER : PROGRAM;
