@@ -249,7 +249,9 @@ int zGenerate(Game& g, Player player, uint64_t from, uint64_t to, int& nPlays, t
     // Plays onto one square (a move text's target) come only from the squares
     // that reach it.
     uint64_t movers = from;
-    if (to && !(to & (to - 1))) movers &= ReachedFrom[side > 0][__builtin_ctzll(to)];
+    const bool onto = to && !(to & (to - 1)) && !COUNTONLY;
+    const int t = onto ? __builtin_ctzll(to) : -1;
+    if (onto) movers &= ReachedFrom[side > 0][t];
     // Bit x * 8 + y in rising order is the scan order: a1, a2, ... h8.
     for (uint64_t squares = movers & zSquaresOfSide(g, side); squares; squares &= squares - 1) {
         const int s = __builtin_ctzll(squares);
@@ -259,6 +261,20 @@ int zGenerate(Game& g, Player player, uint64_t from, uint64_t to, int& nPlays, t
         if (!(TOMASK & Reach[side > 0][v][s])) continue;
         x = s >> 3;
         y = s & 7;
+        if (onto && v != 1) {
+            // One square asked for: the one step, or the one line walked up to it.
+            const int vt = b[t];
+            if (vt != 0 && (vt ^ b[s]) >= 0) continue;  // own man
+            if (v == 2 || v == 4 || v == 5) {
+                const tagTargets& ray = Rules.ray[s][Rules.line[s][t]];
+                int i = 0;
+                while (ray.sq[i] != t && b[ray.sq[i]] == 0) ++i;
+                if (ray.sq[i] != t) continue;  // a man stands between
+            }
+            g.zAddPlay(x, y, t >> 3, t & 7, nPlays, Plays);
+            if (anyplays && FOUNDAPLAY) break;
+            continue;
+        }
         switch (v) {
         case 1: g.zMovePawn(nPlays, Plays); break;
         case 2: g.zMoveRook(nPlays, Plays); break;
@@ -268,11 +284,12 @@ int zGenerate(Game& g, Player player, uint64_t from, uint64_t to, int& nPlays, t
         case 6: g.zMoveKing(nPlays, Plays); break;
         default: break;
         }
-        if (anyplays && FOUNDAPLAY) {
-            KINGMODE = KSCAN;
-            TOMASK = ~uint64_t{0};
-            return 1;
-        }
+        if (anyplays && FOUNDAPLAY) break;
+    }
+    if (anyplays && FOUNDAPLAY) {
+        KINGMODE = KSCAN;
+        TOMASK = ~uint64_t{0};
+        return 1;
     }
     KINGMODE = KSCAN;
     TOMASK = ~uint64_t{0};
