@@ -129,14 +129,16 @@ void zLocateKing(Game& g, int side) {
     tagKingMemo& m = KINGMEMO;
     if (!(m.valid && m.side == side && m.progcolor == g.progcolor && m.playercolor == g.playercolor &&
           std::memcmp(m.B, b, sizeof m.B) == 0)) {
-        const uint64_t kings = zSquaresOf(g, KINGCODE);
+        // The attackers' sets and the king in one pass over the board.
+        const tagAttackers men = zAttackersOf(b, KINGATT, KINGCODE);
+        const uint64_t kings = men.code;
         if (kings == 0) {
             m.mode = KNONE;
             m.incheck = 0;
         } else if ((kings & (kings - 1)) == 0) {
             m.mode = KONE;
             m.sq = __builtin_ctzll(kings);
-            m.incheck = zAttackedSq(b, m.sq, KINGATT);
+            m.incheck = zAttackedBy(b, m.sq, KINGATT, men);
         } else {
             m.mode = KSCAN;
         }

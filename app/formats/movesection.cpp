@@ -260,7 +260,7 @@ int zReadMoveSection(LineSource& src, const char* firstline, int record_errors) 
         }
         if (rd.sptr != EOLPOS && rd.line[rd.sptr] == '0') zRewriteCastling();
         rd.inchar = zCharAt();
-        rd.inpt = moves::zGetInpt(rd.inchar);
+        rd.inpt = Classes.of[static_cast<unsigned char>(rd.inchar)];
         rd.entry = FSM[rd.left][rd.inpt];
         if (rd.entry < 0) return 1;
         // The common step: one more character of a number or a move.
