@@ -29,20 +29,20 @@ int INCHECK = 0;
 uint64_t PINNED = 0;
 int LASTINCHECK = -1;  // whether the last generation's king stood in check; -1 not known
 
-// The men of the king on k (attacked by men of sign a) that are the only man
-// between it and a slider of sign a that moves along that line.
-uint64_t zPinned(const int16_t* b, int k, int a) {
+// The men of the king on k (attacked by men of sign a, whose sets are men)
+// that are the only man between it and a slider of sign a that moves along
+// that line.
+uint64_t zPinned(const int16_t* b, int k, int a, const tagAttackers& men) {
     uint64_t pinned = 0;
     for (int r = 0; r < 8; ++r) {
-        const tagTargets& ray = Rules.ray[k][r];
-        int i = 0;
-        while (i < ray.n && b[ray.sq[i]] == 0) ++i;
-        if (i == ray.n || (b[ray.sq[i]] ^ a) >= 0) continue;  // no man, or one of the attackers
-        int j = i + 1;
-        while (j < ray.n && b[ray.sq[j]] == 0) ++j;
-        if (j == ray.n) continue;
-        const int v = b[ray.sq[j]];
-        if (v == (r < 4 ? 4 : 2) * a || v == 5 * a) pinned |= uint64_t{1} << ray.sq[i];
+        const uint64_t sliders = r < 4 ? men.diagonal : men.straight;
+        const uint64_t ray = Rules.raymask[k][r];
+        if (!(ray & sliders)) continue;
+        // The first man on the line is the king's own, the second a slider of the line's kind.
+        const int first = zFirstOnRay(r, ray & men.occupied);
+        if ((b[first] ^ a) >= 0) continue;
+        const uint64_t beyond = ray & men.occupied & ~(uint64_t{1} << first);
+        if (beyond && ((sliders >> zFirstOnRay(r, beyond)) & 1)) pinned |= uint64_t{1} << first;
     }
     return pinned;
 }
@@ -127,34 +127,44 @@ void zLocateKing(Game& g, int side) {
     KINGATT = zAttackerSign(g, color);
     const int16_t* b = &g.B[0][0];
     tagKingMemo& m = KINGMEMO;
-    if (!(m.valid && m.side == side && m.progcolor == g.progcolor && m.playercolor == g.playercolor &&
+    // Counting never meets a position twice in a row: it keeps nothing.
+    const bool remember = !COUNTONLY;
+    if (!(remember && m.valid && m.side == side && m.progcolor == g.progcolor && m.playercolor == g.playercolor &&
           std::memcmp(m.B, b, sizeof m.B) == 0)) {
         // The attackers' sets and the king in one pass over the board.
         const tagAttackers men = zAttackersOf(b, KINGATT, KINGCODE);
         const uint64_t kings = men.code;
         if (kings == 0) {
-            m.mode = KNONE;
-            m.incheck = 0;
+            KINGMODE = KNONE;
+            INCHECK = 0;
         } else if ((kings & (kings - 1)) == 0) {
-            m.mode = KONE;
-            m.sq = __builtin_ctzll(kings);
-            m.incheck = zAttackedBy(b, m.sq, KINGATT, men);
+            KINGMODE = KONE;
+            KINGSQ = __builtin_ctzll(kings);
+            INCHECK = zAttackedBy(b, KINGSQ, KINGATT, men);
         } else {
-            m.mode = KSCAN;
+            KINGMODE = KSCAN;
+        }
+        LASTINCHECK = KINGMODE == KSCAN ? -1 : INCHECK;
+        if (COUNTONLY) {
+            PINNED = KINGMODE != KONE || INCHECK ? 0 : zPinned(b, KINGSQ, KINGATT, men);
+            return;
         }
         m.valid = 1;
         m.side = side;
         m.progcolor = g.progcolor;
         m.playercolor = g.playercolor;
+        m.mode = KINGMODE;
+        m.sq = KINGSQ;
+        m.incheck = INCHECK;
         std::memcpy(m.B, b, sizeof m.B);
     }
     KINGMODE = m.mode;
     KINGSQ = m.sq;
     INCHECK = m.incheck;
     LASTINCHECK = m.mode == KSCAN ? -1 : m.incheck;
-    // Only a man on a line from the king can open that line; counting needs
-    // the men that really do, listing tries those lines one at a time.
-    PINNED = KINGMODE != KONE || INCHECK ? 0 : COUNTONLY ? zPinned(b, KINGSQ, KINGATT) : KingLines[KINGSQ];
+    // Only a man on a line from the king can open that line: those are tried
+    // on that one line.
+    PINNED = KINGMODE != KONE || INCHECK ? 0 : KingLines[KINGSQ];
 }
 
 // Is the king on square k attacked along its ray r by a slider of sign a?
