@@ -103,7 +103,9 @@ bool Gfile::zIndexIsOk(bool fileOrder) const {
         if (e.hBlock) {
             // Held in memory, added or changed, until a save writes it.
             if (e.startpos != -1 || (e.status & GAME_CUT) || e.size < 1) return false;
-            if (!zBlockText(e.hBlock) || zBlockLength(e.hBlock) != e.size) return false;
+            // Its size is the text's, cut to what an entry records.
+            const long length = zBlockText(e.hBlock) ? zBlockLength(e.hBlock) : -1;
+            if (length < 1 || e.size != std::min<long>(length, static_cast<long>(MAXBLOCK) - 1)) return false;
         } else {
             if (e.status & (GAME_ADDED | GAME_EDITED)) return false;
             if (e.startpos < 0 || e.size < 0 || static_cast<unsigned long>(e.size) > MAXBLOCK) return false;
