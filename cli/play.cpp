@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "boardcore.h"
@@ -43,50 +44,91 @@ int zParseArgs(const std::vector<std::string>& args, Options& o) {
     return o.fname != nullptr;
 }
 
-// The play list's texts of the plies on the board.
-std::vector<std::string> zPlyTexts(const Config& config) {
-    std::vector<std::string> texts;
+// The play list's texts of the plies on the board, end to end; ends[i] is
+// where the text of ply i stops.
+struct PlyTexts {
+    std::string bytes;
+    std::vector<std::size_t> ends;
+    std::size_t size() const { return ends.size(); }
+    std::string_view operator[](std::size_t i) const {
+        const std::size_t from = i ? ends[i - 1] : 0;
+        return std::string_view(bytes).substr(from, ends[i] - from);
+    }
+};
+
+void zPlyTexts(const Config& config, PlyTexts& texts) {
+    texts.bytes.clear();
+    texts.ends.clear();
     for (Ply p(1, 1); p <= vboard->nply; p.zSetNext()) {
         char strplay[STRPLAYLEN];
         ZGETSTRPLAY(GFPGN, config.notation, p.move, p.color, strplay);
-        texts.emplace_back(strplay);
+        texts.bytes += strplay;
+        texts.ends.push_back(texts.bytes.size());
     }
-    return texts;
 }
 
-void zPrintText(long n, const tagCliPlayed& r, const std::vector<std::string>& texts) {
+// A game's output is gathered and written at once.
+void zWrite(const std::string& out) { std::fwrite(out.data(), 1, out.size(), stdout); }
+
+void zPrintText(long n, const tagCliPlayed& r, const PlyTexts& texts, std::string& out) {
+    char head[128];
     if (!r.read) {
-        std::printf("Game %ld: no recognisable game\n", n);
+        std::snprintf(head, sizeof head, "Game %ld: no recognisable game\n", n);
+        out += head;
         return;
     }
     if (!r.moves) {
-        std::printf("Game %ld: No moves found\n", n);
+        std::snprintf(head, sizeof head, "Game %ld: No moves found\n", n);
+        out += head;
         return;
     }
-    std::printf("Game %ld: %s, %d plies, %s\n", n, r.ok ? "played" : "stopped", zPlyCount(vboard->iply),
-                zPlayresultName(vboard->zGetPlayerStatus()));
-    std::string line = " ";
+    std::snprintf(head, sizeof head, "Game %ld: %s, %d plies, %s\n", n, r.ok ? "played" : "stopped",
+                  zPlyCount(vboard->iply), zPlayresultName(vboard->zGetPlayerStatus()));
+    out += head;
+    // Lines of at most 79 characters, each ply with its move number before White's.
+    std::size_t line = out.size();
+    out += ' ';
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        std::string piece = " ";
+        // " 12. " before White's ply, " " before Black's.
+        char number[24];
+        char* const end = number + sizeof number;
+        char* p = end;
         if (i % 2 == 0) {
-            piece += std::to_string(i / 2 + 1);
-            piece += ". ";
+            *--p = ' ';
+            *--p = '.';
+            for (std::size_t m = i / 2 + 1; m; m /= 10) *--p = static_cast<char>('0' + m % 10);
         }
-        piece += texts[i];
-        if (line.size() + piece.size() > 79) {
-            std::printf("%s\n", line.c_str());
-            line.assign(1, ' ');
+        *--p = ' ';
+        const std::size_t prefix = static_cast<std::size_t>(end - p);
+        const std::string_view text = texts[i];
+        if (out.size() - line + prefix + text.size() > 79) {
+            out += "\n ";
+            line = out.size() - 1;
         }
-        line += piece;
+        out.append(p, prefix);
+        out += text;
     }
-    if (line.size() > 1) std::printf("%s\n", line.c_str());
-    std::printf("  Caption: %s\n", zBoardCaption());
-    std::printf("  FEN: %s\n", zBoardToFen(*vboard).c_str());
-    if (!r.ok) std::printf("  Error: %s: %s\n", r.caption.c_str(), zOneLine(r.text).c_str());
+    if (out.size() - line > 1) {
+        out += '\n';
+    } else {
+        out.resize(line);
+    }
+    out += "  Caption: ";
+    out += zBoardCaption();
+    out += "\n  FEN: ";
+    out += zBoardToFen(*vboard);
+    out += '\n';
+    if (!r.ok) {
+        out += "  Error: ";
+        out += r.caption;
+        out += ": ";
+        out += zOneLine(r.text);
+        out += '\n';
+    }
 }
 
-void zPrintJson(long n, const tagCliPlayed& r, const std::vector<std::string>& texts) {
-    std::string out = "{\"n\": " + std::to_string(n);
+void zPrintJson(long n, const tagCliPlayed& r, const PlyTexts& texts, std::string& out) {
+    out += "{\"n\": " + std::to_string(n);
     out += ", \"ok\": " + std::string(r.read && r.moves && r.ok ? "true" : "false");
     out += ", \"plies\": " + std::to_string(zPlyCount(vboard->iply));
     out += ", \"moves\": [";
@@ -104,8 +146,7 @@ void zPrintJson(long n, const tagCliPlayed& r, const std::vector<std::string>& t
     } else {
         out += "null";
     }
-    out += "}";
-    std::printf("%s\n", out.c_str());
+    out += "}\n";
 }
 
 int zRunPlay(const std::vector<std::string>& args) {
@@ -119,15 +160,21 @@ int zRunPlay(const std::vector<std::string>& args) {
     const std::string notation = o.config.notation;
     zSetPlayTexts(notation == "SAN" ? WRITEALGEBRAIC : notation == "EDN" ? WRITEDESCRIPTIVE : 0);
     bool allPlayed = true;
+    PlyTexts texts;
+    std::string out;
     const int rc = zCliEachGame("play", o.fname, o.game, [&](long n, GameStream& games) {
         const tagCliPlayed r = zCliPlayGame(games);
         // The plies on the board: a stopped game shows those made before the stop.
-        const std::vector<std::string> texts = r.moves ? zPlyTexts(o.config) : std::vector<std::string>();
+        texts.bytes.clear();
+        texts.ends.clear();
+        if (r.moves) zPlyTexts(o.config, texts);
+        out.clear();
         if (o.json) {
-            zPrintJson(n, r, texts);
+            zPrintJson(n, r, texts, out);
         } else {
-            zPrintText(n, r, texts);
+            zPrintText(n, r, texts, out);
         }
+        zWrite(out);
         if (!(r.read && r.moves && r.ok)) allPlayed = false;
     });
     if (rc) return rc;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "classify.h"
@@ -33,6 +34,28 @@ std::vector<std::string> zEntryFormats(const char* fname) {
         formats[static_cast<std::size_t>(i)] = zFormatText(format);
     }
     return formats;
+}
+
+// A number right-aligned in width characters, as "%*ld" writes it.
+void zPadNumber(std::string& out, long v, int width) {
+    char buf[24];
+    char* const end = buf + sizeof buf;
+    char* p = end;
+    const bool negative = v < 0;
+    unsigned long u = negative ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+    do {
+        *--p = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (negative) *--p = '-';
+    for (long pad = width - (end - p); pad > 0; --pad) out += ' ';
+    out.append(p, static_cast<std::size_t>(end - p));
+}
+
+// A text left-aligned in width characters, as "%-*s" writes it.
+void zPadText(std::string& out, std::string_view s, int width) {
+    out += s;
+    for (long pad = width - static_cast<long>(s.size()); pad > 0; --pad) out += ' ';
 }
 
 int zRunScan(const std::vector<std::string>& args) {
@@ -68,6 +91,7 @@ int zRunScan(const std::vector<std::string>& args) {
     if (result == 1) return result;
 
     std::vector<std::string> formats = zEntryFormats(fname);
+    std::string out;
     for (int i = 1; i <= gfile.ngames; ++i) {
         const tagTextGame* e = zInxEntry(i);
         const char* result_text = zResultText(e->gameresult);
@@ -77,10 +101,22 @@ int zRunScan(const std::vector<std::string>& args) {
                         static_cast<long>(e->startpos), e->size, zJsonString(result_text).c_str(),
                         zJsonString(format).c_str(), zJsonString(e->gline).c_str());
         } else {
-            std::printf("%4d %9ld %5d %-3s %-4s %s\n", i, static_cast<long>(e->startpos), e->size, result_text,
-                        format.c_str(), e->gline);
+            // "%4d %9ld %5d %-3s %-4s %s\n", without printf's cost for each of 5000 lines.
+            zPadNumber(out, i, 4);
+            out += ' ';
+            zPadNumber(out, e->startpos, 9);
+            out += ' ';
+            zPadNumber(out, e->size, 5);
+            out += ' ';
+            zPadText(out, result_text, 3);
+            out += ' ';
+            zPadText(out, format, 4);
+            out += ' ';
+            out.append(e->gline, strnlen(e->gline, sizeof e->gline));
+            out += '\n';
         }
     }
+    std::fwrite(out.data(), 1, out.size(), stdout);
     if (json) {
         std::printf(
             "{\"summary\": {\"games\": %d, \"readcc\": %d, \"fsize\": %ld, \"readonly\": %d, \"status1\": %s, "

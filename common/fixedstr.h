@@ -26,7 +26,16 @@ inline std::size_t zCopyField(char (&dst)[N], std::string_view src) {
 
 template <std::size_t N>
 inline std::size_t zCopyField(char (&dst)[N], const char* src) {
-    return zCopyBounded(dst, N, src);
+    if constexpr (N <= 32) {
+        // A short field is copied byte by byte: cheaper than measuring first.
+        std::size_t i = 0;
+        if (src)
+            for (; i + 1 < N && src[i] != '\0'; ++i) dst[i] = src[i];
+        dst[i] = '\0';
+        return i;
+    } else {
+        return zCopyBounded(dst, N, src);
+    }
 }
 
 // The length of the longest start of s of at most max bytes that does not
@@ -51,7 +60,15 @@ inline std::size_t zCopyText(char* dst, std::size_t n, std::string_view src) {
 
 // Length of a field's text, never reading past the field.
 template <std::size_t N>
-inline std::size_t zFieldLen(const char (&f)[N]) { return strnlen(f, N); }
+inline std::size_t zFieldLen(const char (&f)[N]) {
+    if constexpr (N <= 32) {
+        std::size_t i = 0;
+        while (i < N && f[i] != '\0') ++i;
+        return i;
+    } else {
+        return strnlen(f, N);
+    }
+}
 
 template <std::size_t N>
-inline std::string_view zFieldView(const char (&f)[N]) { return std::string_view(f, strnlen(f, N)); }
+inline std::string_view zFieldView(const char (&f)[N]) { return std::string_view(f, zFieldLen(f)); }

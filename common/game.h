@@ -83,7 +83,7 @@ public:
     void zUndoCastle(int castlecode);
     int zKingInCheck(int color);
     int zAttacked(int x, int y, int color);
-    void zDoPlay(tagPlay play, int askprom);
+    void zDoPlay(const tagPlay& play, int askprom);
     void zUndoLastPlay();
 
     // Questions the board caption asks (board view).

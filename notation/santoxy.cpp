@@ -80,6 +80,44 @@ bool zOnBoard(int x, int y) { return x >= 0 && x < 8 && y >= 0 && y < 8; }
 
 }  // namespace
 
+namespace {
+
+// zGetInptSAN's answers for every byte: the class, and the man a piece letter names.
+struct tagSanClasses {
+    int8_t cls[256];
+    int8_t piece[256];
+};
+
+constexpr tagSanClasses zBuildSanClasses() {
+    tagSanClasses t{};
+    for (int i = 0; i < 256; ++i) {
+        const char c = static_cast<char>(i);
+        int8_t cls = SANOTHER, piece = 0;
+        if (c >= 'a' && c <= 'h') {
+            cls = SANFILE;
+        } else if (c == 'B' || c == 'N' || c == 'Q' || c == 'R') {
+            cls = SANPIECE;
+            piece = c == 'B' ? 4 : c == 'N' ? 3 : c == 'Q' ? 5 : 2;
+        } else if (c == 'K') {
+            cls = SANKING;
+            piece = 6;
+        } else if (c == 'x') {
+            cls = SANX;
+        } else if (c == ' ' || c == '+' || c == '#' || c == '=' || c == '!' || c == '?') {
+            cls = SANEND;
+        } else if (c >= '0' && c <= '9') {
+            cls = SANDIGIT;
+        }
+        t.cls[i] = cls;
+        t.piece[i] = piece;
+    }
+    return t;
+}
+
+constexpr tagSanClasses SanClasses = zBuildSanClasses();
+
+}  // namespace
+
 int zGetInptSAN(char c, int& inpiece) {
     if (c >= 'a' && c <= 'h') return SANFILE;
     switch (c) {
@@ -134,7 +172,10 @@ int zSANToXY(const Game* board, int color, int& playi, int nplays, tagPlay* play
     for (;;) {
         if (text.zInside(pos)) {
             c = text.s[pos];
-            cls = zGetInptSAN(c, inpiece);
+            // zGetInptSAN, looked up.
+            const unsigned char u = static_cast<unsigned char>(c);
+            cls = SanClasses.cls[u];
+            if (SanClasses.piece[u]) inpiece = SanClasses.piece[u];
         } else {
             c = ' ';
             cls = SANEND;

@@ -26,6 +26,9 @@ bool zEndChar(char c) {
 }  // namespace
 
 int zCoordShape(const char* strin, int& fx, int& fy, int& tx, int& ty, int& promo) {
+    // Most texts are algebraic: their first two characters are no square.
+    const char* q = strin ? strin : "";
+    if (!((q[0] >= 'a' && q[0] <= 'h') || (q[0] >= '1' && q[0] <= '8')) || q[1] < '1' || q[1] > '8') return 0;
     const tagMoveText t(strin);
     const bool numeric = t.zAt(0, '\0') >= '1' && t.zAt(0, '\0') <= '8';
     if (!zSquare(t, 0, numeric, fx, fy) || !zSquare(t, 2, numeric, tx, ty)) return 0;

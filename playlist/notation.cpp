@@ -87,45 +87,95 @@ void Notation::zClearComments() {
     std::memset(bcomment, 0, sizeof bcomment);
 }
 
-std::string Notation::zGetStrann(GameFormat format, int move, int color) const {
-    std::string strann;
-    if (!zInTable(move)) return strann;
+namespace {
+
+// Which of the four notations an id names (0 for none): the id is compared
+// whole, as strcmp would.
+enum { NOTA_NONE, NOTA_EDN, NOTA_SAN, NOTA_XYA, NOTA_XYN };
+
+int zNotationOf(const char* n) {
+    if (!n || n[0] == '\0' || n[1] == '\0' || n[2] == '\0' || n[3] != '\0') return NOTA_NONE;
+    if (n[0] == 'E' && n[1] == 'D' && n[2] == 'N') return NOTA_EDN;
+    if (n[0] == 'S' && n[1] == 'A' && n[2] == 'N') return NOTA_SAN;
+    if (n[0] == 'X' && n[1] == 'Y' && n[2] == 'A') return NOTA_XYA;
+    if (n[0] == 'X' && n[1] == 'Y' && n[2] == 'N') return NOTA_XYN;
+    return NOTA_NONE;
+}
+
+// zXlateStrplay on a text of n bytes in place.
+void zXlate(char* s, std::size_t n, const char* lang) {
+    if (!lang) return;
+    for (int i = 0; i < 6; ++i)
+        if (lang[i] == '\0') return;  // fewer than six letters: English
+    if (std::memcmp(lang, ENGLISHLETTERS, 6) == 0) return;
+    for (std::size_t i = 0; i < n; ++i) {
+        switch (s[i]) {
+        case 'P': s[i] = lang[0]; break;
+        case 'N': s[i] = lang[1]; break;
+        case 'B': s[i] = lang[2]; break;
+        case 'R': s[i] = lang[3]; break;
+        case 'Q': s[i] = lang[4]; break;
+        case 'K': s[i] = lang[5]; break;
+        default: break;
+        }
+    }
+}
+
+}  // namespace
+
+std::size_t Notation::zAppendStrann(char* out, GameFormat format, int move, int color) const {
+    std::size_t n = 0;
+    if (!zInTable(move)) return n;
     const bool white = color == 1;
     if (const char letter = zPromoLetter((white ? wpromo : bpromo)[move])) {
-        if (format != GFNIC) strann += '=';
-        strann += letter;
+        if (format != GFNIC) out[n++] = '=';
+        out[n++] = letter;
     }
-    if (format == GFNIC) return strann;  // NIC text carries no check marks
+    if (format == GFNIC) return n;  // NIC text carries no check marks
     const Playresult status = (white ? wstatus : bstatus)[move];
     if (status == CHECKMATE) {
-        strann += '#';
+        out[n++] = '#';
     } else if (status == CHECK) {
-        strann += '+';
+        out[n++] = '+';
     }
-    return strann;
+    return n;
+}
+
+std::string Notation::zGetStrann(GameFormat format, int move, int color) const {
+    char out[4];
+    return std::string(out, zAppendStrann(out, format, move, color));
+}
+
+std::size_t Notation::zGetStrplay(char* out, GameFormat format, const char* notation, int move, int color,
+                                  const char* lang) const {
+    std::size_t n = 0;
+    out[0] = '\0';
+    if (!zInTable(move)) return n;
+    const bool white = color == 1;
+    const int which = zNotationOf(notation);
+    if (which == NOTA_EDN || which == NOTA_SAN) {
+        const std::string_view text =
+            which == NOTA_EDN ? zFieldView(white ? dwhite[move] : dblack[move]) : zFieldView(white ? awhite[move] : ablack[move]);
+        std::memcpy(out, text.data(), text.size());
+        n = text.size();
+    } else if (which == NOTA_XYA || which == NOTA_XYN) {
+        const bool isxya = which == NOTA_XYA;
+        const int16_t* c = white ? cwhite[move] : cblack[move];
+        out[n++] = zCoordChar(c[0], isxya ? 'a' : '1');
+        out[n++] = zCoordChar(c[1], '1');
+        out[n++] = zCoordChar(c[2], isxya ? 'a' : '1');
+        out[n++] = zCoordChar(c[3], '1');
+    }
+    n += zAppendStrann(out + n, format, move, color);
+    zXlate(out, n, lang);
+    out[n] = '\0';
+    return n;
 }
 
 std::string Notation::zGetStrplay(GameFormat format, const char* notation, int move, int color,
                                   const char* lang) const {
-    std::string strplay;
-    if (!zInTable(move)) return strplay;
-    const bool white = color == 1;
-    const bool isxya = zIsNotation(notation, "XYA");
-    const bool isxyn = zIsNotation(notation, "XYN");
-    if (zIsNotation(notation, "EDN")) {
-        strplay = zFieldView(white ? dwhite[move] : dblack[move]);
-    } else if (zIsNotation(notation, "SAN")) {
-        strplay = zFieldView(white ? awhite[move] : ablack[move]);
-    } else if (isxya || isxyn) {
-        const int16_t* c = white ? cwhite[move] : cblack[move];
-        strplay += zCoordChar(c[0], isxya ? 'a' : '1');
-        strplay += zCoordChar(c[1], '1');
-        strplay += zCoordChar(c[2], isxya ? 'a' : '1');
-        strplay += zCoordChar(c[3], '1');
-    }
-    strplay += zGetStrann(format, move, color);
-    zXlateStrplay(strplay, lang);
-    return strplay;
+    char out[STRPLAYMAX];
+    return std::string(out, zGetStrplay(out, format, notation, move, color, lang));
 }
 
 std::string Notation::zGetMoveString(GameFormat format, const char* notation, int move, int color,
@@ -155,12 +205,7 @@ int Notation::zGetStrLen(const char* notation, int move, int color) const {
     return n + zGetAnnLen(move, color);
 }
 
-void zXlateStrplay(std::string& strplay, const char* lang) {
-    if (!lang || strnlen(lang, 6) < 6) return;
-    for (char& ch : strplay) {
-        if (const char* p = std::strchr(ENGLISHLETTERS, ch); p && ch != '\0') ch = lang[p - ENGLISHLETTERS];
-    }
-}
+void zXlateStrplay(std::string& strplay, const char* lang) { zXlate(strplay.data(), strplay.size(), lang); }
 
 std::string zMakeAMoveString(int move, int color, const std::string& strplay) {
     std::string s = std::to_string(move) + ' ';

@@ -3,6 +3,7 @@
 // in algebraic and descriptive form, its squares, promotion, check state and
 // comment marker, and the rendering of a ply in one of four notations with the
 // piece letters of one of 17 languages.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,7 @@ constexpr int DTEXTLEN = 12;        // descriptive text with its NUL
 constexpr int ATEXTLEN = 10;        // algebraic text with its NUL
 constexpr int STRPLAYLEN = 20;      // room for one rendered ply, with its NUL
 constexpr int MOVESTRINGLEN = 30;   // room for a ply with its move number, with its NUL
+constexpr int STRPLAYMAX = 24;      // the longest rendered ply (a descriptive text, "=Q+"), with its NUL
 
 // Piece letters in the order pawn, knight, bishop, rook, queen, king, a blank
 // and the language's name.
@@ -61,7 +63,12 @@ public:
     // ply outside the tables renders as an empty text.
     std::string zGetStrplay(GameFormat format, const char* notation, int move, int color,
                             const char* lang) const;
+    // The same text into out (room for STRPLAYMAX bytes), with its NUL; returns its length.
+    std::size_t zGetStrplay(char* out, GameFormat format, const char* notation, int move, int color,
+                            const char* lang) const;
     std::string zGetStrann(GameFormat format, int move, int color) const;
+    // The annotation appended at out (room for 4 bytes, no NUL); returns its length.
+    std::size_t zAppendStrann(char* out, GameFormat format, int move, int color) const;
     std::string zGetMoveString(GameFormat format, const char* notation, int move, int color,
                                const char* lang) const;
 

@@ -87,7 +87,10 @@ int ZPLISTISCOMMENT(int move, int color) { return playlist.zPlistIsComment(move,
 void ZPLISTCLEARCOMMENTS() { playlist.zClearComments(); }
 
 void ZGETSTRPLAY(GameFormat format, const char* notation, int move, int color, char* out) {
-    if (out) zCopyBounded(out, STRPLAYLEN, playlist.zGetStrplay(format, notation, move, color, scoresheet::zLang()));
+    if (!out) return;
+    char text[STRPLAYMAX];
+    const std::size_t n = playlist.zGetStrplay(text, format, notation, move, color, scoresheet::zLang());
+    zCopyBounded(out, STRPLAYLEN, std::string_view(text, n));
 }
 
 void ZGETMOVESTRING(GameFormat format, const char* notation, int move, int color, char* out) {

@@ -20,3 +20,10 @@ int ZFINDSOMEPLAYS(Game* lpgame, Player player, uint64_t from, uint64_t to, int&
 // ZKINGINCHECK says of player's colour: both questions of the status of the
 // side to move, answered with one look for the king.
 int ZFINDANYPLAY(Game* lpgame, Player player, int& incheck);
+
+// The mark the play list gives the play that left player to move: CHECKMATE,
+// CHECK or NORMAL. A side out of check is not searched for a play (the list
+// marks no stalemate), so this costs one look at the king most of the time.
+// With mate 0 a side in check is CHECK without the search: for a caller that
+// learns otherwise whether the side has a play.
+Playresult ZPLAYMARK(Game* lpgame, Player player, int mate = 1);

@@ -19,7 +19,7 @@ void zClearRookRight(Game& g, int sign, int x) {
 
 }  // namespace
 
-void Game::zDoPlay(tagPlay play, int askprom) {
+void Game::zDoPlay(const tagPlay& play, int askprom) {
     // The records hold moves 1 to MAXVMOVES - 1; a play beyond them is not made.
     const Ply next = iply.zNext();
     if (next.move < 1 || next.move >= MAXVMOVES || !zOnBoard(play)) return;

@@ -1,5 +1,7 @@
 // Legal plays of one side, in a fixed order: squares a1, a2, ... h8, each
 // man's targets in its generator's order, castling last.
+#include <array>
+#include <cstring>
 #include <initializer_list>
 
 #include "chessrules.h"
@@ -22,44 +24,147 @@ int KINGSQ = 0;
 int KINGCODE = 0;
 int KINGATT = 0;  // sign of the men that attack the mover's king
 int INCHECK = 0;
-uint64_t PINNED = 0;  // the mover's men that alone stand between their king and a slider
+// The mover's men whose play is tried on the one line from their king: while
+// counting those that alone stand between it and a slider, else all on its lines.
+uint64_t PINNED = 0;
 int LASTINCHECK = -1;  // whether the last generation's king stood in check; -1 not known
 
-// The men of the king on k (attacked by men of sign a) that are the only man
-// between it and a slider of sign a that moves along that line.
-uint64_t zPinned(const int16_t* b, int k, int a) {
+// The men of the king on k (attacked by men of sign a, whose sets are men)
+// that are the only man between it and a slider of sign a that moves along
+// that line.
+uint64_t zPinned(const int16_t* b, int k, int a, const tagAttackers& men) {
     uint64_t pinned = 0;
     for (int r = 0; r < 8; ++r) {
-        const tagTargets& ray = Rules.ray[k][r];
-        int i = 0;
-        while (i < ray.n && b[ray.sq[i]] == 0) ++i;
-        if (i == ray.n || (b[ray.sq[i]] ^ a) >= 0) continue;  // no man, or one of the attackers
-        int j = i + 1;
-        while (j < ray.n && b[ray.sq[j]] == 0) ++j;
-        if (j == ray.n) continue;
-        const int v = b[ray.sq[j]];
-        if (v == (r < 4 ? 4 : 2) * a || v == 5 * a) pinned |= uint64_t{1} << ray.sq[i];
+        const uint64_t sliders = r < 4 ? men.diagonal : men.straight;
+        const uint64_t ray = Rules.raymask[k][r];
+        if (!(ray & sliders)) continue;
+        // The first man on the line is the king's own, the second a slider of the line's kind.
+        const int first = zFirstOnRay(r, ray & men.occupied);
+        if ((b[first] ^ a) >= 0) continue;
+        const uint64_t beyond = ray & men.occupied & ~(uint64_t{1} << first);
+        if (beyond && ((sliders >> zFirstOnRay(r, beyond)) & 1)) pinned |= uint64_t{1} << first;
     }
     return pinned;
 }
+
+// What zLocateKing found last, and for which board and side: a position is
+// usually asked about several times in a row (its status after the play that
+// made it, then the translation of the next play, then the writers), and the
+// answer depends on nothing else.
+struct tagKingMemo {
+    int valid = 0;
+    int side = 0, progcolor = 0, playercolor = 0;
+    int16_t B[64];
+    int mode = KSCAN, sq = 0, incheck = 0;
+} KINGMEMO;
+
+// The squares on the eight lines from each square.
+constexpr std::array<uint64_t, 64> zBuildLines() {
+    std::array<uint64_t, 64> lines{};
+    for (int s = 0; s < 64; ++s)
+        for (int k = 0; k < 8; ++k) lines[s] |= Rules.raymask[s][k];
+    return lines;
+}
+constexpr std::array<uint64_t, 64> KingLines = zBuildLines();
+
+// The squares a pawn of the program's side ([1]) or the player's ([0]) on a
+// square may reach: steps, double step and captures (en passant included).
+constexpr std::array<std::array<uint64_t, 64>, 2> zBuildPawnReach() {
+    std::array<std::array<uint64_t, 64>, 2> reach{};
+    for (int prog = 0; prog < 2; ++prog) {
+        const int dir = prog ? -1 : 1;
+        for (int s = 0; s < 64; ++s) {
+            const int x = s >> 3, y = s & 7, y1 = y + dir;
+            if (y1 < 0 || y1 > 7) continue;
+            uint64_t m = uint64_t{1} << (x * 8 + y1);
+            if (y == (prog ? 6 : 1)) m |= uint64_t{1} << (x * 8 + y + 2 * dir);
+            if (x > 0) m |= uint64_t{1} << ((x - 1) * 8 + y1);
+            if (x < 7) m |= uint64_t{1} << ((x + 1) * 8 + y1);
+            reach[prog][s] = m;
+        }
+    }
+    return reach;
+}
+constexpr std::array<std::array<uint64_t, 64>, 2> PawnReach = zBuildPawnReach();
+
+// The squares a man of each kind (code 1..6) on a square may reach, for the
+// program's side ([1]) and the player's ([0]); castling aside.
+constexpr std::array<std::array<std::array<uint64_t, 64>, 7>, 2> zBuildReach() {
+    std::array<std::array<std::array<uint64_t, 64>, 7>, 2> reach{};
+    for (int prog = 0; prog < 2; ++prog) {
+        for (int s = 0; s < 64; ++s) {
+            uint64_t diagonal = 0, straight = 0;
+            for (int k = 0; k < 4; ++k) diagonal |= Rules.raymask[s][k];
+            for (int k = 4; k < 8; ++k) straight |= Rules.raymask[s][k];
+            reach[prog][1][s] = PawnReach[prog][s];
+            reach[prog][2][s] = straight;
+            reach[prog][3][s] = Rules.knightmask[s];
+            reach[prog][4][s] = diagonal;
+            reach[prog][5][s] = diagonal | straight;
+            reach[prog][6][s] = Rules.kingmask[s];
+        }
+    }
+    return reach;
+}
+constexpr auto Reach = zBuildReach();
+
+// The squares from which a man of any kind of the program's side ([1]) or the
+// player's ([0]) may reach a square.
+constexpr std::array<std::array<uint64_t, 64>, 2> zBuildReachedFrom() {
+    std::array<std::array<uint64_t, 64>, 2> from{};
+    for (int prog = 0; prog < 2; ++prog)
+        for (int s = 0; s < 64; ++s)
+            for (int v = 1; v <= 6; ++v)
+                for (int t = 0; t < 64; ++t)
+                    if ((Reach[prog][v][s] >> t) & 1) from[prog][t] |= uint64_t{1} << s;
+    return from;
+}
+constexpr auto ReachedFrom = zBuildReachedFrom();
 
 void zLocateKing(Game& g, int side) {
     const int color = side > 0 ? g.progcolor : g.playercolor;
     KINGCODE = color == g.progcolor ? 6 : -6;
     KINGATT = zAttackerSign(g, color);
-    const uint64_t kings = zSquaresOf(g, KINGCODE);
-    LASTINCHECK = -1;
-    if (kings == 0) {
-        KINGMODE = KNONE;
-        LASTINCHECK = 0;
-    } else if ((kings & (kings - 1)) == 0) {
-        KINGMODE = KONE;
-        KINGSQ = __builtin_ctzll(kings);
-        INCHECK = LASTINCHECK = zAttackedSq(&g.B[0][0], KINGSQ, KINGATT);
-        PINNED = INCHECK ? 0 : zPinned(&g.B[0][0], KINGSQ, KINGATT);
-    } else {
-        KINGMODE = KSCAN;
+    const int16_t* b = &g.B[0][0];
+    tagKingMemo& m = KINGMEMO;
+    // Counting never meets a position twice in a row: it keeps nothing.
+    const bool remember = !COUNTONLY;
+    if (!(remember && m.valid && m.side == side && m.progcolor == g.progcolor && m.playercolor == g.playercolor &&
+          std::memcmp(m.B, b, sizeof m.B) == 0)) {
+        // The attackers' sets and the king in one pass over the board.
+        const tagAttackers men = zAttackersOf(b, KINGATT, KINGCODE);
+        const uint64_t kings = men.code;
+        if (kings == 0) {
+            KINGMODE = KNONE;
+            INCHECK = 0;
+        } else if ((kings & (kings - 1)) == 0) {
+            KINGMODE = KONE;
+            KINGSQ = __builtin_ctzll(kings);
+            INCHECK = zAttackedBy(b, KINGSQ, KINGATT, men);
+        } else {
+            KINGMODE = KSCAN;
+        }
+        LASTINCHECK = KINGMODE == KSCAN ? -1 : INCHECK;
+        if (COUNTONLY) {
+            PINNED = KINGMODE != KONE || INCHECK ? 0 : zPinned(b, KINGSQ, KINGATT, men);
+            return;
+        }
+        m.valid = 1;
+        m.side = side;
+        m.progcolor = g.progcolor;
+        m.playercolor = g.playercolor;
+        m.mode = KINGMODE;
+        m.sq = KINGSQ;
+        m.incheck = INCHECK;
+        std::memcpy(m.B, b, sizeof m.B);
     }
+    KINGMODE = m.mode;
+    KINGSQ = m.sq;
+    INCHECK = m.incheck;
+    LASTINCHECK = m.mode == KSCAN ? -1 : m.incheck;
+    // Only a man on a line from the king can open that line: those are tried
+    // on that one line.
+    PINNED = KINGMODE != KONE || INCHECK ? 0 : KingLines[KINGSQ];
 }
 
 // Is the king on square k attacked along its ray r by a slider of sign a?
@@ -153,13 +258,35 @@ int zGenerate(Game& g, Player player, uint64_t from, uint64_t to, int& nPlays, t
     const int side = player == PLAYER ? -1 : 1;
     zLocateKing(g, side);
     const int16_t* b = &g.B[0][0];
+    // Plays onto one square (a move text's target) come only from the squares
+    // that reach it.
+    uint64_t movers = from;
+    const bool onto = to && !(to & (to - 1)) && !COUNTONLY;
+    const int t = onto ? __builtin_ctzll(to) : -1;
+    if (onto) movers &= ReachedFrom[side > 0][t];
     // Bit x * 8 + y in rising order is the scan order: a1, a2, ... h8.
-    for (uint64_t squares = from & zSquaresOfSide(g, side); squares; squares &= squares - 1) {
+    for (uint64_t squares = movers & zSquaresOfSide(g, side); squares; squares &= squares - 1) {
         const int s = __builtin_ctzll(squares);
         const int v = b[s] * side;
-        if (v <= 0) continue;
+        if (v <= 0 || v > 6) continue;
+        // A man that cannot reach any square asked for is passed over.
+        if (!(TOMASK & Reach[side > 0][v][s])) continue;
         x = s >> 3;
         y = s & 7;
+        if (onto && v != 1) {
+            // One square asked for: the one step, or the one line walked up to it.
+            const int vt = b[t];
+            if (vt != 0 && (vt ^ b[s]) >= 0) continue;  // own man
+            if (v == 2 || v == 4 || v == 5) {
+                const tagTargets& ray = Rules.ray[s][Rules.line[s][t]];
+                int i = 0;
+                while (ray.sq[i] != t && b[ray.sq[i]] == 0) ++i;
+                if (ray.sq[i] != t) continue;  // a man stands between
+            }
+            g.zAddPlay(x, y, t >> 3, t & 7, nPlays, Plays);
+            if (anyplays && FOUNDAPLAY) break;
+            continue;
+        }
         switch (v) {
         case 1: g.zMovePawn(nPlays, Plays); break;
         case 2: g.zMoveRook(nPlays, Plays); break;
@@ -169,11 +296,12 @@ int zGenerate(Game& g, Player player, uint64_t from, uint64_t to, int& nPlays, t
         case 6: g.zMoveKing(nPlays, Plays); break;
         default: break;
         }
-        if (anyplays && FOUNDAPLAY) {
-            KINGMODE = KSCAN;
-            TOMASK = ~uint64_t{0};
-            return 1;
-        }
+        if (anyplays && FOUNDAPLAY) break;
+    }
+    if (anyplays && FOUNDAPLAY) {
+        KINGMODE = KSCAN;
+        TOMASK = ~uint64_t{0};
+        return 1;
     }
     KINGMODE = KSCAN;
     TOMASK = ~uint64_t{0};
@@ -315,6 +443,19 @@ int ZFINDANYPLAY(Game* lpgame, Player player, int& incheck) {
     incheck = LASTINCHECK >= 0 ? LASTINCHECK
                                : lpgame->zKingInCheck(player == PROGRAM ? lpgame->progcolor : lpgame->playercolor);
     return any;
+}
+
+Playresult ZPLAYMARK(Game* lpgame, Player player, int mate) {
+    if (!lpgame) return NORMAL;
+    zLocateKing(*lpgame, player == PLAYER ? -1 : 1);
+    const int incheck = LASTINCHECK >= 0 ? LASTINCHECK
+                                         : lpgame->zKingInCheck(player == PROGRAM ? lpgame->progcolor
+                                                                                  : lpgame->playercolor);
+    KINGMODE = KSCAN;
+    if (!incheck) return NORMAL;
+    if (!mate) return CHECK;
+    int n = 0;
+    return zGenerate(*lpgame, player, ALLSQUARES, ALLSQUARES, n, nullptr, 1) ? CHECK : CHECKMATE;
 }
 
 int ZFINDSOMEPLAYS(Game* lpgame, Player player, uint64_t from, uint64_t to, int& nPlays, tagPlay* Plays) {

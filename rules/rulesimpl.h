@@ -3,6 +3,9 @@
 // tables, and the attack test the generator and castling share.
 // B is read as one array of 64 codes, square (x, y) at x * 8 + y.
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "game.h"
 
@@ -88,34 +91,76 @@ inline int zRookWing(int progcolor, int x) {
 // Attackers of a square: the program's men when color is the player's colour.
 inline int zAttackerSign(const Game& g, int color) { return color == g.playercolor ? 1 : -1; }
 
-// Is square s attacked by men of sign a? Only the first man on a ray counts.
-inline int zAttackedSq(const int16_t* b, int s, int a) {
+// The men of sign a that can attack from afar or a step away, and every
+// occupied square, as sets (bit x * 8 + y): one pass over the board.
+struct tagAttackers {
+    uint64_t occupied, knight, king, diagonal, straight;
+    uint64_t code;  // the squares holding the code asked for besides (a king to guard)
+};
+
+inline tagAttackers zAttackersOf(const int16_t* b, int a, int code = 0) {
+    tagAttackers m{};
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i knight = _mm_set1_epi8(static_cast<char>(3 * a)), bishop = _mm_set1_epi8(static_cast<char>(4 * a));
+    const __m128i rook = _mm_set1_epi8(static_cast<char>(2 * a)), queen = _mm_set1_epi8(static_cast<char>(5 * a));
+    const __m128i king = _mm_set1_epi8(static_cast<char>(6 * a));
+    const __m128i asked = _mm_set1_epi8(static_cast<char>(code));
+    auto bits = [](__m128i v) { return static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(v)) & 0xFFFFu); };
+    for (int i = 0; i < 64; i += 16) {
+        // Codes are small: packing them into bytes keeps every one apart.
+        const __m128i v = _mm_packs_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i)),
+                                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i + 8)));
+        const __m128i q = _mm_cmpeq_epi8(v, queen);
+        m.occupied |= (~bits(_mm_cmpeq_epi8(v, zero)) & 0xFFFFu) << i;
+        m.knight |= bits(_mm_cmpeq_epi8(v, knight)) << i;
+        m.king |= bits(_mm_cmpeq_epi8(v, king)) << i;
+        m.diagonal |= bits(_mm_or_si128(_mm_cmpeq_epi8(v, bishop), q)) << i;
+        m.straight |= bits(_mm_or_si128(_mm_cmpeq_epi8(v, rook), q)) << i;
+        if (code) m.code |= bits(_mm_cmpeq_epi8(v, asked)) << i;
+    }
+#else
+    for (int s = 0; s < 64; ++s) {
+        const int v = b[s];
+        const uint64_t bit = uint64_t{1} << s;
+        if (v != 0) m.occupied |= bit;
+        if (v == 3 * a) m.knight |= bit;
+        if (v == 6 * a) m.king |= bit;
+        if (v == 4 * a || v == 5 * a) m.diagonal |= bit;
+        if (v == 2 * a || v == 5 * a) m.straight |= bit;
+        if (code && v == code) m.code |= bit;
+    }
+#endif
+    return m;
+}
+
+// The first man from s along ray k among the squares of men (which the ray
+// meets): rays 2, 3, 5 and 6 go up the bit order, the others down.
+inline int zFirstOnRay(int k, uint64_t men) {
+    return (0x6C >> k) & 1 ? __builtin_ctzll(men) : 63 - __builtin_clzll(men);
+}
+
+// Is square s attacked by men of sign a, whose sets are m? Only the first
+// man on a ray counts.
+inline int zAttackedBy(const int16_t* b, int s, int a, const tagAttackers& m) {
     const int x = s >> 3, y = s & 7;
     if (a > 0) {
         if (y < 6 && ((x > 0 && b[s - 7] == 1) || (x < 7 && b[s + 9] == 1))) return 1;
     } else {
         if (y > 1 && ((x > 0 && b[s - 9] == -1) || (x < 7 && b[s + 7] == -1))) return 1;
     }
-    const int knight = 3 * a, bishop = 4 * a, rook = 2 * a, queen = 5 * a, king = 6 * a;
-    const tagTargets& kn = Rules.knight[s];
-    for (int i = 0; i < kn.n; ++i)
-        if (b[kn.sq[i]] == knight) return 1;
-    const tagTargets* rays = Rules.ray[s];
+    if ((Rules.knightmask[s] & m.knight) || (Rules.kingmask[s] & m.king)) return 1;
     for (int k = 0; k < 8; ++k) {
-        const int slider = k < 4 ? bishop : rook;
-        const tagTargets& ray = rays[k];
-        for (int i = 0; i < ray.n; ++i) {
-            const int v = b[ray.sq[i]];
-            if (v == 0) continue;
-            if (v == slider || v == queen) return 1;
-            break;
-        }
+        const uint64_t sliders = k < 4 ? m.diagonal : m.straight;
+        const uint64_t ray = Rules.raymask[s][k];
+        if (!(ray & sliders)) continue;
+        if ((sliders >> zFirstOnRay(k, ray & m.occupied)) & 1) return 1;
     }
-    const tagTargets& kg = Rules.king[s];
-    for (int i = 0; i < kg.n; ++i)
-        if (b[kg.sq[i]] == king) return 1;
     return 0;
 }
+
+// Is square s attacked by men of sign a?
+inline int zAttackedSq(const int16_t* b, int s, int a) { return zAttackedBy(b, s, a, zAttackersOf(b, a)); }
 
 // How the legality filter finds the mover's king. Outside a generation, and
 // when a side has more than one king, it scans the board for the first one as

@@ -40,11 +40,44 @@ bool zHasSlotForNext(const Game& g) { return g.iply.zNext().move < MAXVMOVES; }
 
 bool zOnBoard(const tagPOINT& p) { return p.x >= 0 && p.x < 8 && p.y >= 0 && p.y < 8; }
 
+// While a game is played through, a play that gives check is marked CHECK at
+// once and the search that would tell mate waits: the next play the side makes
+// shows it had one. Only when none comes is the side searched.
+struct tagPendingMark {
+    int active = 0;   // a game is being played through
+    int pending = 0;  // the last play made is marked CHECK without the search
+    int move = 0, color = 0, promotion = 0;
+    Player side = PROGRAM;
+} MARK;
+
+// Settles a pending mark: a play of the side is known (hasPlay), or searched for.
+void zSettleMark(Game& g, bool hasPlay) {
+    if (!MARK.pending) return;
+    MARK.pending = 0;
+    if (hasPlay) return;
+    const Playresult status = ZPLAYMARK(&g, MARK.side);
+    if (status != CHECK) ZANNOTATE(MARK.promotion, status, MARK.move, MARK.color);
+}
+
+// Marks a game being played through for its whole run.
+struct tagPlayingThrough {
+    Game& g;
+    explicit tagPlayingThrough(Game& game) : g(game) {
+        MARK = tagPendingMark{};
+        MARK.active = 1;
+    }
+    ~tagPlayingThrough() {
+        zSettleMark(g, false);
+        MARK.active = 0;
+    }
+};
+
 }  // namespace
 
 int zGameToBoard(Board* board, int nmoves, int lastcolor, GameResult result) {
     if (nmoves < 1) return 1;
     if (!board) return 0;
+    const tagPlayingThrough through(*board);
     // The move tables hold moves 1 to MAXVMOVES - 1.
     if (nmoves > MAXVMOVES - 1) nmoves = MAXVMOVES - 1;
     board->zBoardReset(-1);
@@ -71,6 +104,7 @@ int Board::zMakeStrPlay(int nmove, int color, const char* strplay) {
     if (!strplay || strplay[0] == '\0' || !zHasSlotForNext(*this) ||
         !ZTRANSLATEMOVE(this, color, play, zSomePlays, &source, strplay)) {
         ZFINDPLAYS(this, side, nplays, strplays, 0);
+        zSettleMark(*this, nplays > 0);
         if (nplays == 0) return ZKINGINCHECK(this, color) ? 1 : 2;
         if (!strplay || strplay[0] == '\0') return 3;
         // A play past the last record slot would not be made; stop as at an empty text.
@@ -79,6 +113,8 @@ int Board::zMakeStrPlay(int nmove, int color, const char* strplay) {
         if (!ZTRANSLATEPLAYTOXY(hWparent, this, color, playi, nplays, strplays, strplay, nmove)) return 6;
         if (playi < 1 || playi > nplays) return 6;
         play = strplays[playi];
+    } else {
+        zSettleMark(*this, true);
     }
     // The writers compare the play with the other plays of the same kind of
     // man: the descriptive one with all of them, the algebraic one with
@@ -138,8 +174,13 @@ int Board::zMakeMousePlay() {
 Playresult Board::zMakeAPlay(tagPlay& play, int nplays, tagPlay* plays, int askprom) {
     // The texts are written in the position before the play.
     zAddStrplay(play, nplays, plays);
-    ZDOPLAY(this, play, askprom);
-    const Playresult status = zGetPlayerStatus();
+    // The play by reference: a copy of it passed by value costs more than the play.
+    zDoPlay(play, askprom);
+    // Only check and mate mark a play: a stalemate shows as NORMAL here (the
+    // caption asks zGetPlayerStatus, which tells it).
+    const Player tomove = iply.color == progcolor ? PLAYER : PROGRAM;
+    const Playresult status = ZPLAYMARK(this, tomove, !MARK.active);
+    if (MARK.active && status == CHECK) MARK = {1, 1, iply.move, iply.color, play.promotion, tomove};
     ZANNOTATE(play.promotion, status, iply.move, iply.color);
     return status;
 }

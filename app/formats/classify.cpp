@@ -1,6 +1,7 @@
 #include "classify.h"
 
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -51,7 +52,7 @@ int zGetNTRInpt(char c) {
 }
 
 struct ResultToken {
-    const char* token;
+    std::string_view token;
     GameResult result;
 };
 
@@ -63,6 +64,17 @@ constexpr ResultToken kResults[] = {
     {"\xAB-\xBB", DRAW},   {"\xAB-\xAB", DRAW},   {"(1-0)", WHITEWIN},   {"(0-1)", BLACKWIN},
     {"(draw)", DRAW},      {"(Draw)", DRAW},      {"DRAW", DRAW},        {"(DRAW)", DRAW},
 };
+
+// The bytes a token ends with: a line that ends otherwise holds none.
+struct tagLastBytes {
+    bool is[256];
+};
+constexpr tagLastBytes zBuildLastBytes() {
+    tagLastBytes t{};
+    for (const ResultToken& r : kResults) t.is[static_cast<unsigned char>(r.token.back())] = true;
+    return t;
+}
+constexpr tagLastBytes ResultEnds = zBuildLastBytes();
 
 }  // namespace
 
@@ -168,12 +180,13 @@ int zIsStartOfGame(const char* line, GameFormat& format) {
 int zEndsWithResult(const char* line, GameResult& result, int& istop) {
     int last = static_cast<int>(std::strlen(line)) - 1;
     while (last >= 0 && zIsBlank(line[last])) --last;
-    if (last < 0) return 0;
+    // Every line of a game is tried: the last character rules out most lines
+    // and most tokens at once.
+    if (last < 0 || !ResultEnds.is[static_cast<unsigned char>(line[last])]) return 0;
     for (const ResultToken& t : kResults) {
-        int n = static_cast<int>(std::strlen(t.token));
-        // Every line of a game is tried: the last character rules out most tokens at once.
+        const int n = static_cast<int>(t.token.size());
         if (t.token[n - 1] != line[last]) continue;
-        if (n - 1 <= last && std::memcmp(line + last - n + 1, t.token, n) == 0) {
+        if (n - 1 <= last && std::memcmp(line + last - n + 1, t.token.data(), n) == 0) {
             result = t.result;
             istop = last - n + 1;
             return 1;

@@ -9,9 +9,9 @@ constexpr int US = 21;   // NTR/USCF machine: accepted as USCF
 
 // White space of the readers: space, tab, line feed, vertical tab, form feed,
 // carriage return. Bytes of 128 and above never are.
-inline bool zIsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-inline bool zIsDigit(char c) { return c >= '0' && c <= '9'; }
-inline bool zIsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool zIsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr bool zIsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool zIsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 // A byte of 128 or above: part of a letter of some script wherever a name is read.
 inline bool zIsHighByte(char c) { return static_cast<unsigned char>(c) >= 128; }
 

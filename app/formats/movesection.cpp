@@ -197,16 +197,35 @@ int zFinish() {
 
 }  // namespace
 
-namespace moves {
-int zGetInpt(char c) {
-    if (zIsBlank(c)) return C_BLANK;
-    if (zIsDigit(c)) return C_DIGIT;
-    if (c == '.') return C_POINT;
-    if (zIsLetter(c)) return C_LETTER;
-    if (c != '\0' && std::strchr("+-#=/!?", c)) return C_SIGN;
-    if (c != '\0' && std::strchr("{(<[;$", c)) return C_OPENER;
-    return C_OTHER;
+namespace {
+
+// The class of every byte, looked up once per character read.
+struct tagClasses {
+    int8_t of[256];
+};
+
+constexpr tagClasses zBuildClasses() {
+    tagClasses t{};
+    for (int i = 0; i < 256; ++i) {
+        const char c = static_cast<char>(i);
+        auto in = [c](const char* set) {
+            for (; *set; ++set)
+                if (*set == c) return true;
+            return false;
+        };
+        t.of[i] = static_cast<int8_t>(zIsBlank(c) ? C_BLANK : zIsDigit(c) ? C_DIGIT : c == '.' ? C_POINT
+                                      : zIsLetter(c) ? C_LETTER : c != '\0' && in("+-#=/!?") ? C_SIGN
+                                      : c != '\0' && in("{(<[;$") ? C_OPENER : C_OTHER);
+    }
+    return t;
 }
+
+constexpr tagClasses Classes = zBuildClasses();
+
+}  // namespace
+
+namespace moves {
+int zGetInpt(char c) { return Classes.of[static_cast<unsigned char>(c)]; }
 }  // namespace moves
 
 void zClearMoveSection() {
@@ -239,11 +258,19 @@ int zReadMoveSection(LineSource& src, const char* firstline, int record_errors) 
             if (!zNextLine()) return zFinish();
             if (rd.sptr >= rd.istop) return zFinish();
         }
-        if (rd.sptr != EOLPOS) zRewriteCastling();
+        if (rd.sptr != EOLPOS && rd.line[rd.sptr] == '0') zRewriteCastling();
         rd.inchar = zCharAt();
-        rd.inpt = moves::zGetInpt(rd.inchar);
+        rd.inpt = Classes.of[static_cast<unsigned char>(rd.inchar)];
         rd.entry = FSM[rd.left][rd.inpt];
         if (rd.entry < 0) return 1;
+        // The common step: one more character of a number or a move.
+        if ((rd.entry == CONT_WHITE || rd.entry == CONT_BLACK || rd.entry == CONT_NUMBER) && rd.inchar != '\0' &&
+            rd.n >= 0 && rd.n < STRVALUE_MAX) {
+            rd.strvalue[rd.n++] = rd.inchar;
+            rd.left = rd.entry;
+            ++rd.sptr;
+            continue;
+        }
 
         const char opener = rd.inchar;
         int next = rd.entry;

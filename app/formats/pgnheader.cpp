@@ -140,20 +140,46 @@ bool zEndTagName() {
 
 }  // namespace
 
-namespace pgn {
-int zGetInpt(char c) {
-    if (zIsBlank(c)) return 0;
-    if (c == '[') return 1;
-    if (c == ']') return 2;
-    if (zIsLetter(c) || zIsDigit(c) || c == '_') return 3;
-    if (c == '"') return 4;
-    return 5;
+namespace {
+
+// The class of every byte, looked up once per character read.
+struct tagClasses {
+    int8_t of[256];
+};
+
+constexpr tagClasses zBuildClasses() {
+    tagClasses t{};
+    for (int i = 0; i < 256; ++i) {
+        const char c = static_cast<char>(i);
+        t.of[i] = static_cast<int8_t>(zIsBlank(c) ? 0 : c == '[' ? 1 : c == ']' ? 2
+                                      : zIsLetter(c) || zIsDigit(c) || c == '_' ? 3 : c == '"' ? 4 : 5);
+    }
+    return t;
 }
+
+constexpr tagClasses Classes = zBuildClasses();
+
+// The bytes that end a run of a value's characters.
+struct tagStops {
+    bool is[256];
+};
+constexpr tagStops ValueStops = [] {
+    tagStops t{};
+    t.is[static_cast<unsigned char>('"')] = t.is[static_cast<unsigned char>('[')] = true;
+    t.is[static_cast<unsigned char>(']')] = t.is[0] = true;
+    return t;
+}();
+
+}  // namespace
+
+namespace pgn {
+int zGetInpt(char c) { return Classes.of[static_cast<unsigned char>(c)]; }
 }  // namespace pgn
 
 int zIdentifyPGNName(const char* str, int& pgnid) {
     for (int i = 0; i < NTAGNAMES; ++i) {
-        if (std::strcmp(str, TagNames[i]) == 0) {
+        // The first letter rules out most names without a call.
+        if (str[0] == TagNames[i][0] && std::strcmp(str, TagNames[i]) == 0) {
             pgnid = i;
             return 1;
         }
@@ -253,6 +279,27 @@ int zReadPGN_Header(LineSource& src, const char* firstline, int record_errors) {
             --rd.vdepth;
         }
         rd.entry = FSM[rd.left][rd.inpt];
+        // The common step: one more character of a tag name or a value, and
+        // the characters after it that go the same way (a name's letters; in
+        // a value anything but a quote, a bracket or a NUL).
+        if ((rd.entry == 3 || rd.entry == 8) && rd.inchar != '\0' && rd.n >= 0 && rd.n < STRVALUE_MAX) {
+            rd.strvalue[rd.n++] = rd.inchar;
+            rd.left = rd.entry;
+            int i = rd.sptr + 1;
+            if (rd.entry == 3) {
+                while (i < rd.len && rd.n < STRVALUE_MAX && Classes.of[static_cast<unsigned char>(line[i])] == 3)
+                    rd.strvalue[rd.n++] = line[i++];
+            } else {
+                while (i < rd.len && rd.n < STRVALUE_MAX && !ValueStops.is[static_cast<unsigned char>(line[i])])
+                    rd.strvalue[rd.n++] = line[i++];
+            }
+            rd.sptr = i - 1;
+            if (++rd.sptr >= rd.len) {
+                if (!zNextHeaderLine(line, false)) return 0;
+                rd.sptr = 0;
+            }
+            continue;
+        }
         int next = rd.entry;
         bool scanned = false;
         if (rd.entry >= 100) {

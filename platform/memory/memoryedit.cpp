@@ -1,6 +1,7 @@
 #include "memory/memoryedit.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "host.h"
 
@@ -9,27 +10,36 @@ namespace platform {
 std::string zToCrLf(const std::string& bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 32);
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        char c = bytes[i];
-        if (c == '\r') {
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    while (p < end) {
+        // The run up to the next line end is copied as it is.
+        const char* q = p;
+        while (q < end && *q != '\r' && *q != '\n') ++q;
+        out.append(p, static_cast<std::size_t>(q - p));
+        if (q == end) break;
+        out += "\r\n";
+        if (*q == '\r') {
             // Carriage returns before a line feed are one line end with it ("\r\r\n" too).
-            std::size_t j = i;
-            while (j < bytes.size() && bytes[j] == '\r') ++j;
-            out += "\r\n";
-            if (j < bytes.size() && bytes[j] == '\n') i = j;
-        } else if (c == '\n') {
-            out += "\r\n";
-        } else {
-            out += c;
+            const char* j = q;
+            while (j < end && *j == '\r') ++j;
+            q = j < end && *j == '\n' ? j : q;
         }
+        p = q + 1;
     }
     return out;
 }
 
 void MemoryEdit::reindex() {
     starts_.assign(1, 0);
-    for (std::size_t i = 0; i + 1 < text_.size(); ++i) {
-        if (text_[i] == '\r' && text_[i + 1] == '\n') starts_.push_back(static_cast<int>(i + 2));
+    const char* const base = text_.data();
+    const char* const last = base + text_.size();
+    for (const char* p = base; p + 1 < last;) {
+        const void* r = std::memchr(p, '\r', static_cast<std::size_t>(last - 1 - p));
+        if (!r) break;
+        const char* q = static_cast<const char*>(r);
+        if (q[1] == '\n') starts_.push_back(static_cast<int>(q - base + 2));
+        p = q + 1;
     }
 }
 

@@ -90,6 +90,28 @@ TEST_F(PlayThrough, AGameGoingOnAfterMateOrStalemateStopsWithoutAMessage) {
     EXPECT_EQ(plies().back(), "Qe6");
 }
 
+// A check is told from a mate whether the game goes on after it, stops at
+// an illegal reply, or ends there.
+TEST_F(PlayThrough, ChecksAndMatesAreMarkedWhereverTheGameStops) {
+    struct Case {
+        const char* text;
+        const char* last;  // the last ply made, as the play list shows it
+        int whole;         // what zGameToBoard returns
+    } cases[] = {
+        {"1. e4 f6 2. Qh5+ g6\n", "g6", 1},
+        {"1. e4 f6 2. Qh5+\n", "Qh5+", 1},
+        {"1. e4 f6 2. Qh5+ a5\n", "Qh5+", 0},
+        {"1. f3 e5 2. g4 Qh4\n", "Qh4#", 1},
+        {"1. f3 e5 2. g4 Qh4 3. a3 a6\n", "Qh4#", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(play(c.text), c.whole) << c.text;
+        EXPECT_EQ(plies().back(), c.last) << c.text;
+    }
+    EXPECT_EQ(play("1. e4 f6 2. Qh5+ g6\n"), 1);
+    EXPECT_EQ(plies()[2], "Qh5+");
+}
+
 TEST_F(PlayThrough, MakeStrPlayCodes) {
     EXPECT_EQ(board.zMakeStrPlay(1, 1, ""), 3);
     EXPECT_EQ(board.iply, Ply(0, -1));

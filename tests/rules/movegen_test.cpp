@@ -201,3 +201,32 @@ TEST(FindSomePlays, IsTheFullListFiltered) {
     });
     EXPECT_GT(compared, 10000);
 }
+
+// The mark of a play is the status of the side to move with stalemate left
+// out, and follows the board when it is changed in place between two asks.
+TEST(PlayMark, IsTheStatusWithoutStalemate) {
+    long checks = 0;
+    zRandomPositions(99, 40, [&](Game& g) {
+        int n = 0;
+        const int incheck = ZKINGINCHECK(&g, -g.iply.color);
+        const int any = ZFINDPLAYS(&g, zToMove(g), n, nullptr, 1);
+        const Playresult mark = ZPLAYMARK(&g, zToMove(g));
+        ASSERT_EQ(mark, !incheck ? NORMAL : any ? CHECK : CHECKMATE);
+        checks += mark == CHECK;
+    });
+    EXPECT_GT(checks, 20);
+
+    Game g;
+    g.zInit(-1);
+    zPlays(g, {"f2f3", "e7e5", "g2g4"});
+    EXPECT_EQ(ZPLAYMARK(&g, PROGRAM), NORMAL);
+    g.B[7][3] = 5;  // a black queen on h4: mate, on the board in hand
+    EXPECT_EQ(ZPLAYMARK(&g, PLAYER), CHECKMATE);
+    g.B[6][2] = -1;  // a white pawn on g3 blocks it
+    EXPECT_EQ(ZPLAYMARK(&g, PLAYER), NORMAL);
+    g.B[6][2] = 0;
+    g.B[3][0] = 0;  // d1 empty: the king can step aside
+    EXPECT_EQ(ZPLAYMARK(&g, PLAYER), CHECK);
+    zPlace(g, {"........", "........", "........", "........", "........", ".....k..", ".....p..", ".....K.."}, true);
+    EXPECT_EQ(ZPLAYMARK(&g, PLAYER), NORMAL) << "stalemate";
+}
