@@ -20,6 +20,10 @@
 
 constexpr unsigned long MAXGAMES = 5001;   // the index has MAXGAMES + 1 entries; a scan stops at 5000 games
 constexpr unsigned long MAXBLOCK = 30000;  // the largest byte span recorded for one game
+// The longest text a game held in memory may have: a save may add a line end,
+// the empty line after the game and an end mark "*", and the entry must
+// record it all.
+constexpr int kMostStored = static_cast<int>(MAXBLOCK) - 1 - 8;
 constexpr int MAXFNAME = PATH_MAX;         // file names are real paths, kept as given
 
 // Status flags of an index entry.
@@ -129,8 +133,9 @@ public:
     int zBuildBlock(platform::EditControl* hgtext, int gamei, int& bsize);
     // Frees the memory blocks of all entries.
     void zDeAllocMemFile();
-    // The file turns UTF-8: every memory block but that of game except is converted.
-    void zConvertBlocks(int except);
+    // The file turns UTF-8: every memory block but that of game except is
+    // converted; 0 (the file stays as it was) when one would be too long.
+    int zConvertBlocks(int except);
 
     // ---- the file: open, new, close, save ----
     int zOpenFileRequested();             // 1 when a file was opened

@@ -66,7 +66,9 @@ int Gfile::zBuildBlock(platform::EditControl* hgtext, int gamei, int& bsize) {
     std::string text;
     switch (zWindowToGame(typed, text)) {
     case StyleResult::Refused: return 0;
-    case StyleResult::Converted: zConvertBlocks(gamei); break;
+    case StyleResult::Converted:
+        if (!zConvertBlocks(gamei)) return 0;
+        break;
     case StyleResult::Done: break;
     }
     bsize = static_cast<int>(text.size());
@@ -74,9 +76,7 @@ int Gfile::zBuildBlock(platform::EditControl* hgtext, int gamei, int& bsize) {
         platform::host().beep();
         return 0;
     }
-    // An entry records at most MAXBLOCK - 1 bytes, as the scan does; a save
-    // may add a line end, the empty line after the game and an end mark "*".
-    constexpr int most = static_cast<int>(MAXBLOCK) - 1 - 8;
+    constexpr int most = kMostStored;
     if (bsize > most) {
         platform::host().beep();
         std::string msg = "This game text has " + std::to_string(bsize) + " characters, more than the " +
@@ -177,22 +177,37 @@ int Gfile::zMoveGame(int gamei, int gamej, int AFTER) {
 
 void Gfile::zDeAllocMemFile() { zFreeBlocks(); }
 
-void Gfile::zConvertBlocks(int except) {
+int Gfile::zConvertBlocks(int except) {
     // The file is UTF-8 from now on: the texts held in memory are too, and the
-    // next save writes every game converted.
+    // next save writes every game converted. A text that would then be too
+    // long for its entry keeps the file as it was.
+    std::vector<std::string> utf8(static_cast<std::size_t>(ngames) + 1);
+    for (int n = 1; n <= ngames; ++n) {
+        const tagTextGame* e = zInxEntry(n);
+        const char* old = e && e->hBlock && n != except ? zBlockText(e->hBlock) : nullptr;
+        if (!old) continue;
+        utf8[static_cast<std::size_t>(n)] = zCp1252ToUtf8(old);
+        if (utf8[static_cast<std::size_t>(n)].size() > static_cast<std::size_t>(kMostStored)) {
+            filestyle.encoding = TextEncoding::Windows1252;
+            platform::host().beep();
+            zStoreBox(("Game " + std::to_string(n) + " would have more than the " + std::to_string(kMostStored) +
+                       " characters that a game may have in UTF-8. The file stays Windows-1252.")
+                          .c_str());
+            return 0;
+        }
+    }
     for (int n = 1; n <= ngames; ++n) {
         tagTextGame* e = zInxEntry(n);
-        if (!e || !e->hBlock || n == except) continue;
-        const char* old = zBlockText(e->hBlock);
-        if (!old) continue;
-        const std::string utf8 = zCp1252ToUtf8(old);
-        const HBLOCK h = zBlockAlloc(utf8);
+        const std::string& text = utf8[static_cast<std::size_t>(n)];
+        if (!e || text.empty()) continue;
+        const HBLOCK h = zBlockAlloc(text);
         if (!h) continue;   // it stays as it was: still a text, if not in the file's encoding
         zBlockFree(e->hBlock);
         e->hBlock = h;
-        if (!(e->status & GAME_DELETED)) fsize += static_cast<int32_t>(utf8.size()) - e->size;
-        e->size = static_cast<int16_t>(std::min<std::size_t>(utf8.size(), MAXBLOCK - 1));
+        if (!(e->status & GAME_DELETED)) fsize += static_cast<int32_t>(text.size()) - e->size;
+        e->size = static_cast<int16_t>(text.size());
     }
     modified = 1;
     zUpdateMsg2();
+    return 1;
 }

@@ -8,6 +8,7 @@
 
 #include "edittest.h"
 #include "store/fnames.h"
+#include "store/filestyle.h"
 
 namespace {
 
@@ -205,6 +206,22 @@ TEST_F(Save, AConvertedFileConvertsTheTextsAlreadyInTheList) {
     // Read on from the saved file, game 1 is UTF-8 as the file now is.
     ASSERT_EQ(gfile.zReadGame(1), 0);
     EXPECT_EQ(views.gtext.edit.line(0), "[White \"M\xC3\xBCller\"]");
+}
+
+TEST_F(Save, AConversionThatWouldMakeAGameTooLongKeepsTheFileAsItWas) {
+    const std::string path = open("f.pgn", "[White \"M\xFCller\"]\n\n1. e4 1-0\n");
+    std::string long1252 = "[White \"x\"]\r\n\r\n{";
+    for (int i = 0; i < 16000; ++i) long1252 += "\xC3\xA9";   // one byte each in Windows-1252, two in UTF-8
+    ASSERT_EQ(gfile.zAddGame(typed(long1252 + "} 1-0")), 1);
+    host.clear();
+    host.answers = {platform::IDYES};
+    EXPECT_EQ(gfile.zAddGame(typed("[White \"\xC5\x81\xC3\xB3\x64\xC5\xBA\"]\r\n\r\n1. c4 1-0")), 0);
+    EXPECT_EQ(boxes().back(), "Game 2 would have more than the 29991 characters that a game may have in UTF-8. "
+                              "The file stays Windows-1252.");
+    EXPECT_EQ(gfile.ngames, 2);
+    EXPECT_EQ(filestyle.encoding, TextEncoding::Windows1252);
+    ASSERT_EQ(gfile.zSaveFileRequested(), 0);
+    EXPECT_FALSE(zIsUtf8(slurp(path)));
 }
 
 // Every game of a file, as the game text window shows it, with its list line.
