@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
 #include "boardcore.h"
 #include "clicommand.h"
 #include "clihost.h"
@@ -152,6 +154,10 @@ void zPrintJson(long n, const tagCliPlayed& r, const PlyTexts& texts, std::strin
 int zRunPlay(const std::vector<std::string>& args) {
     Options o;
     if (!zParseArgs(args, o)) return zUsage();
+
+    // Written to a file or a pipe, the output goes out in large blocks.
+    static char outbuf[1 << 16];
+    if (!isatty(fileno(stdout))) std::setvbuf(stdout, outbuf, _IOFBF, sizeof outbuf);
 
     CliHost host;
     MemoryViews views;
