@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
 #include "board/boardcore.h"
 #include "clistage.h"
 #include "json.h"
@@ -122,6 +124,10 @@ void zPrintJson(long n, const tagCliPlayed& r, const PlyTexts& texts, std::strin
 }
 
 int zRunPlay(const CliArgs& a) {
+    // Written to a file or a pipe, the output goes out in large blocks.
+    static char outbuf[1 << 16];
+    if (!isatty(fileno(stdout))) std::setvbuf(stdout, outbuf, _IOFBF, sizeof outbuf);
+
     CliStage stage(a, true);
     // Only the text of the notation shown is written; coordinates need none.
     const std::string notation = stage.config.notation;

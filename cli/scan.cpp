@@ -45,14 +45,14 @@ void zPadNumber(std::string& out, long v, int width) {
         u /= 10;
     } while (u);
     if (negative) *--p = '-';
-    for (long pad = width - (end - p); pad > 0; --pad) out += ' ';
+    if (width > end - p) out.append(static_cast<std::size_t>(width - (end - p)), ' ');
     out.append(p, static_cast<std::size_t>(end - p));
 }
 
 // A text left-aligned in width characters, as "%-*s" writes it.
 void zPadText(std::string& out, std::string_view s, int width) {
     out += s;
-    for (long pad = width - static_cast<long>(s.size()); pad > 0; --pad) out += ' ';
+    if (static_cast<std::size_t>(width) > s.size()) out.append(static_cast<std::size_t>(width) - s.size(), ' ');
 }
 
 int zRunScan(const CliArgs& a) {

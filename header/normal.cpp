@@ -60,7 +60,8 @@ void Normal::zGet(NormalNames nid, char* strout) const {
 }
 
 void Normal::zErase() {
-    for (int nid = 1; nid <= NNORMALNAMES; ++nid) zField(nid)[0] = '\0';
+    char* const base = reinterpret_cast<char*>(this);
+    for (int nid = 1; nid <= NNORMALNAMES; ++nid) base[kFields[nid].offset] = '\0';
     format = GFUNK;
     ngerrors = 0;
     nglines = 0;

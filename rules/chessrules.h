@@ -25,5 +25,7 @@ int ZFINDANYPLAY(Game* lpgame, Player player, int& incheck);
 // CHECK or NORMAL. A side out of check is not searched for a play (the list
 // marks no stalemate), so this costs one look at the king most of the time.
 // With mate 0 a side in check is CHECK without the search: for a caller that
-// learns otherwise whether the side has a play.
-Playresult ZPLAYMARK(Game* lpgame, Player player, int mate = 1);
+// learns otherwise whether the side has a play. made: the play just made, when
+// the caller knows that player's king stood out of check before it (every
+// position of a game played from the start); only what it changed is looked at.
+Playresult ZPLAYMARK(Game* lpgame, Player player, int mate = 1, const tagPlay* made = nullptr);

@@ -445,12 +445,95 @@ int ZFINDANYPLAY(Game* lpgame, Player player, int& incheck) {
     return any;
 }
 
-Playresult ZPLAYMARK(Game* lpgame, Player player, int mate) {
+namespace chessrules {
+namespace {
+
+// The first man from square k along ray r (a square), or -1.
+inline int zFirstMan(const int16_t* b, int k, int r) {
+    const tagTargets& ray = Rules.ray[k][r];
+    for (int i = 0; i < ray.n; ++i)
+        if (b[ray.sq[i]] != 0) return ray.sq[i];
+    return -1;
+}
+
+// Does the play p, just made, attack the king on k with men of sign a? Only
+// what the play changed is looked at: the man on its target, and the lines
+// from the king through the squares it emptied. That is the whole answer when
+// the king stood out of check before the play.
+int zGivesCheck(const int16_t* b, const tagPlay& p, int k, int a) {
+    const int t = p.tx * 8 + p.ty, f = p.fx * 8 + p.fy;
+    const int kx = k >> 3, ky = k & 7;
+    switch (b[t] * a) {
+    case 1:  // a pawn takes towards the king's side
+        if (a > 0 ? ky < 6 && ((kx > 0 && t == k - 7) || (kx < 7 && t == k + 9))
+                  : ky > 1 && ((kx > 0 && t == k - 9) || (kx < 7 && t == k + 7)))
+            return 1;
+        break;
+    case 3:
+        if ((Rules.knightmask[t] >> k) & 1) return 1;
+        break;
+    case 6:
+        if ((Rules.kingmask[t] >> k) & 1) return 1;
+        break;
+    case 2:
+    case 4:
+    case 5: {
+        const int r = Rules.line[k][t];
+        const int v = b[t] * a;
+        if (r >= 0 && (v == 5 || v == (r < 4 ? 4 : 2)) && zFirstMan(b, k, r) == t) return 1;
+        break;
+    }
+    default:
+        break;
+    }
+    // A slider behind a square the play emptied.
+    const int emptied[2] = {f, p.enpassant ? p.tx * 8 + p.fy : -1};
+    for (const int e : emptied) {
+        const int r = e >= 0 ? Rules.line[k][e] : -1;
+        if (r < 0) continue;
+        const int q = zFirstMan(b, k, r);
+        if (q >= 0 && (b[q] == 5 * a || b[q] == (r < 4 ? 4 : 2) * a)) return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+}  // namespace chessrules
+
+Playresult ZPLAYMARK(Game* lpgame, Player player, int mate, const tagPlay* made) {
     if (!lpgame) return NORMAL;
-    zLocateKing(*lpgame, player == PLAYER ? -1 : 1);
-    const int incheck = LASTINCHECK >= 0 ? LASTINCHECK
-                                         : lpgame->zKingInCheck(player == PROGRAM ? lpgame->progcolor
-                                                                                  : lpgame->playercolor);
+    const int side = player == PLAYER ? -1 : 1;
+    int incheck = -1;
+    // The play must stand on the board as made: its man on its target, its
+    // square left empty.
+    if (made && !made->castle && ((made->fx | made->fy | made->tx | made->ty) & ~7) == 0 &&
+        lpgame->B[made->fx][made->fy] == 0 && lpgame->B[made->tx][made->ty] * made->sfrom > 0) {
+        // The king stood out of check: only the play can have changed that.
+        Game& g = *lpgame;
+        const int color = side > 0 ? g.progcolor : g.playercolor;
+        const int code = color == g.progcolor ? 6 : -6;
+        const uint64_t kings = zSquaresOf(g, code);
+        if (kings && !(kings & (kings - 1))) {
+            const int k = __builtin_ctzll(kings);
+            incheck = zGivesCheck(&g.B[0][0], *made, k, zAttackerSign(g, color));
+            // What zLocateKing would have found: the next generation asks.
+            tagKingMemo& m = KINGMEMO;
+            m.valid = 1;
+            m.side = side;
+            m.progcolor = g.progcolor;
+            m.playercolor = g.playercolor;
+            std::memcpy(m.B, &g.B[0][0], sizeof m.B);
+            m.mode = KONE;
+            m.sq = k;
+            m.incheck = incheck;
+        }
+    }
+    if (incheck < 0) {
+        zLocateKing(*lpgame, side);
+        incheck = LASTINCHECK >= 0 ? LASTINCHECK
+                                   : lpgame->zKingInCheck(player == PROGRAM ? lpgame->progcolor
+                                                                            : lpgame->playercolor);
+    }
     KINGMODE = KSCAN;
     if (!incheck) return NORMAL;
     if (!mate) return CHECK;

@@ -179,7 +179,9 @@ Playresult Board::zMakeAPlay(tagPlay& play, int nplays, tagPlay* plays, int askp
     // Only check and mate mark a play: a stalemate shows as NORMAL here (the
     // caption asks zGetPlayerStatus, which tells it).
     const Player tomove = iply.color == progcolor ? PLAYER : PROGRAM;
-    const Playresult status = ZPLAYMARK(this, tomove, !MARK.active);
+    // A game played through starts from the start position and makes only
+    // legal plays: the side to move stood out of check before this one.
+    const Playresult status = ZPLAYMARK(this, tomove, !MARK.active, MARK.active ? &play : nullptr);
     if (MARK.active && status == CHECK) MARK = {1, 1, iply.move, iply.color, play.promotion, tomove};
     ZANNOTATE(play.promotion, status, iply.move, iply.color);
     return status;

@@ -266,7 +266,7 @@ int zReadPGN_Header(LineSource& src, const char* firstline, int record_errors) {
     rd.sptr = 0;
     for (;;) {
         rd.inchar = line[rd.sptr];
-        rd.inpt = pgn::zGetInpt(rd.inchar);
+        rd.inpt = Classes.of[static_cast<unsigned char>(rd.inchar)];
         // Brackets inside a value belong to it; a "[" that begins a line
         // starts the next tag, and a value whose quote is missing ends there.
         const bool inValue = rd.left == 6 || rd.left == 7 || rd.left == 8;

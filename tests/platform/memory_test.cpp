@@ -97,6 +97,21 @@ TEST(MemoryEdit, LinesAndWholeTextUseCrLf) {
     EXPECT_EQ(empty.text(), "");
     MemoryEdit trailing("a\r\n");
     EXPECT_EQ(trailing.lineCount(), 2);
+
+    // Every line end becomes CRLF: carriage returns before a line feed join it.
+    const struct {
+        const char* in;
+        const char* text;
+        int lines;
+    } ends[] = {
+        {"a\rb", "a\r\nb", 2},         {"a\r\r\nb", "a\r\nb", 2},     {"a\r\rb", "a\r\n\r\nb", 3},
+        {"a\n\rb", "a\r\n\r\nb", 3}, {"x\r", "x\r\n", 2},           {"\r\r\r\n\n", "\r\n\r\n", 3},
+    };
+    for (const auto& c : ends) {
+        const MemoryEdit m(c.in);
+        EXPECT_EQ(m.text(), c.text) << c.in;
+        EXPECT_EQ(m.lineCount(), c.lines) << c.in;
+    }
 }
 
 TEST(MemoryEdit, CutCopyPasteGoThroughTheClipboardAndUndoTakesBackTheLastChange) {

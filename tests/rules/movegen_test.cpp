@@ -1,6 +1,7 @@
 // The generator: list order, legality, en passant, promotion, any-play mode.
 #include <random>
 
+#include "perft.h"
 #include "rulestest.h"
 
 using namespace rulestest;
@@ -229,4 +230,42 @@ TEST(PlayMark, IsTheStatusWithoutStalemate) {
     EXPECT_EQ(ZPLAYMARK(&g, PLAYER), CHECK);
     zPlace(g, {"........", "........", "........", "........", "........", ".....k..", ".....p..", ".....K.."}, true);
     EXPECT_EQ(ZPLAYMARK(&g, PLAYER), NORMAL) << "stalemate";
+}
+
+// Told the play just made, the mark looks only at what it changed: the same
+// answer in games played from the start (checks by every kind of man,
+// discovered, en passant, promotion), and the list generated next is the
+// position's whole list.
+TEST(PlayMark, FromThePlayMadeIsTheSame) {
+    std::mt19937 rng(2024);
+    std::vector<tagPlay> buf(MAXGPLAYS);
+    long checks = 0;
+    for (int n = 0; n < 300; ++n) {
+        Game g;
+        g.zInit(-1);
+        for (int ply = 0; ply < 200 && g.iply.zNext().move < MAXVMOVES - 1; ++ply) {
+            int count = 0;
+            ZFINDPLAYS(&g, zToMove(g), count, buf.data(), 0);
+            if (count == 0) break;
+            const tagPlay p = buf[1 + rng() % static_cast<unsigned>(count)];
+            ZDOPLAY(&g, p, 0);
+            const Player side = zToMove(g);
+            const Playresult whole = ZPLAYMARK(&g, side);
+            ASSERT_EQ(ZPLAYMARK(&g, side, 1, &p), whole) << zName(p);
+            checks += whole != NORMAL;
+            int next = 0;
+            ZFINDPLAYS(&g, side, next, buf.data(), 0);
+            ASSERT_EQ(static_cast<uint64_t>(next), zPerft(&g, 1)) << zName(p);
+        }
+    }
+    EXPECT_GT(checks, 500);
+
+    // En passant opens the long diagonal through the taken pawn's square.
+    Game g;
+    zPlace(g, {"k.......", "...p....", "........", "....P...", "........", "........", "........", "....K..B"},
+           false);
+    zPlay(g, "d7d5");
+    const tagPlay ep = zPlay(g, "e5d6");
+    EXPECT_EQ(ZPLAYMARK(&g, PROGRAM, 1, &ep), CHECK);
+    EXPECT_EQ(ZPLAYMARK(&g, PROGRAM), CHECK);
 }
