@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Side-by-side speed of corvane-cli against the tools our users would pick
 # otherwise, measured in one run: each pair of commands is run in turn,
-# alternating, and the medians of the whole processes are compared.
+# alternating, and the medians of the whole processes (wall time, and CPU
+# time beside it) are compared.
 #
 #   bench/compare.sh [--runs N] [--quick] [--cli PATH]
 #
@@ -57,13 +58,13 @@ echo "compare: making the game files" >&2
 "$cli" generate 5000 --seed 5000 > "$work/g5000.pgn"
 ((quick)) || "$cli" generate 200000 --seed 200000 > "$work/g200k.pgn"
 
-# Seconds of wall time of one run of a command (its output thrown away).
+# Seconds of wall time and of CPU time (user and system, children
+# included) of one run of a command, its output thrown away: "wall cpu".
 seconds() {
-    local t0 t1
-    t0=$(date +%s.%N)
-    "$@" > /dev/null 2>&1 || true
-    t1=$(date +%s.%N)
-    echo "$t1 - $t0" | bc -l
+    local TIMEFORMAT='%3R %3U %3S' t
+    t=$({ time "$@" > /dev/null 2>&1 || true; } 2>&1 | tail -1)
+    set -- $t
+    echo "$1 $(echo "$2 + $3" | bc -l)"
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -81,20 +82,27 @@ compare() {
     while [[ $1 != -- ]]; do ours+=("$1"); shift; done
     shift
     theirs=("$@")
-    local a=() b=() i
+    local a=() b=() ca=() cb=() i t
     "${ours[@]}" >/dev/null 2>&1 || true  # warm the page cache
     "${theirs[@]}" >/dev/null 2>&1 || true
     for ((i = 0; i < n; i++)); do
-        a+=("$(seconds "${ours[@]}")")
-        b+=("$(seconds "${theirs[@]}")")
+        t=$(seconds "${ours[@]}")
+        a+=("${t% *}")
+        ca+=("${t#* }")
+        t=$(seconds "${theirs[@]}")
+        b+=("${t% *}")
+        cb+=("${t#* }")
     done
-    local ma mb ratio met
+    local ma mb ratio met cpa cpb cratio
     ma=$(printf '%s\n' "${a[@]}" | median)
     mb=$(printf '%s\n' "${b[@]}" | median)
+    cpa=$(printf '%s\n' "${ca[@]}" | median)
+    cpb=$(printf '%s\n' "${cb[@]}" | median)
     ratio=$(echo "$ma / $mb" | bc -l)
+    cratio=$(echo "$cpa / $cpb" | bc -l)
     met=$(echo "$ratio <= $goal" | bc -l)
-    rows+=("$(printf '| %s | %.3f s | %.3f s | %.2f | <= %s | %s |' "$name" "$ma" "$mb" "$ratio" "$goal" \
-        "$( ((met)) && echo yes || echo no)")")
+    rows+=("$(printf '| %s | %.3f s | %.3f s | %.2f | <= %s | %s | %.3f s | %.3f s | %.2f |' "$name" "$ma" "$mb" \
+        "$ratio" "$goal" "$( ((met)) && echo yes || echo no)" "$cpa" "$cpb" "$cratio")")
     echo "compare: $name done" >&2
 }
 
@@ -123,12 +131,12 @@ if ((!quick)); then
     small=$(peakkb "$cli" play "$g5")
     large=$(peakkb "$cli" play "$g2")
     ratio=$(echo "$large / $small" | bc -l)
-    rows+=("$(printf '| peak memory of play: 200,000 games / 5000 games | %d kB | %d kB | %.2f | <= 1.1 | %s |' \
+    rows+=("$(printf '| peak memory of play: 200,000 games / 5000 games | %d kB | %d kB | %.2f | <= 1.1 | %s | | | |' \
         "$large" "$small" "$ratio" "$( (($(echo "$ratio <= 1.1" | bc -l))) && echo yes || echo no)")")
     small=$(peakkb "$cli" verify "$g5")
     large=$(peakkb "$cli" verify "$g2")
     ratio=$(echo "$large / $small" | bc -l)
-    rows+=("$(printf '| peak memory of verify: 200,000 games / 5000 games | %d kB | %d kB | %.2f | <= 1.1 | %s |' \
+    rows+=("$(printf '| peak memory of verify: 200,000 games / 5000 games | %d kB | %d kB | %.2f | <= 1.1 | %s | | | |' \
         "$large" "$small" "$ratio" "$( (($(echo "$ratio <= 1.1" | bc -l))) && echo yes || echo no)")")
 fi
 
@@ -137,6 +145,9 @@ rowsnote=""
 ((quick)) || rowsnote=" ($big for the 200,000-game rows)"
 echo "Medians of $runs alternating runs$rowsnote, load average $(cut -d' ' -f1-3 /proc/loadavg) at the end, $(nproc) cores."
 echo
-echo "| comparison | ours | theirs | ratio | goal | met |"
-echo "|---|---|---|---|---|---|"
+echo "The goal is judged on wall time; the CPU columns (user and system time) are the steadier figure on a"
+echo "machine that others load."
+echo
+echo "| comparison | ours | theirs | ratio | goal | met | ours CPU | theirs CPU | CPU ratio |"
+echo "|---|---|---|---|---|---|---|---|---|"
 printf '%s\n' "${rows[@]}"
