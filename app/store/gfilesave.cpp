@@ -640,17 +640,21 @@ int Gfile::zWriteGames(int fd, const std::string& destfile, std::vector<tagTextG
         }
         const std::string sep = n < ngames ? eol : std::string();
         if (n == selgame) selAt = at;
+        // A game that begins with a byte-order mark and comes first in the file
+        // gives that mark to the file: the scan skips it.
+        const std::size_t mark = at == 0 && own.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+        if (mark) rescan = true;
         std::vector<tagTextGame> found;
         if (rescan || !carry.empty()) {
             // Games that read on into this one are found together with it.
-            const long from = carry.empty() ? at : carryAt;
-            std::string text = carry + own;
+            const long from = carry.empty() ? at + static_cast<long>(mark) : carryAt;
+            std::string text = carry + own.substr(mark);
             bool runsOn = false;
             found = zSpansOfWritten(text, sep, n < lastWritten, eol, runsOn);
-            own = text.substr(carry.size());
+            own = own.substr(0, mark) + text.substr(carry.size());
             if (runsOn) {
-                if (carry.empty()) carryAt = at;
-                carry += own + sep;
+                if (carry.empty()) carryAt = at + static_cast<long>(mark);
+                carry += own.substr(mark) + sep;
                 found.clear();
             } else {
                 carry.clear();

@@ -117,6 +117,8 @@ TEST_F(Save, TheIndexAfterASaveIsWhatTheNextScanFinds) {
          g1 + "\n[White \"o\"]\n\n1. e4 e5\n", 2},
         {"... and moved before another", g1 + "\n[White \"o\"]\n\n1. e4 e5", "m12", "",
          "[White \"o\"]\n\n1. e4 e5\n*\n\n" + g1, 2},
+        {"a mark that begins the game now first is the file's", g1 + "\n\xEF\xBB\xBF" "1. d4 1-0\n", "m12", "",
+         "\xEF\xBB\xBF" "1. d4 1-0\n\n" + g1, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
