@@ -12,6 +12,7 @@
 
 #include "clicommand.h"
 #include "clihost.h"
+#include "filestyle.h"
 #include "fixedstr.h"
 #include "fopendlg.h"
 #include "gfile.h"
@@ -158,10 +159,14 @@ int zRunEdit(const std::vector<std::string>& args) {
     if (!zAllocGameIndex()) return 2;
 
     int result = 1;   // as Save answers when no file is open
+    std::string needsUtf8;   // the operation whose text made the file UTF-8
     if (gfile.zReadFile(fname.c_str()) != 1) {
         bool refused = false;
         for (const Op& op : ops) {
-            if (!zApply(op, views)) {
+            const TextEncoding was = filestyle.encoding;
+            const bool applied = zApply(op, views);
+            if (was != filestyle.encoding && needsUtf8.empty()) needsUtf8 = op.shown;
+            if (!applied) {
                 std::fprintf(stderr, "corvane-cli edit: %s was refused; nothing was saved\n", op.shown.c_str());
                 refused = true;
                 result = 2;
@@ -181,6 +186,10 @@ int zRunEdit(const std::vector<std::string>& args) {
         }
     }
     std::printf("%s\n%s\n", views.glist.msg1.c_str(), views.glist.msg2.c_str());
+    if (result == 0 && !needsUtf8.empty()) {
+        std::printf("Converted to UTF-8 (all games): the text of %s holds characters Windows-1252 cannot hold\n",
+                    needsUtf8.c_str());
+    }
     gfile.zReset();
     zSetStoreParams(nullptr, nullptr);
     return result;

@@ -1,5 +1,8 @@
 #include "textcode.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 // Windows-1252 from 0x80 to 0x9F.
@@ -62,6 +65,18 @@ int zUtf8Length(unsigned char lead) {
 
 bool zIsUtf8(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
+        // Runs of ASCII, the most of any game file, eight bytes at a time.
+        std::uint64_t word;
+        while (i + sizeof word <= bytes.size()) {
+            std::memcpy(&word, bytes.data() + i, sizeof word);
+            if (word & 0x8080808080808080ULL) break;
+            i += sizeof word;
+        }
+        if (i >= bytes.size()) break;
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         const int n = zValidAt(bytes.substr(i));
         if (n == 0) return false;
         i += static_cast<std::size_t>(n);

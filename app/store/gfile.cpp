@@ -1,4 +1,5 @@
 #include "gfile.h"
+#include "filestyle.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -144,6 +145,7 @@ int Gfile::zReadFile(const char* fname, OpenFor why) {
     // The file open before lets go of its lock first: opening the same file
     // again must not find it held.
     file_.take(opened);
+    zExamineStyle(file_.fd());
     const bool held = why == FOR_EDIT && !file_.lock();
     if (!ifs.open(file_.fd())) {
         file_.close();
@@ -255,8 +257,12 @@ int Gfile::zReadGame(int gamei) {
     selgame = static_cast<int16_t>(gamei);
     zGtextClear();
     if (e->status & GAME_DELETED) return 1;
+    // The window shows every game in UTF-8, whatever the file's encoding.
     if (e->hBlock) {
-        if (!zBufferToBuffer(e->hBlock)) return 1;
+        const char* held = zBlockText(e->hBlock);
+        if (!held) return 1;
+        const std::string shown = zToUtf8(held, filestyle.encoding);
+        if (!zBytesToBuffer(shown.data(), static_cast<int>(shown.size()))) return 1;
     } else {
         // Offsets into a file that another program wrote since are not this game any more.
         if (const FileCheck how = zCheckFile(); how == FILE_CHANGED) {
@@ -269,7 +275,9 @@ int Gfile::zReadGame(int gamei) {
             zMsgOpenFail(filename);
             return 1;
         }
-        if (!zBytesToBuffer(bytes.data(), static_cast<int>(got))) return 1;
+        bytes.resize(static_cast<std::size_t>(got));
+        const std::string shown = zGameToWindow(bytes, filestyle.source);
+        if (!zBytesToBuffer(shown.data(), static_cast<int>(shown.size()))) return 1;
     }
     zGtextShowBuffer(1);
     zVerifyGameSyntax(1);
@@ -341,6 +349,7 @@ int Gfile::zIsEdited(int gamei) { return zFlag(gamei, GAME_EDITED); }
 
 void zResetStore() {
     gfile.zReset();
+    zNewFileStyle();
     normal.zErase();
     normal.mstart = 0;
     zFreeBuffer();

@@ -20,6 +20,10 @@
 
 constexpr unsigned long MAXGAMES = 5001;   // the index has MAXGAMES + 1 entries; a scan stops at 5000 games
 constexpr unsigned long MAXBLOCK = 30000;  // the largest byte span recorded for one game
+// The longest text a game held in memory may have: a save may add a line end,
+// the empty line after the game and an end mark "*", and the entry must
+// record it all.
+constexpr int kMostStored = static_cast<int>(MAXBLOCK) - 1 - 8;
 constexpr int MAXFNAME = PATH_MAX;         // file names are real paths, kept as given
 
 // Status flags of an index entry.
@@ -103,6 +107,9 @@ public:
     int zBuildBlock(platform::EditControl* hgtext, int gamei, int& bsize);
     // Frees the memory blocks of all entries.
     void zDeAllocMemFile();
+    // The file turns UTF-8: every memory block but that of game except is
+    // converted; 0 (the file stays as it was) when one would be too long.
+    int zConvertBlocks(int except);
 
     // ---- the file: open, new, close, save ----
     int zOpenFileRequested();             // 1 when a file was opened
@@ -126,6 +133,7 @@ private:
     friend tagTextGame* zInxEntry(int gamei);
     std::vector<tagTextGame> index_;   // MAXGAMES + 1 entries once allocated; entry 0 unused
     OpenFile file_;                    // the file the index's offsets point into
+    int16_t savesel_ = -1;             // the selected game's number in the index a save wrote
 
     void zFreeBlocks();
     int zBusy() const { return state == READING || state == WRITING; }

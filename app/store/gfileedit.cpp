@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "classify.h"
+#include "filestyle.h"
 #include "gfile.h"
 #include "host.h"
 #include "parse.h"
@@ -54,20 +56,33 @@ int Gfile::zUndoGame(int gamei) {
 
 int Gfile::zBuildBlock(platform::EditControl* hgtext, int gamei, int& bsize) {
     if (!hgtext || !zInxEntry(gamei)) return 0;
-    std::string text = hgtext->text();
+    std::string typed = hgtext->text();
     // The block holds one zero-terminated text.
-    text.resize(strnlen(text.c_str(), text.size()));
+    typed.resize(strnlen(typed.c_str(), typed.size()));
+    std::string text;
+    switch (zWindowToGame(typed, text)) {
+    case StyleResult::Refused: return 0;
+    case StyleResult::Converted:
+        if (!zConvertBlocks(gamei)) return 0;
+        break;
+    case StyleResult::Done: break;
+    }
     bsize = static_cast<int>(text.size());
     if (bsize < 1) {
         platform::host().beep();
         return 0;
     }
-    // An entry records at most MAXBLOCK - 1 bytes, as the scan does.
-    if (bsize > static_cast<int>(MAXBLOCK) - 1) {
+    constexpr int most = kMostStored;
+    if (bsize > most) {
         platform::host().beep();
         std::string msg = "This game text has " + std::to_string(bsize) + " characters, more than the " +
-                          std::to_string(MAXBLOCK - 1) + " that a game may have. It was not stored.";
+                          std::to_string(most) + " that a game may have. It was not stored.";
         zStoreBox(msg.c_str());
+        return 0;
+    }
+    // A text of nothing but blanks is no game: the file would hold nothing for it.
+    if (std::all_of(text.begin(), text.end(), zIsBlank)) {
+        platform::host().beep();
         return 0;
     }
     zVerifyGameSyntax(0);
@@ -153,3 +168,38 @@ int Gfile::zMoveGame(int gamei, int gamej, int AFTER) {
 }
 
 void Gfile::zDeAllocMemFile() { zFreeBlocks(); }
+
+int Gfile::zConvertBlocks(int except) {
+    // The file is UTF-8 from now on: the texts held in memory are too, and the
+    // next save writes every game converted. A text that would then be too
+    // long for its entry keeps the file as it was.
+    std::vector<std::string> utf8(static_cast<std::size_t>(ngames) + 1);
+    for (int n = 1; n <= ngames; ++n) {
+        const tagTextGame* e = zInxEntry(n);
+        const char* old = e && e->hBlock && n != except ? zBlockText(e->hBlock) : nullptr;
+        if (!old) continue;
+        utf8[static_cast<std::size_t>(n)] = zCp1252ToUtf8(old);
+        if (utf8[static_cast<std::size_t>(n)].size() > static_cast<std::size_t>(kMostStored)) {
+            filestyle.encoding = TextEncoding::Windows1252;
+            platform::host().beep();
+            zStoreBox(("Game " + std::to_string(n) + " would have more than the " + std::to_string(kMostStored) +
+                       " characters that a game may have in UTF-8. The file stays Windows-1252.")
+                          .c_str());
+            return 0;
+        }
+    }
+    for (int n = 1; n <= ngames; ++n) {
+        tagTextGame* e = zInxEntry(n);
+        const std::string& text = utf8[static_cast<std::size_t>(n)];
+        if (!e || text.empty()) continue;
+        const HBLOCK h = zBlockAlloc(text);
+        if (!h) continue;   // it stays as it was: still a text, if not in the file's encoding
+        zBlockFree(e->hBlock);
+        e->hBlock = h;
+        if (!(e->status & GAME_DELETED)) fsize += static_cast<int32_t>(text.size()) - e->size;
+        e->size = static_cast<int16_t>(text.size());
+    }
+    modified = 1;
+    zUpdateMsg2();
+    return 1;
+}

@@ -20,9 +20,11 @@
 #include <vector>
 
 #include "command.h"
+#include "filestyle.h"
 #include "fixedstr.h"
 #include "fnames.h"
 #include "fopendlg.h"
+#include "gamespans.h"
 #include "gfile.h"
 #include "glistview.h"
 #include "gtextview.h"
@@ -248,6 +250,7 @@ void Gfile::zStartEmpty(FileState s, const char* name) {
     zDeAllocMemFile();
     file_.close();
     state = s;
+    zNewFileStyle();
     zCopyField(filename, name);
     fsize = 0;
     modified = 0;
@@ -571,6 +574,20 @@ int Gfile::zWriteGames(int fd, const std::string& destfile, std::vector<tagTextG
     const char* failCaption = nullptr;
     int failErr = 0;
     const std::string source = filename;
+    // The file keeps its style: the mark it began with and its line end.
+    const std::string eol = filestyle.lineEnd();
+    if (filestyle.bom) dst.put("\xEF\xBB\xBF", 3);
+
+    // The last game written, and where the old file ended: a game that ran to
+    // the end of the old file may read on into what now follows it.
+    int lastWritten = 0;
+    for (int n = 1; n <= ngames; ++n)
+        if (!(index_[static_cast<std::size_t>(n)].status & GAME_DELETED)) lastWritten = n;
+    struct stat oldst {};
+    const long oldEnd = was != NEW && ::fstat(file_.fd(), &oldst) == 0 ? static_cast<long>(oldst.st_size) : -1;
+    long selAt = -1;          // where the selected game is written
+    std::string carry;        // written games that read on into the next one, not yet in the index
+    long carryAt = 0;
 
     for (int n = 1; n <= ngames && !dst.error() && !failCaption; ++n) {
         zGlistPbarPos(count / 800);
@@ -578,9 +595,12 @@ int Gfile::zWriteGames(int fd, const std::string& destfile, std::vector<tagTextG
         if (CANCELIO) break;
         const tagTextGame& e = index_[static_cast<std::size_t>(n)];
         if (e.status & GAME_DELETED) continue;
-        tagTextGame ne{};
-        ne.startpos = static_cast<int32_t>(dst.written());
+        const long at = dst.written();
         const int size = e.size > 0 ? e.size : 0;
+        // The game's bytes as written, its own line end included; whether the
+        // scan must say again where it begins and ends.
+        std::string own;
+        bool rescan = true;
         if (e.hBlock) {
             const char* text = zBlockText(e.hBlock);
             if (!text) {
@@ -588,9 +608,8 @@ int Gfile::zWriteGames(int fd, const std::string& destfile, std::vector<tagTextG
                 failCaption = zAppName();
                 break;
             }
-            dst.put(text, std::strlen(text));
-            dst.put("\r\n", 2);
-            count += 2;
+            own.assign(text);
+            own += eol;
         } else {
             const long got = was == NEW ? -1 : file_.readAt(e.startpos, chunk.data(), size);
             if (got != size) {
@@ -600,22 +619,58 @@ int Gfile::zWriteGames(int fd, const std::string& destfile, std::vector<tagTextG
                 failErr = got < 0 ? errno : 0;
                 break;
             }
-            dst.put(chunk.data(), static_cast<std::size_t>(size));
+            own.assign(chunk.data(), static_cast<std::size_t>(size));
             // A game that ended the old file without a line end must not run into the next one.
-            if (size > 0 && chunk[static_cast<std::size_t>(size) - 1] != '\n') {
-                dst.put("\r\n", 2);
-                count += 2;
+            const bool ended = size > 0 && own.back() == '\n';
+            if (!ended) own += eol;
+            rescan = !ended || e.startpos + static_cast<long>(size) >= oldEnd;
+            // A file converted to UTF-8 is written converted, every game of it.
+            if (filestyle.source != filestyle.encoding) {
+                own = zGameToWindow(own, filestyle.source);
+                rescan = true;
             }
         }
-        count += size;
-        if (n < ngames) {
-            dst.put("\r\n", 2);
-            count += 2;
+        const std::string sep = n < ngames ? eol : std::string();
+        if (n == selgame) selAt = at;
+        std::vector<tagTextGame> found;
+        if (rescan || !carry.empty()) {
+            // Games that read on into this one are found together with it.
+            const long from = carry.empty() ? at : carryAt;
+            std::string text = carry + own;
+            bool runsOn = false;
+            found = zSpansOfWritten(text, sep, n < lastWritten, eol, runsOn);
+            own = text.substr(carry.size());
+            if (runsOn) {
+                if (carry.empty()) carryAt = at;
+                carry += own + sep;
+                found.clear();
+            } else {
+                carry.clear();
+                for (tagTextGame& g : found) g.startpos += static_cast<int32_t>(from);
+            }
+        } else {
+            tagTextGame ne{};
+            ne.startpos = static_cast<int32_t>(at);
+            ne.size = static_cast<int16_t>(size);
+            ne.gameresult = e.gameresult;
+            std::memcpy(ne.gline, e.gline, sizeof ne.gline);
+            found.push_back(ne);
         }
-        ne.size = static_cast<int16_t>(size);
-        ne.gameresult = e.gameresult;
-        std::memcpy(ne.gline, e.gline, sizeof ne.gline);
-        out.push_back(ne);
+        dst.put(own.data(), own.size());
+        dst.put(sep.data(), sep.size());
+        count += static_cast<long>(own.size() + sep.size());
+        for (const tagTextGame& g : found) {
+            if (out.size() > MAXGAMES - 1) break;
+            out.push_back(g);
+        }
+    }
+    // The selected game is the one its first byte now belongs to.
+    savesel_ = -1;
+    for (std::size_t k = 1; selAt >= 0 && k < out.size(); ++k) {
+        if (out[k].startpos + static_cast<long>(out[k].size) > selAt) {
+            savesel_ = static_cast<int16_t>(k);
+            break;
+        }
     }
     if (!failCaption && !CANCELIO && dst.flush()) {
         if (const int err = zStep(SaveStep::Written)) {
@@ -644,14 +699,11 @@ int Gfile::zWriteGames(int fd, const std::string& destfile, std::vector<tagTextG
 
 void Gfile::zTakeIndex(const std::vector<tagTextGame>& out) {
     zDeAllocMemFile();
-    // The selected game keeps its selection under its new number; a deleted
-    // one is gone, and so is its selection.
-    int newsel = -1;
-    for (int n = 1, k = 0; n <= ngames; ++n) {
-        if (index_[static_cast<std::size_t>(n)].status & GAME_DELETED) continue;
-        ++k;
-        if (n == selgame) newsel = k;
-    }
+    // The file on disk is now in the encoding it was saved in.
+    filestyle.source = filestyle.encoding;
+    // The selected game keeps its selection under its new number (the save
+    // found it); a deleted one is gone, and so is its selection.
+    const int newsel = savesel_;
     const bool lost = selgame > 0 && newsel < 0;
     const int old = ngames;
     const int count = out.empty() ? 0 : static_cast<int>(out.size()) - 1;

@@ -28,14 +28,14 @@ int QtEdit::lineCount() const { return edit_->document()->blockCount(); }
 
 std::string QtEdit::line(int index) const {
     QTextBlock b = edit_->document()->findBlockByNumber(index);
-    return b.isValid() ? zEncodeText(b.text(), enc_) : std::string();
+    return b.isValid() ? zEncodeText(b.text(), TextEncoding::Utf8) : std::string();
 }
 
 std::string QtEdit::text() const {
     std::string out;
     for (QTextBlock b = edit_->document()->begin(); b.isValid(); b = b.next()) {
         if (b != edit_->document()->begin()) out += "\r\n";
-        out += zEncodeText(b.text(), enc_);
+        out += zEncodeText(b.text(), TextEncoding::Utf8);
     }
     return out;
 }
@@ -46,7 +46,6 @@ int QtEdit::textLength() const {
 }
 
 void QtEdit::setText(const std::string& bytes) {
-    enc_ = zDetectEncoding(bytes);
     // Carriage returns before a line feed are one line end with it ("\r\r\n" too).
     std::string text;
     text.reserve(bytes.size());
@@ -56,7 +55,7 @@ void QtEdit::setText(const std::string& bytes) {
         if (j > i && j < bytes.size() && bytes[j] == '\n') i = j;
         text += bytes[i];
     }
-    edit_->setPlainText(zDecodeBytes(text, enc_));
+    edit_->setPlainText(zBytesToQString(text));
     edit_->document()->setModified(false);
 }
 
@@ -100,7 +99,7 @@ void QtEdit::copy() {
     if (!c.hasSelection()) return;
     QString s = c.selectedText();
     s.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-    host().setClipboardText(zEncodeText(s, enc_));
+    host().setClipboardText(zEncodeText(s, TextEncoding::Utf8));
 }
 
 void QtEdit::paste() {

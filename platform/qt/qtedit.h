@@ -1,8 +1,9 @@
 #pragma once
 // The edit control over a QPlainTextEdit. Lines are the document's blocks;
-// positions count a line end as two, as the text with "\r\n" does. The bytes
-// are shown as UTF-8 or Windows-1252 (whichever they are) and read back the
-// same way.
+// positions count a line end as two, as the text with "\r\n" does. Bytes put
+// in are shown as UTF-8 or Windows-1252 (whichever they are); the text read
+// back is UTF-8, so that no typed character is lost: the file's own encoding
+// is the store's business.
 #include <QPlainTextEdit>
 #include <QPointer>
 
@@ -44,7 +45,6 @@ public:
 
 private:
     QPointer<QPlainTextEdit> edit_;
-    TextEncoding enc_ = TextEncoding::Utf8;
 
     int toOurs(int docPos) const;    // document position to ours
     int toDoc(int pos) const;        // ours to document position

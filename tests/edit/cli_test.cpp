@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -101,6 +102,30 @@ TEST_F(CliEdit, ExitCodesAndMessages) {
         EXPECT_EQ(slurp(path), games(3));
         EXPECT_FALSE(exists(backup));
     }
+}
+
+TEST_F(CliEdit, TextFilesAreWrittenInTheFilesEncodingOrTheFileTurnsUtf8) {
+    const std::string cp = "[White \"M\xFCller\"]\n\n1. e4 1-0\n";
+    const std::string path = write("f.pgn", cp);
+    // Read as Windows-1252 (it is no UTF-8), the text fits the file: no word about encodings.
+    const std::string jose = write("jose.txt", "[White \"Jos\xE9\"]\n\n1. d4 0-1\n");
+    Run r = run({path, "--add", jose, "--save"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2) << r.out;
+    const std::string josePart = "\n[White \"Jos\xE9\"]\n\n1. d4 0-1\n";
+    EXPECT_EQ(slurp(path), cp + josePart);
+
+    // UTF-8 with a character Windows-1252 has not: the whole file is converted, and it says so.
+    const std::string lodz = write("lodz.txt", "[White \"\xC5\x81\xC3\xB3\x64\xC5\xBA\"]\n\n1. c4 1-0\n");
+    r = run({path, "--add", lodz, "--save"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "Current file:  " + path);
+    EXPECT_NE(r.out.find(",  r/w\nConverted to UTF-8 (all games): the text of --add " + lodz +
+                         " holds characters Windows-1252 cannot hold\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(slurp(path), "[White \"M\xC3\xBCller\"]\n\n1. e4 1-0\n\n[White \"Jos\xC3\xA9\"]\n\n1. d4 0-1\n\n"
+                           "[White \"\xC5\x81\xC3\xB3\x64\xC5\xBA\"]\n\n1. c4 1-0\n");
 }
 
 TEST_F(CliEdit, NoEditLosesAGame) {

@@ -138,29 +138,31 @@ TEST_F(Edit, AddingAndReplacingKeepTextsInMemory) {
     // Adding with no file open starts "New file" with just that game.
     const std::string text = pgn("Tal", "Botvinnik");
     ASSERT_EQ(gfile.zAddGame(typed(text)), 1);
-    const std::string held = platform::zToCrLf(text);
+    // Held in the file's line end ("\r\n" for a new file), without the one at the end: the save puts it.
+    const auto held = [](const std::string& t) { return platform::zToCrLf(t.substr(0, t.size() - 1)); };
+    const std::string heldText = held(text);
     EXPECT_EQ(gfile.state, NEW);
     EXPECT_STREQ(gfile.filename, "New file");
     EXPECT_EQ(gfile.ngames, 1);
     EXPECT_EQ(gfile.selgame, 1);
-    EXPECT_EQ(gfile.fsize, static_cast<long>(held.size()));
+    EXPECT_EQ(gfile.fsize, static_cast<long>(heldText.size()));
     EXPECT_EQ(gfile.modified, 1);
     const tagTextGame* e = zInxEntry(1);
     EXPECT_EQ(e->startpos, -1);
-    EXPECT_EQ(e->size, static_cast<int>(held.size()));
-    EXPECT_STREQ(zBlockText(e->hBlock), held.c_str());
+    EXPECT_EQ(e->size, static_cast<int>(heldText.size()));
+    EXPECT_STREQ(zBlockText(e->hBlock), heldText.c_str());
     EXPECT_STREQ(e->gline, "Tal - Botvinnik");
     EXPECT_EQ(e->gameresult, WHITEWIN);
     EXPECT_NE(gfile.zIsAdded(1), 0);
     EXPECT_EQ(views.glist.msg1, "New file");
-    EXPECT_EQ(views.glist.msg2, "Size: " + std::to_string(held.size()) + " bytes,  Games: 1,  r/w,  mod.");
+    EXPECT_EQ(views.glist.msg2, "Size: " + std::to_string(heldText.size()) + " bytes,  Games: 1,  r/w,  mod.");
 
     // Replacing an added game: edited, no longer added, the old block freed.
     const std::string longer = pgn("Tal", "Smyslov", "1. e4 c5 2. Nf3 d6 0-1");
     ASSERT_EQ(gfile.zReplaceGame(typed(longer)), 1);
     EXPECT_EQ(gfile.zIsAdded(1), 0);
     EXPECT_NE(gfile.zIsEdited(1), 0);
-    EXPECT_EQ(gfile.fsize, static_cast<long>(platform::zToCrLf(longer).size()));
+    EXPECT_EQ(gfile.fsize, static_cast<long>(held(longer).size()));
     EXPECT_EQ(zInxEntry(1)->gameresult, BLACKWIN);
     EXPECT_EQ(zBlockCount(), blocks + 1);
 
@@ -172,7 +174,7 @@ TEST_F(Edit, AddingAndReplacingKeepTextsInMemory) {
     ASSERT_EQ(gfile.zReplaceGame(typed(longer)), 1);
     EXPECT_EQ(gfile.zIsDeleted(2), 0);
     EXPECT_NE(gfile.zIsEdited(2), 0);
-    EXPECT_EQ(gfile.fsize, full - kGame + static_cast<long>(platform::zToCrLf(longer).size()));
+    EXPECT_EQ(gfile.fsize, full - kGame + static_cast<long>(longer.size() - 1));   // a "\n" file
     EXPECT_EQ(order(), (V{"g1", "Tal", "g3"}));
 }
 

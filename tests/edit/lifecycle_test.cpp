@@ -229,7 +229,7 @@ TEST_F(Lifecycle, SaveKeepsTheOldFileAsBackup) {
 
     ASSERT_EQ(gfile.zSaveFileRequested(), 0);
     const std::string g1 = pgn("g1", "x"), g3 = pgn("g3", "x");
-    EXPECT_EQ(slurp(path), g1 + "\r\n" + g3 + "\r\n" + platform::zToCrLf(added) + "\r\n");
+    EXPECT_EQ(slurp(path), g1 + "\n" + g3 + "\n" + added);   // the file's own line end, one after each game
     EXPECT_EQ(slurp((dir / "f._gn").string()), old);
     EXPECT_FALSE(exists((dir / "f.tmp").string()));
     struct stat st;
@@ -246,8 +246,9 @@ TEST_F(Lifecycle, SaveKeepsTheOldFileAsBackup) {
         EXPECT_EQ(zInxEntry(i)->status, 0);
         EXPECT_EQ(zInxEntry(i)->hBlock, 0u);
     }
-    EXPECT_EQ(zInxEntry(3)->startpos, static_cast<int32_t>(2 * 39 + 4));
+    EXPECT_EQ(zInxEntry(3)->startpos, static_cast<int32_t>(2 * 39 + 2));
     ASSERT_EQ(gfile.zReadGame(3), 0);
+    // Read back as the next scan will find it: with its line end.
     EXPECT_EQ(views.gtext.edit.text(), platform::zToCrLf(added));
     EXPECT_EQ(views.glist.msg1, "Current file:  " + path);
     EXPECT_EQ(views.glist.msg2, "Size: " + std::to_string(gfile.fsize) + " bytes,  Games: 3,  r/w");
@@ -330,7 +331,7 @@ TEST_F(Lifecycle, SaveAsAsksAgainUntilANameWillDo) {
     EXPECT_EQ(gfile.state, OPENED);
     EXPECT_EQ(gfile.modified, 0);
     EXPECT_EQ(shell.commands, std::vector<int>{523});
-    EXPECT_EQ(slurp((dir / "out2.pgn").string()), pgn("g2", "x") + "\r\n" + pgn("g3", "x"));
+    EXPECT_EQ(slurp((dir / "out2.pgn").string()), pgn("g2", "x") + "\n" + pgn("g3", "x"));
     EXPECT_EQ(slurp(path), games(3));
     EXPECT_EQ(slurp(taken), "someone else's games");
     EXPECT_FALSE(exists((dir / "out2._gn").string()));

@@ -73,7 +73,7 @@ TEST_F(Safety, TheTemporaryFileIsFreshOwnerOnlyAndNeverFollowsALink) {
     });
     ASSERT_EQ(gfile.zDeleteGame(2), 1);
     ASSERT_EQ(gfile.zSaveFileRequested(), 0);
-    EXPECT_EQ(slurp(path), pgn("g1", "x") + "\r\n" + pgn("g3", "x"));
+    EXPECT_EQ(slurp(path), pgn("g1", "x") + "\n" + pgn("g3", "x"));
     EXPECT_EQ(slurp(mine), "my own notes");
     EXPECT_EQ(slurp(victim), "not to be touched");
     EXPECT_EQ(modes, std::vector<unsigned>{0600u});
@@ -93,7 +93,7 @@ TEST_F(Safety, AFileOpenedThroughALinkIsSavedWhereTheLinkPoints) {
     ASSERT_EQ(gfile.zDeleteGame(1), 1);
     ASSERT_EQ(gfile.zSaveFileRequested(), 0);
     EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(slurp(real), pgn("g2", "x") + "\r\n" + pgn("g3", "x"));
+    EXPECT_EQ(slurp(real), pgn("g2", "x") + "\n" + pgn("g3", "x"));
     EXPECT_EQ(slurp((dir / "real" / "f._gn").string()), games(3));
     // And again: the name still stands for the file the list reads.
     ASSERT_EQ(gfile.zDeleteGame(1), 1);
@@ -170,8 +170,7 @@ TEST_F(Safety, AFileMovedOrDeletedStillSavesEveryGameUnderAName) {
         const std::string other = (dir / "other.pgn").string();
         dialog.answers = {{other, 0}};
         ASSERT_EQ(gfile.zSaveAsRequested(), 0);
-        EXPECT_EQ(slurp(other), pgn("g1", "x") + "\r\n" + pgn("g2", "x") + "\r\n" + pgn("g3", "x") + "\r\n" +
-                                    platform::zToCrLf(pgn("new", "y")) + "\r\n");
+        EXPECT_EQ(slurp(other), games(3) + "\n" + pgn("new", "y"));
         EXPECT_EQ(gfile.filename, other);
         gfile.zReset();
     }
@@ -295,7 +294,7 @@ TEST_F(Safety, ASaveKilledAtAnyStepLosesNoGame) {
         const std::string older = write("f._gn", "an older backup");
         ASSERT_EQ(gfile.zDeleteGame(2), 1);
         ASSERT_EQ(gfile.zAddGame(typed(added)), 1);
-        const std::string saved = pgn("g1", "x") + "\r\n" + pgn("g3", "x") + "\r\n" + platform::zToCrLf(added) + "\r\n";
+        const std::string saved = pgn("g1", "x") + "\n" + pgn("g3", "x") + "\n" + added;
 
         ASSERT_EQ(saveKilledAt(c.step), 42);
         // Every game of the file is in the file or in the backup, and the

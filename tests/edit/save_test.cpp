@@ -2,10 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "edittest.h"
+#include "filestyle.h"
 #include "fnames.h"
 
 namespace {
@@ -52,14 +54,19 @@ TEST_F(Save, TheBytesWritten) {
         std::string ops;   // d<n> delete, a add m, m<i><j> move i after j
         std::string saved;
     } cases[] = {
-        {"deleted games are left out", games(3), "d2", g1 + "\r\n" + g3},
-        {"the last two deleted: an empty line after the last one written", games(3), "d2d3", g1 + "\r\n"},
-        {"a text from memory gets its line end", games(3), "a", g1 + "\r\n" + g2 + "\r\n" + g3 + "\r\n" + mm + "\r\n"},
-        {"index order", games(3), "d3m31d3", g1 + "\r\n" + g3 + "\r\n"},
+        // A file keeps the line end it was read with ("\n" for games(n)).
+        {"deleted games are left out", games(3), "d2", g1 + "\n" + g3},
+        {"the last two deleted: an empty line after the last one written", games(3), "d2d3", g1 + "\n"},
+        {"a text from memory gets its line end", games(3), "a", g1 + "\n" + g2 + "\n" + g3 + "\n" + m + "\n"},
+        {"a text that ends in line ends gets no second one", games(1), "A", g1 + "\n" + m + "\n"},
+        {"index order", games(3), "d3m31d3", g1 + "\n" + g3 + "\n"},
         {"a game that ended the file without a line end gets one", g1 + "\n" + g3open, "a",
-         g1 + "\r\n" + g3open + "\r\n\r\n" + mm + "\r\n"},
+         g1 + "\n" + g3open + "\n\n" + m + "\n"},
         {"line ends of the file are kept", "[White \"c\"]\r\n\r\n1. c4 1-0\r\n\r\n" + g2, "d2",
          "[White \"c\"]\r\n\r\n1. c4 1-0\r\n\r\n"},
+        {"a text added to a CRLF file", "[White \"c\"]\r\n\r\n1. c4 1-0\r\n", "a",
+         "[White \"c\"]\r\n\r\n1. c4 1-0\r\n\r\n" + mm + "\r\n"},
+        {"the byte-order mark is kept", "\xEF\xBB\xBF" + games(2), "d2a", "\xEF\xBB\xBF" + g1 + "\n" + m + "\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -68,12 +75,153 @@ TEST_F(Save, TheBytesWritten) {
             switch (c.ops[i]) {
             case 'd': ASSERT_EQ(gfile.zDeleteGame(c.ops[++i] - '0'), 1); break;
             case 'a': ASSERT_EQ(gfile.zAddGame(typed(m)), 1); break;
+            case 'A': ASSERT_EQ(gfile.zAddGame(typed(m + "\r\n\r\n")), 1); break;
             case 'm': ASSERT_EQ(gfile.zMoveGame(c.ops[i + 1] - '0', c.ops[i + 2] - '0', 1), 1); i += 2; break;
             }
         }
         ASSERT_EQ(gfile.zSaveFileRequested(), 0);
         EXPECT_EQ(slurp(path), c.saved);
     }
+}
+
+// The index as the list and the reads use it: where each game lies, its result and list line.
+V entries() {
+    V out;
+    for (int i = 1; i <= gfile.ngames; ++i) {
+        const tagTextGame* e = zInxEntry(i);
+        out.push_back(std::to_string(e->startpos) + "+" + std::to_string(e->size) + " " +
+                      zResultText(e->gameresult) + " " + e->gline);
+    }
+    return out;
+}
+
+TEST_F(Save, TheIndexAfterASaveIsWhatTheNextScanFinds) {
+    const std::string g1 = pgn("g1", "x"), g2 = pgn("g2", "x"), g3 = pgn("g3", "x");
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string ops;    // r<n> replace game n with text, a add text, m<i><j> move i after j
+        std::string text;   // as typed
+        std::string saved;
+        int games;
+    } cases[] = {
+        {"moves without a result take the empty line after them", games(3), "r2", "1. c4 e5 2. Nc3\r\n",
+         g1 + "\n1. c4 e5 2. Nc3\n\n" + g3, 3},
+        {"a game without a result gets an end mark before the next game", games(3), "r2",
+         "[White \"r\"]\r\n\r\n1. c4 e5", g1 + "\n[White \"r\"]\n\n1. c4 e5\n*\n\n" + g3, 3},
+        {"... and none as the last game", games(2), "r2", "[White \"r\"]\r\n\r\n1. c4 e5",
+         g1 + "\n[White \"r\"]\n\n1. c4 e5\n", 2},
+        {"two games typed as one are two games", games(1), "a", "\r\n1. e4 1-0\r\n\r\n1. d4 0-1",
+         g1 + "\n\n1. e4 1-0\n\n1. d4 0-1\n", 3},
+        {"the file's last game without a result moved up", g1 + "\n[White \"o\"]\n\n1. e4 e5", "m21", "",
+         g1 + "\n[White \"o\"]\n\n1. e4 e5\n", 2},
+        {"... and moved before another", g1 + "\n[White \"o\"]\n\n1. e4 e5", "m12", "",
+         "[White \"o\"]\n\n1. e4 e5\n*\n\n" + g1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = open("f.pgn", c.file);
+        for (std::size_t i = 0; i < c.ops.size(); ++i) {
+            switch (c.ops[i]) {
+            case 'r':
+                gfile.selgame = static_cast<int16_t>(c.ops[++i] - '0');
+                ASSERT_EQ(gfile.zReplaceGame(typed(c.text)), 1);
+                break;
+            case 'a': ASSERT_EQ(gfile.zAddGame(typed(c.text)), 1); break;
+            case 'm':
+                ASSERT_EQ(gfile.zDeleteGame(c.ops[i + 1] - '0'), 1);
+                ASSERT_EQ(gfile.zMoveGame(c.ops[i + 1] - '0', c.ops[i + 2] - '0', 1), 1);
+                i += 2;
+                break;
+            }
+        }
+        ASSERT_EQ(gfile.zSaveFileRequested(), 0);
+        EXPECT_EQ(slurp(path), c.saved);
+        const V saved = entries();
+        EXPECT_EQ(gfile.ngames, c.games);
+        ASSERT_EQ(gfile.zReadFile(path.c_str()), 0);
+        EXPECT_EQ(entries(), saved);
+    }
+}
+
+TEST_F(Save, AFileKeepsOneEncodingOrIsConvertedWholeWhenAsked) {
+    // Game 1 names "Müller", in the file's encoding; game 2 is replaced by what is typed.
+    const std::string cp = "[White \"M\xFCller\"]\n\n1. e4 1-0\n\n" + pgn("g2", "x");
+    const std::string utf = "[White \"M\xC3\xBCller\"]\n\n1. e4 1-0\n\n" + pgn("g2", "x");
+    const std::string lodz = "[White \"\xC5\x81\xC3\xB3\x64\xC5\xBA\"]\r\n\r\n1. d4 0-1";   // Łódź, as the window gives it
+    const std::string jose = "[White \"Jos\xC3\xA9\"]\r\n\r\n1. d4 0-1";                   // José: Windows-1252 has é
+    struct Case {
+        const char* what;
+        std::string file, typed;
+        std::deque<int> answers;   // to the question, when it comes
+        std::string saved;         // "" when nothing was stored
+    } cases[] = {
+        {"a character Windows-1252 holds is written in it", cp, jose, {},
+         "[White \"M\xFCller\"]\n\n1. e4 1-0\n\n[White \"Jos\xE9\"]\n\n1. d4 0-1\n"},
+        {"one it cannot hold: go back, nothing is stored", cp, lodz, {platform::IDNO}, ""},
+        {"... or convert every game to UTF-8", cp, lodz, {platform::IDYES},
+         "[White \"M\xC3\xBCller\"]\n\n1. e4 1-0\n\n[White \"\xC5\x81\xC3\xB3\x64\xC5\xBA\"]\n\n1. d4 0-1\n"},
+        {"a UTF-8 file takes any character", utf, lodz, {},
+         "[White \"M\xC3\xBCller\"]\n\n1. e4 1-0\n\n[White \"\xC5\x81\xC3\xB3\x64\xC5\xBA\"]\n\n1. d4 0-1\n"},
+        {"a text in Windows-1252 is taken as such into a UTF-8 file", utf, "[White \"Jos\xE9\"]\r\n\r\n1. d4 0-1", {},
+         "[White \"M\xC3\xBCller\"]\n\n1. e4 1-0\n\n[White \"Jos\xC3\xA9\"]\n\n1. d4 0-1\n"},
+        {"an ASCII file is UTF-8, and a mark before the text is dropped", games(2), "\xEF\xBB\xBF" + lodz, {},
+         pgn("g1", "x") + "\n[White \"\xC5\x81\xC3\xB3\x64\xC5\xBA\"]\n\n1. d4 0-1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = open("f.pgn", c.file);
+        // The window shows the game in UTF-8, whatever the file's encoding.
+        ASSERT_EQ(gfile.zReadGame(1), 0);
+        EXPECT_EQ(views.gtext.edit.line(0), c.file.starts_with("[White \"M") ? "[White \"M\xC3\xBCller\"]" : "[White \"g1\"]");
+        gfile.selgame = 2;
+        host.clear();
+        host.answers = c.answers;
+        EXPECT_EQ(gfile.zReplaceGame(typed(c.typed)), c.saved.empty() ? 0 : 1);
+        EXPECT_EQ(host.eventsOf(platform::HostEvent::MessageBox).size(), c.answers.size());
+        if (c.saved.empty()) {
+            EXPECT_FALSE(gfile.zIsEdited(2));
+            EXPECT_EQ(gfile.modified, 0);
+            continue;
+        }
+        ASSERT_EQ(gfile.zSaveFileRequested(), 0);
+        EXPECT_EQ(slurp(path), c.saved);
+    }
+}
+
+TEST_F(Save, AConvertedFileConvertsTheTextsAlreadyInTheList) {
+    // A file of two encodings, as older versions wrote them, is Windows-1252; its game in UTF-8 shows as such.
+    const std::string sanchez = "[White \"S\xC3\xA1nchez\"]\n\n1. d4 1-0\n";
+    const std::string path = open("f.pgn", "[White \"M\xFCller\"]\n\n1. e4 1-0\n\n" + sanchez);
+    ASSERT_EQ(gfile.zReadGame(2), 0);
+    EXPECT_EQ(views.gtext.edit.line(0), "[White \"S\xC3\xA1nchez\"]");
+    // A game added while the file is still Windows-1252 is held in it, and written in UTF-8 with the rest.
+    ASSERT_EQ(gfile.zAddGame(typed("[White \"Jos\xC3\xA9\"]\r\n\r\n1. d4 0-1")), 1);
+    EXPECT_STREQ(zBlockText(zInxEntry(3)->hBlock), "[White \"Jos\xE9\"]\n\n1. d4 0-1");
+    host.answers = {platform::IDYES};
+    ASSERT_EQ(gfile.zAddGame(typed("[White \"\xC5\x81\xC3\xB3\x64\xC5\xBA\"]\r\n\r\n1. c4 1-0")), 1);
+    ASSERT_EQ(gfile.zSaveFileRequested(), 0);
+    EXPECT_EQ(slurp(path), "[White \"M\xC3\xBCller\"]\n\n1. e4 1-0\n\n" + sanchez +
+                               "\n[White \"Jos\xC3\xA9\"]\n\n1. d4 0-1\n\n[White \"\xC5\x81\xC3\xB3\x64\xC5\xBA\"]\n\n1. c4 1-0\n");
+    // Read on from the saved file, game 1 is UTF-8 as the file now is.
+    ASSERT_EQ(gfile.zReadGame(1), 0);
+    EXPECT_EQ(views.gtext.edit.line(0), "[White \"M\xC3\xBCller\"]");
+}
+
+TEST_F(Save, AConversionThatWouldMakeAGameTooLongKeepsTheFileAsItWas) {
+    const std::string path = open("f.pgn", "[White \"M\xFCller\"]\n\n1. e4 1-0\n");
+    std::string long1252 = "[White \"x\"]\r\n\r\n{";
+    for (int i = 0; i < 16000; ++i) long1252 += "\xC3\xA9";   // one byte each in Windows-1252, two in UTF-8
+    ASSERT_EQ(gfile.zAddGame(typed(long1252 + "} 1-0")), 1);
+    host.clear();
+    host.answers = {platform::IDYES};
+    EXPECT_EQ(gfile.zAddGame(typed("[White \"\xC5\x81\xC3\xB3\x64\xC5\xBA\"]\r\n\r\n1. c4 1-0")), 0);
+    EXPECT_EQ(boxes().back(), "Game 2 would have more than the 29991 characters that a game may have in UTF-8. "
+                              "The file stays Windows-1252.");
+    EXPECT_EQ(gfile.ngames, 2);
+    EXPECT_EQ(filestyle.encoding, TextEncoding::Windows1252);
+    ASSERT_EQ(gfile.zSaveFileRequested(), 0);
+    EXPECT_FALSE(zIsUtf8(slurp(path)));
 }
 
 // Every game of a file, as the game text window shows it, with its list line.
@@ -152,7 +300,7 @@ TEST_F(Save, LongGamesSurviveASave) {
     const std::string path = open("big.pgn", big + "\n" + games(1));
     ASSERT_EQ(gfile.zDeleteGame(2), 1);
     ASSERT_EQ(gfile.zSaveFileRequested(), 0);
-    EXPECT_EQ(slurp(path), big + "\r\n");
+    EXPECT_EQ(slurp(path), big + "\n");
 
     // A game longer than an entry records makes the file read-only: saving
     // it under its own name would cut the game.

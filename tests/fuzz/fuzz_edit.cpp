@@ -7,15 +7,16 @@
 //   r N L TEXT select game N and replace it by TEXT
 //   s          save (with a backup)       S        save as another file
 // Numbers are single bytes. Without the marker the file is saved as it is.
-// Properties: a save writes every game the list holds, byte for byte, where
-// the new index says; the backup holds the file as it was before; a refused
-// save leaves the file and the list as they were.
+// Properties: a save writes every game the list holds, byte for byte and in
+// order, and leaves the index that a scan of the saved file finds; the backup holds the file as it was before; a
+// refused save leaves the file and the list as they were.
 #include <unistd.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "filestyle.h"
 #include "fuzzsupport.h"
 #include "fixedstr.h"
 #include "fnames.h"
@@ -48,14 +49,38 @@ std::vector<std::string> zListTexts(const std::string& filebytes) {
         const tagTextGame* e = zInxEntry(n);
         if (e->status & GAME_DELETED) continue;
         if (e->hBlock) {
-            texts.emplace_back(zBlockText(e->hBlock));
+            // A block holds no line end at its end: the save puts the file's own.
+            texts.push_back(std::string(zBlockText(e->hBlock)) + filestyle.lineEnd());
         } else {
             FUZZ_CHECK(e->startpos >= 0 && e->startpos + e->size <= static_cast<long>(filebytes.size()),
                        "game " + std::to_string(n) + " lies outside its file");
             texts.push_back(filebytes.substr(static_cast<std::size_t>(e->startpos), static_cast<std::size_t>(e->size)));
+            // A file converted to UTF-8 is written converted.
+            if (filestyle.source != filestyle.encoding) texts.back() = zGameToWindow(texts.back(), filestyle.source);
+            // A game that ended the file without a line end gets one.
+            if (!texts.back().empty() && texts.back().back() != '\n') texts.back() += filestyle.lineEnd();
         }
     }
     return texts;
+}
+
+using V = std::vector<std::string>;
+
+// The index: where each game lies, its result and list line.
+V zEntries() {
+    V out;
+    for (int n = 1; n <= gfile.ngames; ++n) {
+        const tagTextGame* e = zInxEntry(n);
+        out.push_back(std::to_string(e->startpos) + "+" + std::to_string(e->size) + " " +
+                      std::to_string(e->gameresult) + " " + std::to_string(e->status) + " " + e->gline);
+    }
+    return out;
+}
+
+std::string zJoin(const V& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += zShow(l) + "\n";
+    return out;
 }
 
 struct tagListState {
@@ -104,18 +129,39 @@ void zSave(bool as, OtherFile& other, const std::string& ops) {
     }
     FUZZ_CHECK(gfile.filename == target, where + "\nthe list refers to " + gfile.filename);
     const std::string saved = zSlurpFile(target);
-    FUZZ_CHECK(gfile.ngames == static_cast<int>(texts.size()),
-               where + "\n" + std::to_string(gfile.ngames) + " games after, " + std::to_string(texts.size()) + " before");
-    for (int n = 1; n <= gfile.ngames; ++n) {
-        const tagTextGame* e = zInxEntry(n);
-        const std::string& want = texts[static_cast<std::size_t>(n - 1)];
-        FUZZ_CHECK(!e->hBlock && !(e->status & GAME_DELETED), where + "\ngame " + std::to_string(n) + " after the save");
-        FUZZ_CHECK(e->startpos >= 0 && static_cast<std::size_t>(e->startpos) + want.size() <= saved.size() &&
-                       saved.compare(static_cast<std::size_t>(e->startpos), want.size(), want) == 0 &&
-                       e->size == static_cast<int>(want.size()),
-                   where + "\ngame " + std::to_string(n) + " is not in the saved file:\n" + zShow(want) +
+    const std::string eol = filestyle.lineEnd();
+    // Every game the list held is in the file, in order, as it was (a line end
+    // after a text that had none, an end mark "*" after a game that would run
+    // on into the next, an empty line between games): none is lost.
+    const V index = zEntries();
+    std::size_t pos = filestyle.bom ? 3 : 0;
+    FUZZ_CHECK(saved.compare(0, pos, std::string("\xEF\xBB\xBF", pos)) == 0, where + "\nthe byte-order mark is lost");
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        const std::string& t = texts[k];
+        FUZZ_CHECK(saved.compare(pos, t.size(), t) == 0,
+                   where + "\ngame " + std::to_string(k + 1) + " is not in the saved file:\n" + zShow(t) +
                        "\nsaved:\n" + zShow(saved));
+        pos += t.size();
+        // What may follow it, the shortest first that lets the next game follow.
+        const std::string next = k + 1 < texts.size() ? texts[k + 1] : std::string();
+        for (const std::string& gap : {std::string(), eol, "*" + eol, "*" + eol + eol}) {
+            const bool fits = next.empty() ? saved.size() == pos + gap.size() || saved.size() == pos + gap.size() + eol.size()
+                                           : saved.compare(pos + gap.size(), next.size(), next) == 0;
+            if (saved.compare(pos, gap.size(), gap) == 0 && fits) {
+                pos += gap.size();
+                break;
+            }
+        }
     }
+    FUZZ_CHECK(saved.size() - pos <= eol.size(), where + "\nthe saved file holds more:\n" + zShow(saved));
+    // One encoding per file: a UTF-8 file holds nothing else.
+    FUZZ_CHECK(filestyle.encoding != TextEncoding::Utf8 || zIsUtf8(saved),
+               where + "\nthe UTF-8 file holds bytes that are no UTF-8:\n" + zShow(saved));
+    // The index the save left is the one the next opening finds.
+    FUZZ_CHECK(gfile.zReadFile(target.c_str()) == 0, where + "\nthe saved file does not open");
+    const V found = zEntries();
+    FUZZ_CHECK(found == index, where + "\nthe index\n" + zJoin(index) + "differs from a scan of the saved file\n" +
+                                   zJoin(found) + "of\n" + zShow(saved));
     if (target == from) {
         // The previous version of the file is the backup, byte for byte.
         FUZZ_CHECK(zSlurpFile(zBackupName(target)) == before, where + "\nthe backup is not the old file");

@@ -9,6 +9,7 @@
 
 #include "fuzzsupport.h"
 #include "classify.h"
+#include "filestyle.h"
 #include "gfile.h"
 #include "memory/memoryedit.h"
 
@@ -73,10 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int n = 1; n <= gfile.ngames && n <= MAXPLAYED; ++n) {
         const tagTextGame e = *zInxEntry(n);
         if (gfile.zReadGame(n) != 0) continue;
-        // The window shows the game's bytes with its line ends; the text
-        // buffer ends a text at its first NUL.
+        // The window shows the game's bytes in UTF-8 (from the file's
+        // encoding) with its line ends; the text buffer ends a text at its first NUL.
         std::string text = bytes.substr(static_cast<std::size_t>(e.startpos), static_cast<std::size_t>(e.size));
         text.resize(strnlen(text.c_str(), text.size()));
+        text = zGameToWindow(text, filestyle.source);
         FUZZ_CHECK(s.edit().text() == platform::zToCrLf(text),
                    "game " + std::to_string(n) + " reads back as\n" + zShow(s.edit().text()) + "\ninstead of\n" +
                        zShow(text));

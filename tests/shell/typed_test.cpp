@@ -1,5 +1,10 @@
 // What the user types into the game text window is never lost without a
 // question, and never put over a game it did not come from.
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "qt/qthost.h"
 #include "shelltest.h"
 
 namespace {
@@ -186,6 +191,72 @@ TEST_F(TypedTest, APasteThatDoesNotFitSaysHowMuchFits) {
     type("b");
     EXPECT_EQ(boxes(), std::vector<std::string>{"The game text window is full: it holds at most 15000 characters."});
     EXPECT_EQ(edit().textLength(), GTEXT_MAXTEXT);
+}
+
+// Types text as a keyboard would, one character at a time, at position pos.
+void typeAt(GtextWindow* t, int pos, const QString& typed) {
+    t->zEdit().setSelection(-1, pos);
+    t->editWidget()->setFocus();
+    for (const QChar ch : typed) QTest::sendKeyEvent(QTest::Click, t->editWidget(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+TEST_F(TypedTest, ACharacterTheFilesEncodingCannotHoldAsksToConvertTheFile) {
+    // A Windows-1252 file: "Müller" in one byte a letter.
+    const std::string one = "[White \"M\xFCller\"]\n\n1. e4 1-0\n\n";
+    const std::string file = write("cp.pgn", one + "[White \"Two\"]\n\n1. d4 1-0\n");
+    start(file);
+    clickLine(1);
+    EXPECT_EQ(edit().line(0), "[White \"M\xC3\xBCller\"]");   // shown as the letter it is
+
+    // "é" is in Windows-1252: no question, and the file stays Windows-1252.
+    clickLine(2);
+    typeAt(text(), 8, QStringLiteral("\u00E9"));
+    settle();
+    host.clear();
+    press(text()->button(546));
+    EXPECT_EQ(boxes(), std::vector<std::string>{});
+    w->zCommand(512, 0);
+    settle();
+    EXPECT_EQ(slurp(file), one + "[White \"\xE9Two\"]\n\n1. d4 1-0\n");
+
+    // "Łódź": the question, asked by the program's own box. No goes back to the text.
+    clickLine(2);
+    typeAt(text(), 8, QStringLiteral("\u0141\u00F3d\u017A "));
+    settle();
+    EXPECT_EQ(edit().line(0), "[White \"\xC5\x81\xC3\xB3\x64\xC5\xBA \xC3\xA9Two\"]");
+    platform::QtHost qtHost;
+    qtHost.setMainWindow(w.get());
+    platform::setHost(&qtHost);
+    QString asked;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        answer.stop();
+        asked = box->text();
+        QDir().mkpath(QStringLiteral(CORVANE_SHOTS));
+        EXPECT_TRUE(box->grab().save(QStringLiteral(CORVANE_SHOTS "/encoding-question.png")));
+        ASSERT_NE(box->button(QMessageBox::Yes), nullptr);
+        box->button(QMessageBox::No)->click();
+    });
+    answer.start(20);
+    press(text()->button(546));
+    platform::setHost(&host);
+    EXPECT_TRUE(asked.startsWith(QStringLiteral("The game text holds \"\u0141\", a character that this file's "
+                                                "encoding, Windows-1252, cannot hold.")))
+        << asked.toStdString();
+    EXPECT_FALSE(gfile.zIsEdited(2));
+    EXPECT_TRUE(edit().isModified());
+    EXPECT_EQ(edit().line(0), "[White \"\xC5\x81\xC3\xB3\x64\xC5\xBA \xC3\xA9Two\"]");
+
+    // Yes: the game goes into the list, and the save writes the whole file in UTF-8.
+    host.answers = {platform::IDYES};
+    press(text()->button(546));
+    EXPECT_TRUE(gfile.zIsEdited(2));
+    w->zCommand(512, 0);
+    settle();
+    EXPECT_EQ(slurp(file), "[White \"M\xC3\xBCller\"]\n\n1. e4 1-0\n\n"
+                           "[White \"\xC5\x81\xC3\xB3\x64\xC5\xBA \xC3\xA9Two\"]\n\n1. d4 1-0\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "filestyle.h"
 #include "readline.h"
 #include "storetest.h"
 
@@ -252,6 +253,37 @@ TEST_F(Scan, ArbitraryBytesScanWithoutHarm) {
         EXPECT_GE(zInxEntry(i)->startpos, end);
         end = zInxEntry(i)->startpos + zInxEntry(i)->size;
         EXPECT_LE(end, static_cast<long>(text.size()));
+    }
+}
+
+TEST_F(Scan, TheWholeFileDecidesItsStyle) {
+    // Past the first piece the reader looks at, and across its edge at 65536 bytes.
+    std::string filler;
+    while (filler.size() < 65472) filler += std::string(62, 'a') + "\n\n";
+    filler += std::string(63, 'a');
+    const std::string games = kPgn1 + "\n" + kPgn2;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        TextEncoding encoding;
+        bool crlf, bom;
+    } cases[] = {
+        {"ASCII is UTF-8", games, TextEncoding::Utf8, false, false},
+        {"a letter in UTF-8 across the edge of a piece", filler + "\xC3\xA9\n" + games, TextEncoding::Utf8, false, false},
+        {"one byte of Windows-1252 far into the file", filler + "\n\n" + filler + "\xE9\n" + games,
+         TextEncoding::Windows1252, false, false},
+        {"a sequence cut by the end of the file", games + "\xC3", TextEncoding::Windows1252, false, false},
+        {"the mark and CRLF", "\xEF\xBB\xBF[White \"Tal\"]\r\n\r\n1. e4 1-0\r\n", TextEncoding::Utf8, true, true},
+        {"Windows-1252 after a mark is still Windows-1252", "\xEF\xBB\xBF[White \"M\xFCller\"]\n", TextEncoding::Windows1252,
+         false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(gfile.zReadFile(write("f.pgn", c.bytes).c_str()), 0);
+        EXPECT_EQ(filestyle.encoding, c.encoding);
+        EXPECT_EQ(filestyle.source, c.encoding);
+        EXPECT_EQ(filestyle.crlf, c.crlf);
+        EXPECT_EQ(filestyle.bom, c.bom);
     }
 }
 

@@ -1,0 +1,78 @@
+#include "gamespans.h"
+
+#include "classify.h"
+#include "fixedstr.h"
+#include "parse.h"
+#include "readline.h"
+
+namespace {
+
+// A text source whose reading position can be asked for, as the file's can.
+class SpanSource : public TextLineSource {
+public:
+    using TextLineSource::TextLineSource;
+    long tell() const { return zTell(); }
+};
+
+}  // namespace
+
+std::vector<tagTextGame> zScanSpans(const std::string& text) {
+    const Normal keep = normal;
+    const ScanData keepScan = scandata;
+    std::vector<tagTextGame> games;
+    SpanSource src(text);
+    char* line = scandata.line;
+    int& len = scandata.len;
+    // The same steps as the scan of a file: empty lines belong to no game,
+    // any other line starts one that its reader ends.
+    while (zReadLine(src, line, len)) {
+        if (len == 0) continue;
+        const long start = src.lastpos;
+        GameFormat format;
+        zIsStartOfGame(line, format);
+        zParseGame(src, 0, format);
+        long span = src.tell() - start;
+        tagTextGame g;
+        if (span > static_cast<long>(MAXBLOCK)) {
+            span = static_cast<long>(MAXBLOCK) - 1;
+            g.status = GAME_CUT;
+        }
+        g.startpos = static_cast<int32_t>(start);
+        g.size = static_cast<int16_t>(span);
+        g.gameresult = normal.gameresult;
+        zCopyText(g.gline, sizeof g.gline, std::string(normal.white_player) + " - " + normal.black_player);
+        games.push_back(g);
+    }
+    normal = keep;
+    scandata = keepScan;
+    return games;
+}
+
+std::vector<tagTextGame> zSpansOfWritten(std::string& own, const std::string& sep, bool more,
+                                         const std::string& eol, bool& runsOn) {
+    // Any line would do as the next game: what ends a game never depends on
+    // it, but for a broken tag section, which reads on to any "[".
+    static const std::string next = "[Event \"\"]\n";
+    auto scan = [&](const std::string& text) {
+        std::vector<tagTextGame> all = zScanSpans(text + sep + (more ? next : ""));
+        const auto mine = static_cast<long>(text.size());
+        std::erase_if(all, [mine](const tagTextGame& g) { return g.startpos >= mine; });
+        return all;
+    };
+    const auto ranOn = [&](const std::vector<tagTextGame>& games, const std::string& text) {
+        if (!more || games.empty()) return false;
+        const tagTextGame& g = games.back();
+        return g.startpos + static_cast<long>(g.size) > static_cast<long>(text.size() + sep.size());
+    };
+    runsOn = false;
+    std::vector<tagTextGame> games = scan(own);
+    if (!ranOn(games, own)) return games;
+    const std::string ended = own + "*" + eol;
+    std::vector<tagTextGame> again = scan(ended);
+    if (ranOn(again, ended)) {
+        runsOn = true;
+        return games;
+    }
+    own = ended;
+    return again;
+}
