@@ -1,6 +1,7 @@
 // corvane-cli scan FILE [--json] [--time]: indexes FILE as the program does.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -31,6 +32,19 @@ std::vector<std::string> zEntryFormats(const char* fname) {
         formats[static_cast<std::size_t>(i)] = zFormatText(format);
     }
     return formats;
+}
+
+// The memory the process holds now, from /proc; 0 where it cannot be read.
+long zResidentKb() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::strncmp(line, "VmRSS:", 6) == 0) kb = std::strtol(line + 6, nullptr, 10);
+    }
+    std::fclose(f);
+    return kb;
 }
 
 // A number right-aligned in width characters, as "%*ld" writes it.
@@ -67,6 +81,8 @@ int zRunScan(const CliArgs& a) {
     auto t1 = std::chrono::steady_clock::now();
     if (a.time) {
         std::fprintf(stderr, "scan: %.3f ms\n", std::chrono::duration<double, std::milli>(t1 - t0).count());
+        // What the index holds, against a scan of a small file (bench/compare.sh).
+        std::fprintf(stderr, "resident: %ld kB\n", zResidentKb());
     }
     if (rc) return rc;
 
