@@ -15,9 +15,10 @@
 
 namespace {
 
-// Format name of each entry's first line, read again from the file.
-std::vector<std::string> zEntryFormats(const char* fname) {
-    std::vector<std::string> formats(static_cast<std::size_t>(gfile.ngames) + 1, strGameFormat[GFUNK]);
+// Format name of each entry's first line, read again from the file (names of
+// the format table: a file of millions of games needs no string for each).
+std::vector<const char*> zEntryFormats(const char* fname) {
+    std::vector<const char*> formats(static_cast<std::size_t>(gfile.ngames) + 1, strGameFormat[GFUNK]);
     TextStream in;
     if (!in.open(fname)) return formats;
     char line[MAXLINE];
@@ -86,12 +87,12 @@ int zRunScan(const CliArgs& a) {
     }
     if (rc) return rc;
 
-    std::vector<std::string> formats = zEntryFormats(fname);
+    const std::vector<const char*> formats = zEntryFormats(fname);
     std::string out;
     for (int i = 1; i <= gfile.ngames; ++i) {
         const tagTextGame* e = zInxEntry(i);
         const char* result_text = zResultText(e->gameresult);
-        const std::string& format = formats[static_cast<std::size_t>(i)];
+        const std::string_view format = formats[static_cast<std::size_t>(i)];
         if (json) {
             std::printf("{\"n\": %d, \"start\": %ld, \"size\": %d, \"result\": %s, \"format\": %s, \"gline\": %s}\n", i,
                         static_cast<long>(e->startpos), e->size, zJsonString(result_text).c_str(),
@@ -110,6 +111,11 @@ int zRunScan(const CliArgs& a) {
             out += ' ';
             out.append(e->gline, strnlen(e->gline, sizeof e->gline));
             out += '\n';
+            // Written as it grows: the lines of a large file are not all held.
+            if (out.size() >= (1u << 20)) {
+                std::fwrite(out.data(), 1, out.size(), stdout);
+                out.clear();
+            }
         }
     }
     std::fwrite(out.data(), 1, out.size(), stdout);

@@ -36,7 +36,11 @@ std::string zPlayer(std::mt19937& rng) {
     return surname + ", " + zPick(rng, firstnames);
 }
 
-std::string zTwo(unsigned v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+std::string zTwo(unsigned v) {
+    std::string s = std::to_string(v);
+    if (s.size() < 2) s.insert(0, 1, '0');
+    return s;
+}
 
 }  // namespace
 
