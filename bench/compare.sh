@@ -109,6 +109,8 @@ compare() {
 }
 
 stockfish_perft() { printf 'position startpos\ngo perft 6\nquit\n' | stockfish; }
+# grep writing to /dev/null stops at its first match: through a pipe it counts them all.
+grep_count() { grep -c -F '[Event' "$1" | cat; }
 play_stdin() { "$cli" play - < "$1"; }
 play_parallel() {
     parallel --pipe --recstart '[Event ' --keep-order --block 4M -j "$(nproc)" "$cli" play - < "$1"
@@ -117,7 +119,7 @@ play_parallel() {
 g5=$work/g5000.pgn
 big=$((runs < 3 ? runs : 3))
 compare "scan, 5000 games: corvane-cli scan / grep -c -F '[Event'" 2 "$runs" \
-    -- "$cli" scan "$g5" -- grep -c -F '[Event' "$g5"
+    -- "$cli" scan "$g5" -- grep_count "$g5"
 compare "play, 5000 games: corvane-cli play / pgn-extract -r -s" 0.5 "$runs" \
     -- "$cli" play "$g5" -- pgn-extract -r -s "$g5"
 compare "verify, 5000 games: corvane-cli verify / pgn-extract -r -s" 0.5 "$runs" \
@@ -150,7 +152,7 @@ if ((!quick)); then
     g1m=$work/g1m.pgn
     "$cli" generate 1 --short > "$work/g1.pgn"
     compare "scan, 1,000,000 games: corvane-cli scan / grep -c -F '[Event'" 1.5 "$big" \
-        -- "$cli" scan "$g1m" -- grep -c -F '[Event' "$g1m"
+        -- "$cli" scan "$g1m" -- grep_count "$g1m"
     # Resident memory once the file is indexed, less that with a file of one game.
     resident() { "$cli" scan "$1" --time 2>&1 >/dev/null | awk '/^resident:/ { print $2 }'; }
     one=$(resident "$work/g1.pgn")
