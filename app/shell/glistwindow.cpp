@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <string>
+
 #include "commands.h"
 #include "store/gfile.h"
 #include "shell/progbar.h"
@@ -101,6 +103,10 @@ void GlistArea::paintEvent(QPaintEvent*) {
     const int h = glist.lineh;
     const int cx = global_.font12.x;
     const int w = lineWidth();
+    // Numbers of more than four digits push the result and the players right,
+    // by the width of the digits they add: a shorter list keeps its layout.
+    const int digits = static_cast<int>(std::to_string(gfile.ngames).size());
+    const int dx = digits > 4 ? (digits - 4) * p.fontMetrics().horizontalAdvance(QLatin1Char('0')) : 0;
     for (int i = glist.first; i <= glist.last; ++i) {
         const int y = (i - glist.first) * h;
         const bool highlighted = glist.sel && glist.selline == i;
@@ -110,10 +116,10 @@ void GlistArea::paintEvent(QPaintEvent*) {
         if (highlighted) p.fillRect(QRect(1, y, w - 2, h), zColor(c.back));
         if (!drawn) continue;
         p.setPen(zColor(c.text));
-        p.drawText(QRect(12 * cx, y, w - 12 * cx, h), Qt::AlignLeft | Qt::AlignTop, zShownLine(i));
-        p.drawText(QRect(7 * cx, y, 5 * cx, h), Qt::AlignLeft | Qt::AlignTop, QString::fromLatin1(line.result));
+        p.drawText(QRect(12 * cx + dx, y, w - 12 * cx - dx, h), Qt::AlignLeft | Qt::AlignTop, zShownLine(i));
+        p.drawText(QRect(7 * cx + dx, y, 5 * cx, h), Qt::AlignLeft | Qt::AlignTop, QString::fromLatin1(line.result));
         const QString number = QString::fromLatin1(line.number);
-        const QRect nrect(0, y, 7 * cx, h);
+        const QRect nrect(0, y, 7 * cx + dx, h);
         if (c.numberopaque) {
             QRect br = p.boundingRect(nrect, Qt::AlignLeft | Qt::AlignTop, number);
             p.fillRect(br, zColor(c.numberback));
