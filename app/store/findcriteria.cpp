@@ -14,24 +14,6 @@ constexpr char LatinA[] =
     "uuuuuwwyyyzzzzzzs";
 static_assert(sizeof Latin1 - 1 == 64 && sizeof LatinA - 1 == 128, "one letter for each character");
 
-void zAppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 void zAppendFolded(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
@@ -50,7 +32,7 @@ void zAppendFolded(std::string& out, char32_t c) {
     case 0xDF: out += "ss"; return;
     case 0x132: case 0x133: out += "ij"; return;
     case 0x152: case 0x153: out += "oe"; return;
-    default: zAppendUtf8(out, c); return;
+    default: zPutUtf8(out, c); return;
     }
 }
 
