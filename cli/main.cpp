@@ -23,6 +23,7 @@ void zHelp() {
                 "  1  done, but not everything was clean: a game with errors or none (verify), a game\n"
                 "     stopped or left out (play, export), more games than the list holds (scan)\n"
                 "  2  not done: bad arguments, a file that cannot be read, no game N, an edit refused\n"
+                "  find: 0 games found, 1 none, 2 as above\n"
                 "  edit: 0 saved, 2 as above or no games to save, 3 nothing to save or no name,\n"
                 "     4 the save failed, 5 FILE is read-only (save it under another name)\n");
 }

@@ -189,8 +189,8 @@ std::string FindCriteria::zSetResult(std::string_view text) {
     static const struct {
         const char* name;
         int result;
-    } names[] = {{"1-0", WHITEWIN}, {"0-1", BLACKWIN}, {"1/2-1/2", DRAW}, {"1/2", DRAW}, {"unknown", GRUNK},
-                 {"*", GRUNK},      {"any", FINDANYRESULT}};
+    } names[] = {{"1-0", WHITEWIN}, {"0-1", BLACKWIN}, {"1/2-1/2", DRAW}, {"1/2", DRAW}, {"unknown", FINDUNKNOWN},
+                 {"*", FINDUNKNOWN},      {"any", FINDANYRESULT}};
     for (const auto& n : names) {
         if (text == n.name) {
             result = n.result;
@@ -212,7 +212,11 @@ bool FindCriteria::zAsksHeader() const {
 }
 
 bool FindCriteria::zMatches(const Normal& n) const {
-    if (result != FINDANYRESULT && n.gameresult != result) return false;
+    if (result == FINDUNKNOWN) {
+        if (n.gameresult == WHITEWIN || n.gameresult == BLACKWIN || n.gameresult == DRAW) return false;
+    } else if (result != FINDANYRESULT && n.gameresult != result) {
+        return false;
+    }
     if (hasFrom || hasTo) {
         // A date matches only where every day it can mean lies in the range:
         // "1972.??.??" lies in 1972, and a year not known lies in no range.

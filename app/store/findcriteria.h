@@ -19,7 +19,9 @@ struct tagFindDate {
 };
 
 // The result criteria, as the dialog offers them.
-enum FindResult : int { FINDANYRESULT = -1 };
+// "unknown" takes every outcome but the three results: none given, "*"
+// (in progress), adjourned, abandoned, adjudicated.
+enum FindResult : int { FINDANYRESULT = -1, FINDUNKNOWN = -2 };
 
 class FindCriteria {
 public:
@@ -28,7 +30,7 @@ public:
     bool hasFrom = false, hasTo = false;
     tagFindDate from, to;
     std::string ecoFrom, ecoTo;   // "A00".."E99"; empty: open end
-    int result = FINDANYRESULT;   // a GameResult, or any
+    int result = FINDANYRESULT;   // WHITEWIN, BLACKWIN, DRAW, FINDUNKNOWN or any
 
     // Each setter takes the user's text: "" when taken, else why not.
     // FROM..TO, a single date, or one end left out ("1970..", "..1980.06.30").

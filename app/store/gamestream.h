@@ -6,6 +6,7 @@
 // as selecting it in the game list does.
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "formats/readline.h"
 #include "formats/textstream.h"
@@ -30,10 +31,20 @@ public:
     // taken (said in a message).
     int zLoadGame();
 
+    // The bytes of the game found last, as the scan spans it.
+    const std::string& zText() const { return text_; }
+    // The bytes before it since the game before (or the start of the input):
+    // its empty lines. Once zNextGame has found no further game, those after
+    // the last game.
+    const std::string& zGap() const { return gap_; }
+
 private:
     TextStream in_;
     FileLineSource src_{in_};  // one source for the whole input, as the scan has
     std::string text_;     // the bytes read since the line before the game, then the game's text
     long textStart_ = 0;   // stream offset of text_[0]
     long number_ = 0;
+    std::string gap_;
+
+    void zKeepGap(std::string_view bytes);
 };

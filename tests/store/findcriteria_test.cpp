@@ -42,7 +42,7 @@ TEST(FindCriteria, MatchesHeaderRecords) {
     const Normal muller = zRecord("M\xC3\xBCller, Hans", "Fischer, Robert", "1972", "??", "??", "B20", WHITEWIN, "Olympiad");
     const Normal cp1252 = zRecord("M\xFCller, Hans", "fischer", "1971", "12", "31", "B99", BLACKWIN);
     const Normal unknown = zRecord("X", "Y", "????", "??", "??", "C00", DRAW);
-    const Normal june = zRecord("X", "Y", "1972", "06", "15", "A00", GRUNK);
+    const Normal june = zRecord("X", "Y", "1972", "06", "15", "A00", PRG);
     const Normal noEco = zRecord("X", "Y", "1972", "", "", "", GRUNK);
     const Normal* const all[] = {&muller, &cp1252, &unknown, &june, &noEco};
 
