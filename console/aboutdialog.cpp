@@ -87,7 +87,7 @@ AboutDialog::AboutDialog(tagGlobalParams* g, QWidget* owner)
         done(0);
     });
 
-    hBitmap_ = zConLoadBitmap("intro");
+    hBitmap_ = zConLoadBitmap("intro", devicePixelRatioF());
     UICenterDialog(this);
 }
 

@@ -175,6 +175,26 @@ PlistWindow::PlistWindow(const tagGlobalParams& g, const tagWhere& where, const 
     }
 }
 
+void PlistWindow::zMoveTo(const tagWhere& where) {
+    if (where.x == Wmain_.x && where.y == Wmain_.y && where.w == Wmain_.w && where.h == Wmain_.h) return;
+    Wmain_ = where;
+    playlist.zLayout(where, playlist.font);
+    setGeometry(zRect(where));
+    list_->setGeometry(zRect(playlist.Wlist));
+    caption_->setGeometry(zRect(playlist.Wcaption));
+    plyscroll_->setGeometry(zRect(playlist.Wplayto));
+    const std::map<int, tagWhere> places = {
+        {ID_FREWIND, playlist.Wfrewind}, {ID_REWIND, playlist.Wrewind}, {ID_FORWARD, playlist.Wforward},
+        {ID_FFORWARD, playlist.Wfforward}, {ID_SAVE, {20, static_cast<int16_t>(where.h - 27), 40, 18}},
+    };
+    for (const auto& [id, b] : buttons_) b->setGeometry(zRect(places.at(id)));
+    // Rows that now fit all are shown from the first.
+    playlist.vscroll = static_cast<int16_t>(std::min(0, std::max<int>(playlist.vscroll, playlist.maxmoves - playlist.nmove)));
+    FORCE = 1;
+    playlist.zReDisplayList();
+    update();
+}
+
 PlistWindow::~PlistWindow() {
     delete strip_.data();
     if (playlist.hWnd == this) zPlistConnect(nullptr, {}, {});

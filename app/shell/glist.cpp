@@ -66,6 +66,12 @@ void Glist::zGlistOn(GlistPaint* paint, platform::CommandTarget* main, int heigh
     zSetGlistView(this);
 }
 
+void Glist::zGlistResize(int height) {
+    maxmoves = std::clamp(height / lineh, 1, GLIST_MAXLINES);
+    first = std::max(1, std::min(first, gfile.ngames - maxmoves + 1));
+    zGlistReDisplay();
+}
+
 void Glist::zGlistOff() {
     if (zGlistView() == this) zSetGlistView(nullptr);
     paint_ = nullptr;

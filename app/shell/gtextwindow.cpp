@@ -146,22 +146,14 @@ void GameTextEdit::insertFromMimeData(const QMimeData* source) {
 GtextWindow::GtextWindow(const tagGlobalParams& g, const tagWhere& where, QWidget* parent)
     : QWidget(parent), global_(g), edit_(new GameTextEdit(g, this)), hgtext_(edit_, this), focuson_(zPicture("focuson")),
       focusoff_(zPicture("focusoff")), tofile_(zPicture("tofile")) {
-    setGeometry(zRect(where));
     zUseGrayBackground(this, g);
-    const int w = where.w, h = where.h;
-    // The status texts get the room their font needs; the edit control gives it up.
-    const int sw = zStatusWidth(zLabelFont(g));
-    const int sh = std::max(14, QFontMetrics(zLabelFont(g)).height());
-    edit_->setGeometry(24, 3, w - 96 - (sw - STATUSW), h - 26);
     lineh_ = edit_->fontMetrics().lineSpacing();
 
     for (int i = 0; i < NSTATUS; ++i) {
         status_[i] = new QLabel(this);
         status_[i]->setFont(zLabelFont(g));
         status_[i]->setAlignment(Qt::AlignCenter);
-        if (i < NSTATUS - 1) status_[i]->setGeometry(w - 7 - sw, STATUSY[i], sw, sh);
     }
-    status_[3]->setGeometry(VERIFIEDX, h - 21 + (18 - sh) / 2, sw, sh);
     status_[3]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     marker_ = new QLabel(this);
@@ -174,7 +166,6 @@ GtextWindow::GtextWindow(const tagGlobalParams& g, const tagWhere& where, QWidge
         // A button exists only where its command is carried out.
         if (b.id >= CMD_IMPORT && !zCommandKnown(b.id)) continue;
         auto* pb = new QPushButton(QString::fromLatin1(b.text), this);
-        pb->setGeometry(b.x < 0 ? w + b.x : b.x, b.y < 0 ? h + b.y : b.y, b.w, b.h);
         pb->setFont(zLabelFont(g));
         pb->setFocusPolicy(Qt::NoFocus);
         const int id = b.id;
@@ -182,9 +173,27 @@ GtextWindow::GtextWindow(const tagGlobalParams& g, const tagWhere& where, QWidge
         buttons_[id] = pb;
     }
 
+    zMoveTo(where);
+
     connect(edit_, &QPlainTextEdit::textChanged, this, [] { zGtextChanged(); });
     connect(edit_->verticalScrollBar(), &QScrollBar::valueChanged, this, [] { zGtextScrolled(); });
     connect(edit_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [] { zGtextScrolled(); });
+}
+
+void GtextWindow::zMoveTo(const tagWhere& where) {
+    setGeometry(zRect(where));
+    const int w = where.w, h = where.h;
+    // The status texts get the room their font needs; the edit control gives it up.
+    const int sw = zStatusWidth(zLabelFont(global_));
+    const int sh = std::max(14, QFontMetrics(zLabelFont(global_)).height());
+    edit_->setGeometry(24, 3, w - 96 - (sw - STATUSW), h - 26);
+    for (int i = 0; i < NSTATUS - 1; ++i) status_[i]->setGeometry(w - 7 - sw, STATUSY[i], sw, sh);
+    status_[3]->setGeometry(VERIFIEDX, h - 21 + (18 - sh) / 2, sw, sh);
+    // Buttons at a negative place count from the right or bottom edge.
+    for (const tagGtextButton& b : gtextButtons) {
+        if (QPushButton* pb = button(b.id)) pb->setGeometry(b.x < 0 ? w + b.x : b.x, b.y < 0 ? h + b.y : b.y, b.w, b.h);
+    }
+    update();
 }
 
 GtextWindow::~GtextWindow() {

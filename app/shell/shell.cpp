@@ -14,6 +14,7 @@
 #include "store/gfile.h"
 #include "shell/glist.h"
 #include "shell/gtext.h"
+#include "shell/layout.h"
 #include "host.h"
 #include "panelkit.h"
 #include "formats/parse.h"
@@ -340,6 +341,8 @@ void zShellOn(tagGlobalParams* lpglobal, ShellFrame* f) {
 
 tagGlobalParams* zShellGlobal() { return global; }
 
+ShellFrame* zShellFrame() { return frame; }
+
 int zOpenFileNamed(const std::string& name) {
     if (name.empty() || !zGtextKeepChanges()) return 0;
     int opened = 0;
@@ -375,15 +378,34 @@ void zConfigureBoard(int size, int crtx) {
     }
 }
 
+namespace {
+
+// The report and the ECO window stand above the game text.
+void zPlaceAboveText() {
+    Werep = {Wgtext.x, zS(Wgtext.y - 60), 620, 98};
+    Wecoref = {Wgtext.x, zS(Wgtext.y - 72), 220, 110};
+}
+
+}  // namespace
+
 void zConfigureMainWindow(int size, int crtx, int L) {
     const bool large = crtx >= LARGESCREEN;
     zConfigureBoard(size, crtx);
     for (const tagPlacement& p : placements) *p.where = large ? p.large : p.small;
     Wgtext.h = zS(large ? 8 * L + 36 : 9 * L + 20);
     if (large) Wcon1.h = zS(Wgtext.y - 10);
-    Werep = {Wgtext.x, zS(Wgtext.y - 60), 620, 98};
-    Wecoref = {Wgtext.x, zS(Wgtext.y - 72), 220, 110};
+    zPlaceAboveText();
     gfile.Wfopen = Wfopen;
+}
+
+void zUsePanes(const tagPanes& panes) {
+    Wboard = panes.board;
+    Wglist = panes.glist;
+    Wplist = panes.plist;
+    Wgtext = panes.gtext;
+    Wcon1 = panes.con;
+    zPlaceAboveText();
+    BOARDSIZE = panes.size;
 }
 
 tagPOINT zLayoutSize() {

@@ -37,11 +37,15 @@ public:
     virtual void zEnableMenuItem(int id, int on) = 0;
     virtual MruMenu* zMruMenu() = 0;
     virtual void zEreportRefresh() = 0;               // the diagnostic report at Werep
+    // Squares of size chosen (Small Board, Large Board): 1 when the window
+    // set its splitter for them, 0 when its panes have fixed places.
+    virtual int zSquaresChosen(int /*size*/) { return 0; }
 };
 
 // Connects the application record and the main window (nullptr disconnects).
 void zShellOn(tagGlobalParams* lpglobal, ShellFrame* frame);
 tagGlobalParams* zShellGlobal();
+ShellFrame* zShellFrame();
 
 // Opens the file name as a recent file is opened (the user's typed text and
 // the file's changes are asked about first) and puts it in the recent files.
@@ -57,6 +61,10 @@ void zConfigureMainWindow(int size, int crtx, int L);
 void zConfigureBoard(int size, int crtx);
 // The client area the placed panes need: right and bottom edge of the farthest, plus a margin.
 tagPOINT zLayoutSize();
+// Takes the placements of a window of any size (layout.h): the panes', the
+// report's and the ECO window's, and the board's square size.
+struct tagPanes;
+void zUsePanes(const tagPanes& panes);
 
 // The one board: square size, the main window as its parent, a new game.
 void zBoardSetUp(int size);

@@ -196,7 +196,8 @@ TEST_F(BoardWindowTest, SizeChangeRebuildsTheWindow) {
     EXPECT_EQ(BOARDSIZE, 32);
     EXPECT_EQ(size(), 32);
     EXPECT_EQ(config.boardsize, 32);
-    EXPECT_EQ(bw()->geometry(), QRect(64, 64, 260, 260));
+    // The splitter gives the board the room of 32 pixel squares, centred in the upper panes' height.
+    EXPECT_EQ(bw()->geometry(), QRect(6, 68, 260, 260));
     EXPECT_EQ(zSquareImage(0)->size(), QSize(32, 32));
     EXPECT_EQ(fen(), played);
     expectPicture(4, 6, zPictureIndex(4, 1));
