@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <string>
 
+#include "formats/movetext.h"
 #include "formats/readline.h"
 #include "formats/textstream.h"
+#include "normal.h"
 
 class GameStream {
 public:
@@ -24,6 +26,16 @@ public:
     // game. zNumber() counts the games found, from 1.
     bool zNextGame();
     long zNumber() const { return number_; }
+    // The header record of the game found last, as the scan's pass read it.
+    const Normal& zHeader() const { return hdr_; }
+    // The text of the game found last.
+    const std::string& zText() const { return text_; }
+
+    // Reads the game found last from its text into hdr and moves, as a
+    // verification does but without the game text window and without
+    // recording errors of the move text; the shown game stays as it is.
+    // 0 done, 1 the text holds no game.
+    int zReadGame(Normal& hdr, MoveText& moves) const;
 
     // Reads the game found last into the game text window and verifies it, as
     // Gfile::zReadGame does for an index entry: 0 done, 1 the text could not be
@@ -36,4 +48,7 @@ private:
     std::string text_;     // the bytes read since the line before the game, then the game's text
     long textStart_ = 0;   // stream offset of text_[0]
     long number_ = 0;
+    Normal hdr_;
+    char line_[MAXLINE] = {};
+    int len_ = 0;
 };
