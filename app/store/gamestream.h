@@ -8,8 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "formats/movetext.h"
 #include "formats/readline.h"
 #include "formats/textstream.h"
+#include "normal.h"
 
 class GameStream {
 public:
@@ -25,6 +27,16 @@ public:
     // game. zNumber() counts the games found, from 1.
     bool zNextGame();
     long zNumber() const { return number_; }
+    // The header record of the game found last, as the scan's pass read it.
+    const Normal& zHeader() const { return hdr_; }
+    // The text of the game found last.
+    const std::string& zText() const { return text_; }
+
+    // Reads the game found last from its text into hdr and moves, as a
+    // verification does but without the game text window and without
+    // recording errors of the move text; the shown game stays as it is.
+    // 0 done, 1 the text holds no game.
+    int zReadGame(Normal& hdr, MoveText& moves) const;
 
     // Reads the game found last into the game text window and verifies it, as
     // Gfile::zReadGame does for an index entry: 0 done, 1 the text could not be
@@ -45,6 +57,9 @@ private:
     long textStart_ = 0;   // stream offset of text_[0]
     long number_ = 0;
     std::string gap_;
+    Normal hdr_;
+    char line_[MAXLINE] = {};
+    int len_ = 0;
 
     void zKeepGap(std::string_view bytes);
 };

@@ -244,6 +244,13 @@ int Gfile::zFindGames() {
     char* line = scandata.line;
     int& len = scandata.len;
     FileLineSource src(ifs);
+    // Each game's header, for its index entry; the header record holds the
+    // last one parsed when the scan ends, however it ends.
+    Normal hdr;
+    bool parsed = false;
+    const auto zKeepLast = [&] {
+        if (parsed) normal = hdr;
+    };
     while (!ifs.eof() && !CANCELIO) {
         platform::host().pumpEvents();
         if (CANCELIO) break;
@@ -257,11 +264,13 @@ int Gfile::zFindGames() {
             platform::host().beep();
             platform::host().messageBox("MAXGAMES reached", zAppName(),
                                         platform::MB_OK | platform::MB_ICONEXCLAMATION);
+            zKeepLast();
             return 1;
         }
         ++ngames;
         const long start = lastpos;
-        zParseGame(src, 0, format);
+        zParseGame(src, hdr, line, len, 0, format);
+        parsed = true;
         long span = ifs.tell() - start;
         const bool cut = span > static_cast<long>(MAXBLOCK);
         if (cut) {
@@ -271,11 +280,12 @@ int Gfile::zFindGames() {
             gameCut = true;
         }
         scandata.fs += span;
-        zInxDefine(ngames, 0, start, static_cast<int>(span), normal.nmoves, normal.gameresult, normal.white_player,
-                   normal.black_player);
+        zInxDefine(ngames, 0, start, static_cast<int>(span), hdr.nmoves, hdr.gameresult, hdr.white_player,
+                   hdr.black_player);
         if (cut) zSetFlag(ngames, GAME_CUT, 1);
     }
     zGlistPbarPos(scandata.done / 800);
+    zKeepLast();
     return CANCELIO ? 3 : 0;
 }
 
