@@ -21,7 +21,7 @@ void zHelp() {
     std::printf("\nExit codes:\n"
                 "  0  done\n"
                 "  1  done, but not everything was clean: a game with errors or none (verify), a game\n"
-                "     stopped or left out (play, export), more games than the list holds (scan)\n"
+                "     stopped or left out (play, export), a scan stopped because memory ran out (scan)\n"
                 "  2  not done: bad arguments, a file that cannot be read, no game N, an edit refused\n"
                 "  find: 0 games found, 1 none, 2 as above\n"
                 "  edit: 0 saved, 2 as above or no games to save, 3 nothing to save or no name,\n"

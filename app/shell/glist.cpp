@@ -5,6 +5,7 @@
 
 #include "commands.h"
 #include "fixedstr.h"
+#include "host.h"
 #include "store/gfile.h"
 #include "store/gtextview.h"
 #include "shell/progbar.h"
@@ -312,6 +313,23 @@ void Glist::zGlistScroll(int code, int pos) {
         first = f;
         zGlistReDisplay();
     }
+}
+
+void Glist::zGlistGoTo(int n) {
+    if (gfile.ngames < 1) return;
+    if (n == 0 && paint_) n = paint_->zAskGameNumber(gfile.ngames, std::max(1, gfile.selgame));
+    if (n == 0) return;
+    if (n < 1 || n > gfile.ngames) {
+        platform::host().beep();
+        return;
+    }
+    zSetLast();
+    // Into view, in the middle of the list when it was out of it.
+    if (n < first || n > last) {
+        first = std::clamp(n - maxmoves / 2, 1, std::max(1, range));
+        zGlistReDisplay();
+    }
+    zGlistNewSelection(n);
 }
 
 // ---- the control strip ----

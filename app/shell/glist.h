@@ -58,6 +58,8 @@ public:
     virtual void zConOff() = 0;
     virtual bool zConIsOn() = 0;
     virtual void zConApply() = 0;                       // enable the strip's buttons from the flags
+    // Asks for a game number from 1 to most, current offered; 0 when cancelled.
+    virtual int zAskGameNumber(int /*most*/, int /*current*/) { return 0; }
 };
 
 class Glist : public GlistView {
@@ -112,6 +114,8 @@ public:
     void zGlistRButtonDown();
     void zGlistKey(int vk);
     void zGlistScroll(int code, int pos = 0);
+    // Go to game: selects game n (asked for when 0), scrolled into view.
+    void zGlistGoTo(int n);
 
     // The control strip.
     void zGlistConOn();

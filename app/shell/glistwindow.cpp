@@ -1,5 +1,6 @@
 #include "shell/glistwindow.h"
 
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -285,6 +286,13 @@ void GlistWindow::zConOff() {
 }
 
 bool GlistWindow::zConIsOn() { return !strip_.isNull(); }
+
+int GlistWindow::zAskGameNumber(int most, int current) {
+    bool ok = false;
+    const int n = QInputDialog::getInt(this, QStringLiteral("Go to game"),
+                                       QStringLiteral("Game number (1 to %1):").arg(most), current, 1, most, 1, &ok);
+    return ok ? n : 0;
+}
 
 void GlistWindow::zConApply() {
     if (strip_) strip_->zApply(glist);

@@ -64,6 +64,7 @@ public:
     void zConOff() override;
     bool zConIsOn() override;
     void zConApply() override;
+    int zAskGameNumber(int most, int current) override;
 
 protected:
     void paintEvent(QPaintEvent*) override;

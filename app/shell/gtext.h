@@ -6,8 +6,9 @@
 
 #include "command.h"
 #include "store/gtextview.h"
+#include "store/textbuf.h"
 
-constexpr int GTEXT_MAXTEXT = 15000;   // characters the edit control takes at most
+constexpr int GTEXT_MAXTEXT = MAXGAMETEXT;   // characters the edit control takes at most
 constexpr int NMARKERS = 3;            // marker rows beside the first visible lines
 
 // Colours of the line marker.

@@ -70,6 +70,8 @@ const tagMenuItem menuItems[] = {
     {3, CMD_GLISTBEFORE, "Insert &Before"},
     {3, CMD_GLISTAFTER, "Insert &After"},
     {3, CMD_CANCELIO, "Cancel &I/O"},
+    {3, 0, nullptr},
+    {3, CMD_GOTOGAME, "&Go to game...\tCtrl+G"},
     {4, CMD_NOTATION, "S&AN"},
     {4, CMD_NOTATION + 1, "&EDN"},
     {4, CMD_NOTATION + 2, "XY&a"},
@@ -97,7 +99,7 @@ const tagAccel accelerators[] = {
     {Qt::CTRL | Qt::Key_C, CMD_COPY},  {Qt::CTRL | Qt::Key_V, CMD_PASTE}, {Qt::CTRL | Qt::Key_X, CMD_CUT},
     {Qt::CTRL | Qt::Key_Z, CMD_UNDO},  {QKeyCombination(Qt::Key_F1), CMD_ABOUT},
     {QKeyCombination(Qt::Key_F6), CMD_NEXTPANE}, {Qt::SHIFT | Qt::Key_F6, CMD_PREVPANE},
-    {Qt::CTRL | Qt::Key_Delete, CMD_ERASE},
+    {Qt::CTRL | Qt::Key_Delete, CMD_ERASE}, {Qt::CTRL | Qt::Key_G, CMD_GOTOGAME},
 };
 
 // A splitter's handle: an invisible strip between panes with a resize
@@ -391,6 +393,7 @@ void MainWindow::zInitMenuPopup(int index) {
         zEnableMenuItem(CMD_GLISTBEFORE, glist.zGlistIsBefore());
         zEnableMenuItem(CMD_GLISTAFTER, glist.zGlistIsAfter());
         zEnableMenuItem(CMD_CANCELIO, glist.zGlistIsCancel());
+        zEnableMenuItem(CMD_GOTOGAME, gfile.ngames > 0 && gfile.state != READING && gfile.state != WRITING);
     }
 }
 

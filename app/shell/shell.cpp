@@ -201,6 +201,8 @@ void zCmdErrorLine(int, intptr_t lParam) { zScrollToLine(static_cast<int>(lParam
 
 void zCmdStrip(int id, intptr_t) { glist.zGlistConCommand(id); }
 
+void zCmdGoTo(int, intptr_t lParam) { glist.zGlistGoTo(static_cast<int>(lParam)); }
+
 void zCmdLoadGame(int, intptr_t lParam) {
     GtextPane* g = zGtextPane();
     const int n = static_cast<int>(lParam);
@@ -304,6 +306,7 @@ const tagCommand commands[] = {
     {CMD_PLAY, CMD_PLAY, zCmdPlay},
     {CMD_ERRORLINE, CMD_ERRORLINE, zCmdErrorLine},
     {CMD_GLISTUNDO, CMD_CANCELIO, zCmdStrip},
+    {CMD_GOTOGAME, CMD_GOTOGAME, zCmdGoTo},
     {CMD_LOADGAME, CMD_LOADGAME, zCmdLoadGame},
     {CMD_CAPTION, CMD_CAPTION, zBoardCommand},
     {CMD_COMMENT, CMD_COMMENT, zCmdPlistComment},

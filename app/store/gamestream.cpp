@@ -23,7 +23,7 @@ bool GameStream::zNextGame() {
     LineSource& src = src_;
     // The bytes of the game are kept as they are read (the input may be a
     // pipe): at most the span the scan records, and the line before it.
-    constexpr std::size_t keep = MAXBLOCK + 2 * MAXLINE;
+    constexpr std::size_t keep = MAXGAMETEXT + 2 * MAXLINE;
     gap_.clear();
     text_.clear();
     while (!in_.eof()) {
@@ -39,10 +39,10 @@ bool GameStream::zNextGame() {
         zParseGame(src, hdr_, line, len, 0, format);
         in_.record(nullptr, 0);
         long span = in_.tell() - start;
-        if (span > static_cast<long>(MAXBLOCK)) {
+        if (span > MAXGAMETEXT) {
             platform::host().beep();
             platform::host().messageBox("game too big", zAppName(), platform::MB_OK);
-            span = static_cast<long>(MAXBLOCK) - 1;
+            span = MAXGAMETEXT;
         }
         const std::size_t from = static_cast<std::size_t>(start - textStart_);
         zKeepGap(std::string_view(text_).substr(0, from));

@@ -1,7 +1,7 @@
 #pragma once
 // The games of a file of any size, or of standard input, one at a time: the
 // batch commands read them through here, in constant memory, where the index
-// of the program stops at its 5000 games. Games are split exactly where the
+// of the program holds. Games are split exactly where the
 // scan splits them, and each is read into the game text window and verified
 // as selecting it in the game list does.
 #include <cstdio>

@@ -30,9 +30,6 @@
 #include "store/glistview.h"
 #include "store/gtextview.h"
 #include "store/gamespans.h"
-#include "store/gfile.h"
-#include "store/glistview.h"
-#include "store/gtextview.h"
 #include "host.h"
 #include "store/openreason.h"
 #include "store/savesteps.h"
@@ -260,6 +257,7 @@ void Gfile::zStartEmpty(FileState s, const char* name) {
     readonly = 0;
     ngames = 0;
     selgame = -1;
+    zAllocGameIndex();
     zUpdateMsg1();
     zUpdateMsg2();
     zEraseLastFrame();
@@ -540,6 +538,180 @@ int Gfile::zSaveFile(const char* destfile) {
     return 1;
 }
 
+// ---- writing the games ----
+
+namespace {
+
+// Reads the old file's games in large blocks: a save reads the file once,
+// front to back, whatever the number of games.
+class BlockReader {
+public:
+    explicit BlockReader(const OpenFile& file) : file_(file) {}
+    // Puts the n bytes at pos into out; the number read, -1 on an error.
+    long read(long pos, long n, std::string& out) {
+        if (pos < base_ || pos + n > base_ + held_) {
+            if (n > kBlock) {
+                // A long game is read on its own, not through the block.
+                out.resize(static_cast<std::size_t>(n));
+                const long got = file_.readAt(pos, out.data(), n);
+                out.resize(static_cast<std::size_t>(std::max(got, 0L)));
+                return got;
+            }
+            buf_.resize(static_cast<std::size_t>(kBlock));
+            base_ = pos;
+            held_ = std::max(file_.readAt(pos, buf_.data(), kBlock), -1L);
+            if (held_ < 0) {
+                held_ = 0;
+                return -1;
+            }
+        }
+        const long got = std::min(n, base_ + held_ - pos);
+        out.assign(buf_.data() + (pos - base_), static_cast<std::size_t>(std::max(got, 0L)));
+        return got;
+    }
+
+private:
+    static constexpr long kBlock = 1L << 20;
+    const OpenFile& file_;
+    std::vector<char> buf_;
+    long base_ = 0;
+    long held_ = 0;
+};
+
+// One save's writing: where it stands, and what went wrong, for the message
+// after progress mode has ended.
+struct WriteRun {
+    WriteRun(int fd, const OpenFile& file) : dst(fd), in(file) {}
+    GameWriter dst;
+    BlockReader in;
+    std::string eol;          // the file's line end
+    std::string own;          // the game being written
+    int lastWritten = 0;      // the last game that is written
+    long oldEnd = -1;         // where the old file ended
+    long selAt = -1;          // where the selected game is written
+    std::string carry;        // written games that read on into the next one, not yet in the index
+    long carryAt = 0;
+    std::string failText;
+    const char* failCaption = nullptr;
+    int failErr = 0;
+    bool failed() const { return failCaption || dst.error(); }
+};
+
+// The first game the index holds only the start of (its rest would be lost
+// in the new file) and that is still to be written; 0 when there is none.
+int zCutGameWritten(const std::vector<tagTextGame>& index, int ngames) {
+    for (int n = 1; n <= ngames; ++n) {
+        const tagTextGame& e = index[static_cast<std::size_t>(n)];
+        if ((e.status & GAME_CUT) && !(e.status & GAME_DELETED) && !e.hBlock) return n;
+    }
+    return 0;
+}
+
+// Puts game n's bytes as written, its own line end included, into run.own;
+// false when they cannot be had. rescan: whether the scan must say again
+// where the game begins and ends.
+bool zGameBytes(WriteRun& run, const tagTextGame& e, int n, bool fromFile, const std::string& source,
+                bool& rescan) {
+    std::string& own = run.own;
+    rescan = true;
+    if (e.hBlock) {
+        const char* text = zBlockText(e.hBlock);
+        if (!text) {
+            run.failText = "The text of game " + std::to_string(n) + " is missing.";
+            run.failCaption = zAppName();
+            return false;
+        }
+        own.assign(text);
+        own += run.eol;
+        return true;
+    }
+    const long size = std::max<long>(e.size, 0);
+    const long got = fromFile ? run.in.read(e.startpos, size, own) : -1;
+    if (got != size) {
+        // The file is shorter than when it was read: it changed on disk.
+        run.failText = source;
+        run.failCaption = "Unable to read file";
+        run.failErr = got < 0 ? errno : 0;
+        return false;
+    }
+    // A game that ended the old file without a line end must not run into the next one.
+    const bool ended = size > 0 && own.back() == '\n';
+    if (!ended) own += run.eol;
+    rescan = !ended || e.startpos + size >= run.oldEnd;
+    // A file converted to UTF-8 is written converted, every game of it.
+    if (filestyle.source != filestyle.encoding) {
+        own = zGameToWindow(own, filestyle.source);
+        rescan = true;
+    }
+    return true;
+}
+
+// Writes run.own, the bytes of game e at number n of ngames, and enters the
+// games they hold in out.
+void zPlaceGame(WriteRun& run, const tagTextGame& e, int n, int ngames, bool rescan, std::vector<tagTextGame>& out) {
+    std::string& own = run.own;
+    const long at = run.dst.written();
+    const std::string sep = n < ngames ? run.eol : std::string();
+    // A game that begins with a byte-order mark and comes first in the file
+    // gives that mark to the file: the scan skips it.
+    const std::size_t mark = at == 0 && own.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    if (!rescan && !mark && run.carry.empty()) {
+        tagTextGame ne{};
+        ne.startpos = at;
+        ne.size = e.size;
+        ne.gameresult = e.gameresult;
+        ne.status = e.status & GAME_HUGE;
+        std::memcpy(ne.gline, e.gline, sizeof ne.gline);
+        out.push_back(ne);
+    } else {
+        // Games that read on into this one are found together with it.
+        const long from = run.carry.empty() ? at + static_cast<long>(mark) : run.carryAt;
+        std::string text = run.carry + own.substr(mark);
+        bool runsOn = false;
+        std::vector<tagTextGame> found = zSpansOfWritten(text, sep, n < run.lastWritten, run.eol, runsOn);
+        own = own.substr(0, mark) + text.substr(run.carry.size());
+        if (runsOn) {
+            if (run.carry.empty()) run.carryAt = at + static_cast<long>(mark);
+            run.carry += own.substr(mark) + sep;
+        } else {
+            run.carry.clear();
+            for (tagTextGame& g : found) {
+                g.startpos += from;
+                out.push_back(g);
+            }
+        }
+    }
+    run.dst.put(own.data(), own.size());
+    run.dst.put(sep.data(), sep.size());
+}
+
+// The number in out of the game whose first byte is at selAt, -1 for none.
+int zGameAt(const std::vector<tagTextGame>& out, long selAt) {
+    if (selAt < 0 || out.size() < 2) return -1;
+    const auto it = std::upper_bound(out.begin() + 1, out.end(), selAt, [](long at, const tagTextGame& g) {
+        return at < g.startpos + static_cast<long>(g.size);
+    });
+    return it == out.end() ? -1 : static_cast<int>(it - out.begin());
+}
+
+// The last writes and the step that follows them; what failed goes into run.
+void zEndWrite(WriteRun& run, const std::string& destfile, bool cancelled) {
+    if (!run.failed() && !cancelled && run.dst.flush()) {
+        if (const int err = zStep(SaveStep::Written)) {
+            run.failText = destfile;
+            run.failCaption = "Unable to write file";
+            run.failErr = err;
+        }
+    }
+    if (run.dst.error() && !run.failCaption) {
+        run.failText = destfile;
+        run.failCaption = "Unable to write file";
+        run.failErr = run.dst.error();
+    }
+}
+
+}  // namespace
+
 int Gfile::zWriteGames(int fd, const std::string& destfile, std::vector<tagTextGame>& out) {
     if (state != OPENED && state != NEW) {
         platform::host().beep();
@@ -547,156 +719,57 @@ int Gfile::zWriteGames(int fd, const std::string& destfile, std::vector<tagTextG
     }
     // Only the start of a game longer than an entry records is known: writing
     // it would cut the game. It must be cut from the list first.
-    for (int n = 1; n <= ngames; ++n) {
-        const tagTextGame& e = index_[static_cast<std::size_t>(n)];
-        if ((e.status & GAME_CUT) && !(e.status & GAME_DELETED) && !e.hBlock) {
-            platform::host().beep();
-            zBox("Game " + std::to_string(n) + " is longer than " + std::to_string(MAXBLOCK - 1) +
-                     " bytes and would be saved cut. Cut it from the list to save the other games.",
-                 zAppName(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
-            return 0;
-        }
+    if (const int n = zCutGameWritten(index_, ngames)) {
+        platform::host().beep();
+        zBox("Game " + std::to_string(n) + " is longer than " + std::to_string(kMostIndexed) +
+                 " bytes and would be saved cut. Cut it from the list to save the other games.",
+             zAppName(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        return 0;
     }
-    const FileState was = state;
-    std::vector<char> chunk;
     try {
         out.clear();
         out.reserve(static_cast<std::size_t>(ngames) + 1);
         out.emplace_back();
-        chunk.resize(MAXBLOCK);
     } catch (const std::bad_alloc&) {
         platform::host().beep();
         zBox("htempindex alloc failed", zAppName(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
         return 0;
     }
-
+    const FileState was = state;
     zGlistPbarOn(fsize);
     state = WRITING;
     zUpdateMsg1();
     long count = 800;
     CANCELIO = 0;
 
-    GameWriter dst(fd);
-    // What went wrong, for the message after progress mode has ended.
-    std::string failText;
-    const char* failCaption = nullptr;
-    int failErr = 0;
+    WriteRun run(fd, file_);
     const std::string source = filename;
     // The file keeps its style: the mark it began with and its line end.
-    const std::string eol = filestyle.lineEnd();
-    if (filestyle.bom) dst.put("\xEF\xBB\xBF", 3);
-
-    // The last game written, and where the old file ended: a game that ran to
-    // the end of the old file may read on into what now follows it.
-    int lastWritten = 0;
+    run.eol = filestyle.lineEnd();
+    if (filestyle.bom) run.dst.put("\xEF\xBB\xBF", 3);
+    // A game that ran to the end of the old file may read on into what now follows it.
     for (int n = 1; n <= ngames; ++n)
-        if (!(index_[static_cast<std::size_t>(n)].status & GAME_DELETED)) lastWritten = n;
+        if (!(index_[static_cast<std::size_t>(n)].status & GAME_DELETED)) run.lastWritten = n;
     struct stat oldst {};
-    const long oldEnd = was != NEW && ::fstat(file_.fd(), &oldst) == 0 ? static_cast<long>(oldst.st_size) : -1;
-    long selAt = -1;          // where the selected game is written
-    std::string carry;        // written games that read on into the next one, not yet in the index
-    long carryAt = 0;
+    if (was != NEW && ::fstat(file_.fd(), &oldst) == 0) run.oldEnd = static_cast<long>(oldst.st_size);
 
-    for (int n = 1; n <= ngames && !dst.error() && !failCaption; ++n) {
+    for (int n = 1; n <= ngames && !run.failed(); ++n) {
         zGlistPbarPos(count / 800);
         platform::host().pumpEvents();
         if (CANCELIO) break;
         const tagTextGame& e = index_[static_cast<std::size_t>(n)];
         if (e.status & GAME_DELETED) continue;
-        const long at = dst.written();
-        const int size = e.size > 0 ? e.size : 0;
-        // The game's bytes as written, its own line end included; whether the
-        // scan must say again where it begins and ends.
-        std::string own;
         bool rescan = true;
-        if (e.hBlock) {
-            const char* text = zBlockText(e.hBlock);
-            if (!text) {
-                failText = "The text of game " + std::to_string(n) + " is missing.";
-                failCaption = zAppName();
-                break;
-            }
-            own.assign(text);
-            own += eol;
-        } else {
-            const long got = was == NEW ? -1 : file_.readAt(e.startpos, chunk.data(), size);
-            if (got != size) {
-                // The file is shorter than when it was read: it changed on disk.
-                failText = source;
-                failCaption = "Unable to read file";
-                failErr = got < 0 ? errno : 0;
-                break;
-            }
-            own.assign(chunk.data(), static_cast<std::size_t>(size));
-            // A game that ended the old file without a line end must not run into the next one.
-            const bool ended = size > 0 && own.back() == '\n';
-            if (!ended) own += eol;
-            rescan = !ended || e.startpos + static_cast<long>(size) >= oldEnd;
-            // A file converted to UTF-8 is written converted, every game of it.
-            if (filestyle.source != filestyle.encoding) {
-                own = zGameToWindow(own, filestyle.source);
-                rescan = true;
-            }
-        }
-        const std::string sep = n < ngames ? eol : std::string();
-        if (n == selgame) selAt = at;
-        // A game that begins with a byte-order mark and comes first in the file
-        // gives that mark to the file: the scan skips it.
-        const std::size_t mark = at == 0 && own.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-        if (mark) rescan = true;
-        std::vector<tagTextGame> found;
-        if (rescan || !carry.empty()) {
-            // Games that read on into this one are found together with it.
-            const long from = carry.empty() ? at + static_cast<long>(mark) : carryAt;
-            std::string text = carry + own.substr(mark);
-            bool runsOn = false;
-            found = zSpansOfWritten(text, sep, n < lastWritten, eol, runsOn);
-            own = own.substr(0, mark) + text.substr(carry.size());
-            if (runsOn) {
-                if (carry.empty()) carryAt = at + static_cast<long>(mark);
-                carry += own.substr(mark) + sep;
-                found.clear();
-            } else {
-                carry.clear();
-                for (tagTextGame& g : found) g.startpos += static_cast<int32_t>(from);
-            }
-        } else {
-            tagTextGame ne{};
-            ne.startpos = static_cast<int32_t>(at);
-            ne.size = static_cast<int16_t>(size);
-            ne.gameresult = e.gameresult;
-            std::memcpy(ne.gline, e.gline, sizeof ne.gline);
-            found.push_back(ne);
-        }
-        dst.put(own.data(), own.size());
-        dst.put(sep.data(), sep.size());
-        count += static_cast<long>(own.size() + sep.size());
-        for (const tagTextGame& g : found) {
-            if (out.size() > MAXGAMES - 1) break;
-            out.push_back(g);
-        }
+        if (!zGameBytes(run, e, n, was != NEW, source, rescan)) break;
+        if (n == selgame) run.selAt = run.dst.written();
+        const long before = run.dst.written();
+        zPlaceGame(run, e, n, ngames, rescan, out);
+        count += run.dst.written() - before;
     }
     // The selected game is the one its first byte now belongs to.
-    savesel_ = -1;
-    for (std::size_t k = 1; selAt >= 0 && k < out.size(); ++k) {
-        if (out[k].startpos + static_cast<long>(out[k].size) > selAt) {
-            savesel_ = static_cast<int16_t>(k);
-            break;
-        }
-    }
-    if (!failCaption && !CANCELIO && dst.flush()) {
-        if (const int err = zStep(SaveStep::Written)) {
-            failText = destfile;
-            failCaption = "Unable to write file";
-            failErr = err;
-        }
-    }
-    if (dst.error() && !failCaption) {
-        failText = destfile;
-        failCaption = "Unable to write file";
-        failErr = dst.error();
-    }
-    const bool ok = !CANCELIO && !failCaption;
+    savesel_ = zGameAt(out, run.selAt);
+    zEndWrite(run, destfile, CANCELIO != 0);
+    const bool ok = !CANCELIO && !run.failed();
     state = was;
     zUpdateMsg1();
     zGlistPbarOff();
@@ -704,12 +777,12 @@ int Gfile::zWriteGames(int fd, const std::string& destfile, std::vector<tagTextG
         platform::host().beep();
         platform::host().flashMain(3);
     }
-    if (failCaption) zSaveFailed(failText, failCaption, failErr);
+    if (run.failCaption) zSaveFailed(run.failText, run.failCaption, run.failErr);
     if (!ok) out.clear();
     return ok ? 1 : 0;
 }
 
-void Gfile::zTakeIndex(const std::vector<tagTextGame>& out) {
+void Gfile::zTakeIndex(std::vector<tagTextGame>& out) {
     zDeAllocMemFile();
     // The file on disk is now in the encoding it was saved in.
     filestyle.source = filestyle.encoding;
@@ -717,14 +790,13 @@ void Gfile::zTakeIndex(const std::vector<tagTextGame>& out) {
     // found it); a deleted one is gone, and so is its selection.
     const int newsel = savesel_;
     const bool lost = selgame > 0 && newsel < 0;
-    const int old = ngames;
-    const int count = out.empty() ? 0 : static_cast<int>(out.size()) - 1;
-    for (int n = 1; n <= count; ++n) index_[static_cast<std::size_t>(n)] = out[static_cast<std::size_t>(n)];
-    for (int n = count + 1; n <= old; ++n) index_[static_cast<std::size_t>(n)] = tagTextGame{};
-    ngames = static_cast<int16_t>(count);
+    if (out.empty()) out.emplace_back();
+    index_.swap(out);
+    out.clear();
+    ngames = static_cast<int32_t>(index_.size()) - 1;
     state = OPENED;
     readcc = 0;
-    selgame = static_cast<int16_t>(newsel);
+    selgame = newsel;
     // The text of a game no longer in the file is not shown as if it were,
     // unless the user has typed into it.
     if (lost) {

@@ -146,14 +146,13 @@ TEST_F(CliEdit, NoEditLosesAGame) {
     EXPECT_EQ(slurp(backup), games(3));
     EXPECT_NE(r.out.find("r/o"), std::string::npos) << r.out;
 
-    // A file of more games than the list holds is not saved over with the first 5000.
+    // A file of more games than the list once held is edited whole.
     std::string big;
     for (int i = 1; i <= 5005; ++i) big += "[White \"w" + std::to_string(i) + "\"]\n\n1. e4 1-0\n\n";
     const std::string bigpath = write("big.pgn", big);
-    r = run({bigpath, "--save-as", bigpath});
-    EXPECT_NE(r.code, 0);
-    EXPECT_NE(r.err.find("only the first 5000 games"), std::string::npos) << r.err;
-    EXPECT_TRUE(slurp(bigpath) == big);
+    r = run({bigpath, "--delete", "5005", "--save"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(slurp(bigpath) == big.substr(0, big.rfind("[White")));
 
     // The program holds the file: edit opens it read-only and says why.
     const int held = ::open(path.c_str(), O_RDONLY);

@@ -285,7 +285,8 @@ TEST_F(GtextTest, AViewThatCannotKeepTheTextIsRefused) {
     // Text in a non-Latin script takes two or three bytes a character: the
     // window holds it, the buffer cannot keep it while another view is shown.
     std::string typed = edit().text() + "\r\n{";
-    while (typed.size() < 16000) typed += "\xD0\x9F\xD1\x80\xD0\xB8 ";
+    for (int w = 1; typed.size() <= static_cast<std::size_t>(MAXBUFFER); ++w)
+        typed += w % 16 ? "\xD0\x9F\xD1\x80\xD0\xB8 " : "\xD0\x9F\xD1\x80\xD0\xB8\r\n";
     typed += "}";
     edit().setText(typed);
     edit().setModified(true);
