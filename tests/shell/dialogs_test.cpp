@@ -141,8 +141,14 @@ TEST_F(DialogsTest, HeaderDialogRewritesTheGameAsPgnOnOkAndCancelLeavesIt) {
     EXPECT_NE(pgn.find("[Black \"M\xC3\xBCller, J\xC3\xBCrgen\"]"), std::string::npos) << pgn;
     EXPECT_NE(pgn.find("1. e4 e5"), std::string::npos) << pgn;
     shot("header-after-ok");
-    w->zCommand(599, 0);   // the game's own text is still there
-    EXPECT_EQ(text(), own);
+    // The game's own text got the changed tags in place; its move section is as it was.
+    w->zCommand(599, 0);
+    const std::string moves = own.substr(own.find("\r\n\r\n"));
+    EXPECT_EQ(text(), "[Event \"Casual game\"]\r\n[Site \"London\"]\r\n[Date \"1999.??.??\"]\r\n[Round \"?\"]\r\n[White \"" +
+                          std::string(39, 'W') + "\"]\r\n[Black \"M\xC3\xBCller, J\xC3\xBCrgen\"]\r\n[Result \"1/2-1/2\"]\r\n"
+                          "[ECO \"C33\"]" + moves);
+    EXPECT_EQ(ShellTest::text()->status(2)->text(), QStringLiteral("modified"));
+    host.answers = {platform::IDNO, platform::IDNO};
 }
 
 TEST_F(DialogsTest, HeaderDialogOpensAfterAGameThatStopsAtABadMove) {
