@@ -1,5 +1,6 @@
 #include "plistwindow.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -74,6 +75,8 @@ PlistList::PlistList(const QFont& font, QWidget* parent) : QWidget(parent), font
     setPalette(pal);
     setAutoFillBackground(true);
     bar_ = new QScrollBar(Qt::Vertical, this);
+    // Its own menu ("Scroll here") would move the thumb and neither the rows nor the board.
+    bar_->setContextMenuPolicy(Qt::NoContextMenu);
     bar_->setFocusPolicy(Qt::NoFocus);
     bar_->setRange(0, 0);
     connect(bar_, &QScrollBar::actionTriggered, this, [this](int action) {
@@ -152,6 +155,7 @@ PlistWindow::PlistWindow(const tagGlobalParams& g, const tagWhere& where, const 
     plyscroll_ = new QScrollBar(Qt::Horizontal, this);
     plyscroll_->setGeometry(zRect(playlist.Wplayto));
     plyscroll_->setFocusPolicy(Qt::NoFocus);
+    plyscroll_->setContextMenuPolicy(Qt::NoContextMenu);
     plyscroll_->setRange(0, 0);
     // A small thumb: paging is the list's own (eight plies), not the bar's.
     plyscroll_->setPageStep(1);
@@ -216,6 +220,8 @@ void PlistWindow::paintEvent(QPaintEvent*) {
 }
 
 void PlistWindow::mousePressEvent(QMouseEvent* e) {
+    // A button passes a right click on: it is the button's, not the window's.
+    if (qobject_cast<QAbstractButton*>(childAt(e->position().toPoint()))) return;
     if (e->button() == Qt::RightButton) playlist.zListRButtonDown();
 }
 

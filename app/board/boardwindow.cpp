@@ -87,7 +87,7 @@ void BoardWindow::timerEvent(QTimerEvent* e) {
     if (e->timerId() == timer_) zTick();
 }
 
-void zDrawSquares(QPainter& p, const Board& board, QPoint origin) {
+void zDrawSquares(QPainter& p, const Board& board, QPoint origin, bool position) {
     // Pictures of the screen's own pixels are put down pixel for pixel, each
     // square at the device pixel its edge falls on, never scaled.
     const double r = zBoardPictureScale();
@@ -98,8 +98,9 @@ void zDrawSquares(QPainter& p, const Board& board, QPoint origin) {
     }
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
-            // A missing picture leaves what was there.
-            const QImage* img = zSquareImage(zSquarePicture(board, x, y));
+            // A missing picture draws nothing: the window's gray pattern, or
+            // the white of a clipboard picture, shows through.
+            const QImage* img = zSquareImage(position ? zPositionPicture(board, x, y) : zSquarePicture(board, x, y));
             if (!img) continue;
             const tagPOINT at = board.zGetDisplayCoords({origin.x(), origin.y()}, x, y);
             if (device) {
@@ -211,7 +212,8 @@ void zBoardToClip(const Board* board) {
     // Squares are drawn only while the board has its window.
     if (board->hWnd) {
         QPainter p(&img);
-        zDrawSquares(p, *board, QPoint(0, 0));
+        // During a slide the target still shows its old contents; the copy is the position.
+        zDrawSquares(p, *board, QPoint(0, 0), true);
     }
     platform::Picture pic;
     pic.width = side;

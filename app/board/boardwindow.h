@@ -61,6 +61,7 @@ void zBoardPlace(Board& board, const tagWhere& where);
 BoardWindow* zBoardWindow();
 
 // Draws all 64 squares of board with the grid's top-left corner at origin.
-void zDrawSquares(QPainter& p, const Board& board, QPoint origin);
+// position: the squares of the position, not what a running slide shows.
+void zDrawSquares(QPainter& p, const Board& board, QPoint origin, bool position = false);
 // The board's picture (8 * SIZE square) to the clipboard; a beep when it cannot be made.
 void zBoardToClip(const Board* board);

@@ -4,6 +4,8 @@
 #include <QPointer>
 
 #include "shell/boardcmds.h"
+#include "shell/glistwindow.h"
+#include "plistwindow.h"
 #include "board/boardcore.h"
 #include "board/boardwindow.h"
 #include "host.h"
@@ -25,6 +27,9 @@ public:
         zGetBoardBitmaps(size, 2, client ? client->devicePixelRatioF() : 1.0);
         zBoardOff(*vboard);
         if (client && global) zBoardOn(*vboard, Wboard, *global, client);
+        // The new board is the newest child: an open control strip stays above it.
+        if (PlistWindow* pl = zPlistWindow(); pl && pl->strip()) pl->strip()->raise();
+        if (GlistWindow* gl = zGlistWindow(); gl && gl->strip()) gl->strip()->raise();
     }
 } pane;
 

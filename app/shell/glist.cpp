@@ -253,8 +253,10 @@ void Glist::zGlistKey(int vk) {
     switch (vk) {
     case VK_RETURN:
         if (sel) {
+            // The load may be refused ("go back to the text"): then nothing is played.
+            goodhit = 1;
             zGlistNewSelection(selline);
-            platform::zSendCommand(hWmain, CMD_PLAY, 0);
+            if (goodhit) platform::zSendCommand(hWmain, CMD_PLAY, 0);
         }
         break;
     case VK_PRIOR: zGlistScroll(SB_PAGEUP); break;

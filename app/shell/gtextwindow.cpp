@@ -45,7 +45,7 @@ constexpr int STATUSW = 60;   // at least; wider where the label font needs it
 int zStatusWidth(const QFont& f) {
     const QFontMetrics fm(f);
     int w = STATUSW;
-    for (const char* t : {sources[1], sources[2], sources[3], "modified", "USCF"})
+    for (const char* t : {sources[1], sources[2], sources[3], "modified", "USCF", "read-only"})
         w = std::max(w, fm.horizontalAdvance(QString::fromLatin1(t)) + 6);
     w = std::max(w, fm.horizontalAdvance(QString::fromStdString(zVerifiedText(MAXERRORS))) + 6);
     return w;
@@ -129,6 +129,12 @@ void GameTextEdit::keyPressEvent(QKeyEvent* e) {
     const QString t = e->text();
     const bool adds = !t.isEmpty() && (t.at(0).isPrint() || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter ||
                                        e->key() == Qt::Key_Tab);
+    // A view takes no typing; the status says "read-only".
+    if (isReadOnly() && adds) {
+        platform::host().beep();
+        e->accept();
+        return;
+    }
     if (adds && !(e->modifiers() & Qt::ControlModifier)) {
         const int n = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) ? 2 : zAdded(t);
         if (!zGtextRoomFor(n)) return;
@@ -207,7 +213,20 @@ QPushButton* GtextWindow::button(int id) const {
 
 void GtextWindow::zGtextSetSource(int s) {
     source_ = s;
+    if (edit_->isReadOnly()) return;
     if (s >= 0 && s < 4) status_[1]->setText(QString::fromLatin1(sources[s]));
+}
+
+void GtextWindow::zGtextSetViewOnly(int on) {
+    edit_->setReadOnly(on != 0);
+    // The caret stays, so the keys still move through the view.
+    edit_->setTextInteractionFlags(on ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                      : Qt::TextEditorInteraction);
+    if (on) {
+        status_[1]->setText(QStringLiteral("read-only"));
+    } else {
+        zGtextSetSource(source_);
+    }
 }
 
 void GtextWindow::zSetStatusModified(int mod) {

@@ -67,6 +67,7 @@ public:
     void zGtextSetActive(int on) override;
     void zGtextSetFocus() override;
     void zSetStatusVerified(const char* text) override;
+    void zGtextSetViewOnly(int on) override;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QGuiApplication>
@@ -153,6 +154,22 @@ MainWindow::MainWindow(tagGlobalParams& global, QWidget* parent)
     dialogs_.zSetClient(client_);
     oldDialogs_ = zSetShellDialogs(&dialogs_);
     zBuildMenu();
+    // The Edit keys follow the text as it is when they are pressed.
+    qApp->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    // Before a key is matched with the accelerators, Cut, Copy, Paste and Undo
+    // are enabled as the Edit menu would enable them now: a state left from the
+    // menu's last opening would hand the key to the wrong place.
+    if (e->type() == QEvent::ShortcutOverride) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const int key = k->key();
+        if (k->modifiers() == Qt::ControlModifier &&
+            (key == Qt::Key_C || key == Qt::Key_X || key == Qt::Key_V || key == Qt::Key_Z))
+            zInitMenuPopup(POPUP_EDIT);
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 MainWindow::~MainWindow() {

@@ -170,7 +170,7 @@ void zCmdImport(int, intptr_t) {
         zVerifyGameSyntax(1);
         g->zGtextSetSource(2);
         g->zSetStatusModified(0);
-        VIEW_FORMAT = GFUNK;
+        zViewEnded();
         zGtextFromElsewhere();
         break;
     case 1:
@@ -208,14 +208,16 @@ void zCmdLoadGame(int, intptr_t lParam) {
     const int n = static_cast<int>(lParam);
     if (n == gfile.selgame && !(g && g->zEdit().isModified())) return;
     if (!zGtextKeepChanges()) {
-        // The user stays with the text: the list shows its game again.
+        // The user stays with the text: the list shows its game again, and
+        // the Enter or double click that asked plays nothing.
         glist.zGlistBackTo(gfile.selgame);
+        glist.goodhit = 0;
         return;
     }
     gfile.zReadGame(n);
     // Changes put into the list on the way have redrawn it.
     glist.zGlistBackTo(gfile.selgame);
-    VIEW_FORMAT = GFUNK;
+    zViewEnded();
     zReset();
     ZPLCONBUTTONSENABLE(0);
     GNOTPLAYED = 1;
@@ -239,6 +241,7 @@ void zCmdPlay(int, intptr_t) {
     platform::host().setCursor(platform::CursorShape::Arrow);
     GNOTPLAYED = 0;
     BRESET = 0;
+    zOwnTextPlayed();
 }
 
 void zCmdMovement(int id, intptr_t) { zCopyField(config.movement, id == CMD_SLIDE ? "slide" : "flash"); }
@@ -254,16 +257,16 @@ constexpr GameFormat viewFormats[] = {GFUNK, GFPGN, GFNTR, GFNIC, GFMOV};
 void zCmdView(int, intptr_t lParam) {
     GtextPane* g = zGtextPane();
     if (!g || lParam < 0 || lParam > 4) return;
-    // Changes typed into the game's own text stay unsaved changes in every view.
-    static bool ownModified = false;
     if (lParam == 0) {
-        VIEW_FORMAT = GFUNK;
-        zBufferToEdit(g->zEdit());
-        zKeepModified(*g, ownModified);
+        // Shown already: nothing to bring back, and what was typed stays.
+        if (VIEW_FORMAT == GFUNK) return;
+        const std::string own = zOwnText();
+        const bool modified = zOwnTextModified();
+        zViewEnded();
+        g->zEdit().setText(own);
+        zKeepModified(*g, modified);
         return;
     }
-    // The game's own text is kept before the first conversion. A text the
-    // buffer cannot keep would be lost to the view: refuse the view instead.
     if (VIEW_FORMAT == GFUNK) {
         // Bytes, not the characters the window counts: text in another script takes more.
         const std::size_t n = g->zEdit().text().size();
@@ -276,12 +279,16 @@ void zCmdView(int, intptr_t lParam) {
             platform::host().messageBox(msg, zAppName(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
             return;
         }
-        ownModified = g->zEdit().isModified();
-        if (!zEditToBuffer(g->zEdit())) return;
+        // A view pictures this text's game: play it unless the board holds it
+        // (a text without moves leaves the board, which may hold moves played by hand).
+        if (!zBoardHoldsOwnText()) {
+            zVerifyGameSyntax(1);
+            if (normal.nmoves >= 1) zCmdPlay(CMD_PLAY, 0);
+        }
     }
-    VIEW_FORMAT = viewFormats[lParam];
-    zExportGame(*vboard, g->zEdit(), VIEW_FORMAT, config, COLUMNAR);
-    zKeepModified(*g, ownModified);
+    if (!zViewBegin()) return;
+    zExportGame(*vboard, g->zEdit(), viewFormats[lParam], config, COLUMNAR);
+    zViewShown(viewFormats[lParam]);
 }
 
 struct tagCommand {
@@ -339,7 +346,7 @@ void zShellOn(tagGlobalParams* lpglobal, ShellFrame* f) {
     // A new main window starts with nothing played and the game list active.
     WHOISACTIVE = PANE_GLIST;
     BRESET = GNOTPLAYED = COLUMNAR = 0;
-    VIEW_FORMAT = GFUNK;
+    zViewEnded();
 }
 
 tagGlobalParams* zShellGlobal() { return global; }

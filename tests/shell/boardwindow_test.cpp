@@ -257,6 +257,28 @@ TEST_F(BoardWindowTest, APlayToBeShownSlidesOnTheTimer) {
     EXPECT_EQ(vboard->STEP, 0);
 }
 
+TEST_F(BoardWindowTest, BoardToClipboardDuringASlideCopiesThePosition) {
+    start();
+    vboard->STEP = 1;
+    drag(6, 0, 5, 2);   // Nf3 slides
+    ASSERT_TRUE(cursor.zAnimating());
+    w->zCommand(602, 0);
+    // f3 holds the knight in the copy, though the window still shows it empty.
+    const int n = vboard->SIZE;
+    ASSERT_EQ(host.clipboardPicture.width, 8 * n);
+    const QImage* knight = zSquareImage(zPictureIndex(3, 0));
+    ASSERT_NE(knight, nullptr);
+    int differ = 0;
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const uint32_t got = host.clipboardPicture.pixels.at(static_cast<std::size_t>((5 * n + y) * 8 * n + 5 * n + x));
+            if ((got | 0xFF000000u) != (knight->pixel(x, y) | 0xFF000000u)) ++differ;
+        }
+    }
+    EXPECT_EQ(differ, 0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !cursor.zAnimating(); }, 3000));
+}
+
 TEST_F(BoardWindowTest, SmallScreenHasTheSmallBoardOnly) {
     global.crt = {640, 480};
     start();

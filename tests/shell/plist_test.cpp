@@ -416,3 +416,41 @@ TEST_F(PlistTest, TakesPartInTheActivePanesAndThePlayListMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+// The strip stays where the user put it: buttons and scroll bars take their
+// own clicks, and a new board is never built over it.
+TEST_F(PlistTest, RightClicksOnButtonsLeaveTheStripAndABoardOfAnotherSizeStaysBelowIt) {
+    play(sample("classics.pgn"));
+    for (int id : {scoresheet::ID_FREWIND, scoresheet::ID_REWIND, scoresheet::ID_FORWARD, scoresheet::ID_FFORWARD,
+                   scoresheet::ID_SAVE}) {
+        QTest::mouseClick(pl()->button(id), Qt::RightButton);
+        settle();
+        EXPECT_EQ(pl()->strip(), nullptr) << id;
+    }
+    rightClick();
+    PlconWindow* strip = pl()->strip();
+    ASSERT_NE(strip, nullptr);
+    for (int id : {375, 376}) {
+        QTest::mouseClick(strip->radio(id), Qt::RightButton);
+        settle();
+        EXPECT_EQ(pl()->strip(), strip) << id;
+    }
+    // The scroll bars have no menu of their own: "Scroll here" would move a thumb alone.
+    EXPECT_EQ(pl()->list()->bar()->contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_EQ(pl()->plyScroll()->contextMenuPolicy(), Qt::NoContextMenu);
+
+    for (int size : {CMD_LARGEBOARD, CMD_SMALLBOARD}) {
+        if (!w->zAction(size)) continue;
+        w->zAction(size)->trigger();
+        settle();
+        ASSERT_EQ(pl()->strip(), strip);
+        QWidget* parent = strip->parentWidget();
+        const QPoint centre = strip->geometry().center();
+        QWidget* top = parent->childAt(centre);
+        EXPECT_TRUE(top == strip || strip->isAncestorOf(top)) << size;
+    }
+}
+
+}  // namespace
