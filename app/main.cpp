@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
         if (QScreen* s = QGuiApplication::primaryScreen()) w.setGeometry(s->availableGeometry());
         w.showMaximized();
         single.zListen(&w, [&w](const std::string& file) { w.zOpenPassed(file); });
-        if (w.zStartUp(QDir::currentPath().toStdString(), cmdfile)) result = QApplication::exec();
+        // The file by its full name: the recent files are shared by every start directory.
+        if (w.zStartUp(QDir::currentPath().toStdString(), ec ? cmdfile : passed.string())) result = QApplication::exec();
         host.setMainWindow(nullptr);
     }
     platform::setHost(nullptr);

@@ -201,7 +201,7 @@ QMenu* MainWindow::zPopup(int index) const {
 
 int MainWindow::zStartUp(const std::string& startdir, const std::string& cmdfile) {
     zSetStartDir(startdir.c_str());
-    ZLOADCONFIG(&config, inifilename);
+    ZLOADCONFIG(&config, zIniToLoad().c_str());
     ZUPDATEMRUMENU(&config, this);
     BOARDSIZE = zChooseBoardSize(global_.crt.x, config.boardsize);
     zConfigureMainWindow(BOARDSIZE, global_.crt.x, zGetMetrics(zMakeFixedFont()).y);
@@ -331,7 +331,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
-    ZSAVECONFIG(&config, inifilename);
+    zSaveSettings();
     e->accept();
 }
 
