@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
             w.showMaximized();
         }
         single.zListen(&w, [&w](const std::string& file) { w.zOpenPassed(file); });
-        if (w.zStartUp(QDir::currentPath().toStdString(), cmdfile)) result = QApplication::exec();
+        // The file by its full name: the recent files are shared by every start directory.
+        if (w.zStartUp(QDir::currentPath().toStdString(), ec ? cmdfile : passed.string())) result = QApplication::exec();
         host.setMainWindow(nullptr);
     }
     platform::setHost(nullptr);

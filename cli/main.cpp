@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "clicommand.h"
+#include "corvaneversion.h"
 
 namespace {
 std::vector<CliCommand>& zRegistry() {
@@ -14,7 +15,7 @@ std::vector<CliCommand>& zRegistry() {
 }
 
 void zHelp() {
-    std::printf("corvane-cli 2.0: headless tool for chess game files\n\n");
+    std::printf("corvane-cli " CORVANE_VERSION ": headless tool for chess game files\n\n");
     std::printf("Usage: corvane-cli COMMAND [ARGUMENTS]\n\nCommands:\n");
     for (const CliCommand& c : zCliCommands()) std::printf("  %s %s\n      %s\n", c.name, c.usage, c.summary);
     std::printf("\nOptions:\n  --help       this text\n  --version    print the version\n");
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
         return argc < 2 ? CLI_FAILED : CLI_OK;
     }
     if (!std::strcmp(argv[1], "--version")) {
-        std::printf("corvane-cli 2.0\n");
+        std::printf("corvane-cli " CORVANE_VERSION "\n");
         return CLI_OK;
     }
     for (const CliCommand& c : zCliCommands()) {

@@ -245,7 +245,7 @@ QMenu* MainWindow::zPopup(int index) const {
 
 int MainWindow::zStartUp(const std::string& startdir, const std::string& cmdfile) {
     zSetStartDir(startdir.c_str());
-    ZLOADCONFIG(&config, inifilename);
+    ZLOADCONFIG(&config, zIniToLoad().c_str());
     ZUPDATEMRUMENU(&config, this);
     BOARDSIZE = zChooseBoardSize(global_.crt.x, config.boardsize);
     L_ = zGetMetrics(zMakeFixedFont()).y;
@@ -462,7 +462,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
         return;
     }
     zKeepPlace();
-    ZSAVECONFIG(&config, inifilename);
+    zSaveSettings();
     e->accept();
 }
 

@@ -1,7 +1,9 @@
 #include "shell/shell.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "commands.h"
 #include "shell/boardcmds.h"
@@ -16,6 +18,7 @@
 #include "shell/gtext.h"
 #include "shell/layout.h"
 #include "host.h"
+#include "iniprofile.h"
 #include "panelkit.h"
 #include "formats/parse.h"
 #include "store/openreason.h"
@@ -44,6 +47,7 @@ namespace {
 
 tagGlobalParams* global = nullptr;
 ShellFrame* frame = nullptr;
+bool settingsreported = false;   // a settings file that could not be written, said once a run
 
 // The store turns the file commands off and on through this.
 class FileIO : public ShellView {
@@ -341,6 +345,7 @@ const tagCommand commands[] = {
 void zShellOn(tagGlobalParams* lpglobal, ShellFrame* f) {
     global = lpglobal;
     frame = f;
+    settingsreported = false;
     zSetShellView(f ? &fileio : nullptr);
     zSetStoreParams(lpglobal, f ? &config : nullptr);
     // A new main window starts with nothing played and the game list active.
@@ -369,11 +374,29 @@ int zOpenFileNamed(const std::string& name) {
 int zSetStartDir(const char* dir) {
     std::string d = dir ? dir : "";
     if (d.empty() || d.back() != '/') d += '/';
-    const std::string ini = d + "corvane.ini";
-    if (ini.size() >= sizeof inifilename) return 0;
+    std::string ini = zUserIniFile();
+    if (ini.empty()) ini = d + "corvane.ini";
+    if (d.size() >= sizeof currentdir || ini.size() >= sizeof inifilename) return 0;
     zCopyField(currentdir, d);
     zCopyField(inifilename, ini);
     return 1;
+}
+
+std::string zIniToLoad() {
+    const std::string old = std::string(currentdir) + "corvane.ini";
+    std::error_code ec;
+    if (!std::filesystem::exists(inifilename, ec) && std::filesystem::is_regular_file(old, ec)) return old;
+    return inifilename;
+}
+
+int zSaveSettings() {
+    if (ZSAVECONFIG(&config, inifilename)) return 1;
+    if (!settingsreported) {
+        settingsreported = true;
+        const std::string text = std::string("Cannot save the settings to\r\n") + inifilename;
+        platform::host().messageBox(text.c_str(), zCaption(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    }
+    return 0;
 }
 
 int zChooseBoardSize(int crtx, int saved) { return crtx >= LARGESCREEN && saved == 48 ? 48 : 32; }

@@ -27,7 +27,7 @@ extern GameFormat VIEW_FORMAT;
 extern int COLUMNAR;
 extern Config config;
 extern char currentdir[PATH_MAX];   // the start directory, ending in "/"
-extern char inifilename[PATH_MAX];  // currentdir + "corvane.ini"
+extern char inifilename[PATH_MAX];  // the settings file, in the user's configuration directory
 
 // What the command table needs of the main window itself.
 class ShellFrame {
@@ -52,8 +52,17 @@ ShellFrame* zShellFrame();
 // 1 when it was opened.
 int zOpenFileNamed(const std::string& name);
 
-// Sets currentdir and inifilename from the start directory; 0 when the path does not fit.
+// Sets currentdir from the start directory and inifilename to the user's
+// settings file (the start directory's "corvane.ini" where the user has no
+// configuration directory); 0 when a path does not fit.
 int zSetStartDir(const char* dir);
+// The file to read the settings from: inifilename, or, while that does not
+// exist yet, the start directory's "corvane.ini" of earlier versions (read,
+// never written or removed).
+std::string zIniToLoad();
+// Writes the settings to inifilename. A file that cannot be written is
+// reported once in a run; the program goes on.
+int zSaveSettings();
 // The square size: 48 only when saved so and the screen is large.
 int zChooseBoardSize(int crtx, int saved);
 // Every placement, for a screen crtx wide and a system-font line height L.

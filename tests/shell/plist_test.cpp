@@ -285,7 +285,7 @@ TEST_F(PlistTest, StripSwitchesNotationLanguageAndLayout) {
     // The language goes to the settings file with the rest.
     w->close();
     settle();
-    EXPECT_NE(slurp((dir / "corvane.ini").string()).find("PSGWHK"), std::string::npos);
+    EXPECT_NE(slurp(settingsFile().string()).find("PSGWHK"), std::string::npos);
 }
 
 TEST_F(PlistTest, WithNoGameOnTheBoardKeysClicksAndTheStripMoveNothing) {

@@ -65,7 +65,11 @@ void zSetBoardArtPath(const std::string& path) { artpath = path; }
 
 std::string zBoardArtPath() {
     if (!artpath.empty()) return artpath;
-    return (QCoreApplication::applicationDirPath() + QStringLiteral("/boardart.rcc")).toStdString();
+    // Next to the program in a build tree; in share/corvane beside bin/ once installed.
+    const QString dir = QCoreApplication::applicationDirPath();
+    const QString beside = dir + QStringLiteral("/boardart.rcc");
+    if (QFile::exists(beside)) return beside.toStdString();
+    return QDir::cleanPath(dir + QStringLiteral("/../share/corvane/boardart.rcc")).toStdString();
 }
 
 int zOpenBoardArt() {

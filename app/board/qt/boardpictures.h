@@ -6,8 +6,9 @@
 
 class Board;
 
-// The picture file: boardart.rcc in the program's directory unless set
-// (tests point it elsewhere; an empty path restores the default).
+// The picture file: boardart.rcc in the program's directory, else in
+// share/corvane beside the program's bin/ (installed), unless set (tests
+// point it elsewhere; an empty path restores the default).
 void zSetBoardArtPath(const std::string& path);
 std::string zBoardArtPath();
 
