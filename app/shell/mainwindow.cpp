@@ -114,6 +114,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override {
         if (e->buttons() & Qt::LeftButton) drag_(mapToParent(e->position().toPoint()));
     }
+    // Moves may have been merged on a busy screen: the release says where it ends.
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) drag_(mapToParent(e->position().toPoint()));
+    }
 
 private:
     std::function<void(QPoint)> drag_;
@@ -259,6 +263,8 @@ int MainWindow::zStartUp(const std::string& startdir, const std::string& cmdfile
     if (resizable_) {
         vsplit_ = new SplitHandle(true, client_, [this](QPoint at) { zDragSplit(1, at); });
         hsplit_ = new SplitHandle(false, client_, [this](QPoint at) { zDragSplit(0, at); });
+        vsplit_->show();
+        hsplit_->show();
         placed_ = true;
         client_->installEventFilter(this);
         // Saved with the Small Board and never resized since: the splitter gives those squares.

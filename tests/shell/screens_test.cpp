@@ -159,10 +159,17 @@ TEST_F(ScreensTest, SplittersAndTheBoardSizeChoices) {
     EXPECT_LT(bw()->width(), board.width() - 90);
     EXPECT_EQ(list()->x(), bw()->geometry().right() + 7);
     EXPECT_GT(list()->width(), glistAt.width() + 90);
-    // The handle above the game text: the text takes 120 pixels more.
+    // The handle above the game text, dragged with the mouse: the text takes 120 pixels more.
     QWidget* h = w->splitHandle(0);
+    EXPECT_TRUE(h->isVisible());
     EXPECT_EQ(h->geometry().bottom(), textAt.top());
-    w->zDragSplit(0, QPoint(400, textAt.top() - 2 - 120));
+    EXPECT_EQ(client()->childAt(QPoint(400, textAt.top() - 1)), h);
+    const QPoint to = h->mapToGlobal(QPoint(400, 1 - 120));
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, QPoint(400, 1));
+    QMouseEvent move(QEvent::MouseMove, QPointF(400, 1 - 120), to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(h, &move);
+    // The handle has moved with the text: the release comes where the pointer is.
+    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, h->mapFromGlobal(to));
     EXPECT_EQ(text()->y(), textAt.y() - 120);
     EXPECT_EQ(text()->height(), textAt.height() + 120);
     EXPECT_EQ(w->split().texth, textAt.height() + 120);
