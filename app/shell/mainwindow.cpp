@@ -319,7 +319,18 @@ void MainWindow::zRestorePlace() {
             const tagPOINT c = zDefaultClient(L_);
             want = QRect(0, 0, c.x, c.y + menuBar()->sizeHint().height());
         }
-        if (QScreen* main = QGuiApplication::primaryScreen()) want.moveCenter(main->availableGeometry().center());
+        screen = QGuiApplication::primaryScreen();
+        if (screen) want.moveCenter(screen->availableGeometry().center());
+    }
+    // Never larger than the screen (a small one, or one of a large scale):
+    // the panes shrink down to what they need.
+    if (screen) {
+        const QRect avail = screen->availableGeometry();
+        const QSize fit = want.size().boundedTo(avail.size());
+        if (fit != want.size()) {
+            want.setSize(fit);
+            want.moveCenter(avail.center());
+        }
     }
     setGeometry(want);
     if (wp.maximized) {

@@ -198,10 +198,11 @@ TEST_F(ScreensTest, SplittersAndTheBoardSizeChoices) {
 
 TEST_F(ScreensTest, SizeAndSplittersComeBackAfterARestart) {
     start();
-    resizeClient(1100, 700);
-    w->move(30, 20);
-    w->zDragSplit(1, QPoint(420, 200));
-    w->zDragSplit(0, QPoint(400, 420));
+    // Inside the test screen (800 by 600): a larger place would be made to fit it.
+    resizeClient(760, 500);
+    w->move(10, 20);
+    w->zDragSplit(1, QPoint(300, 200));
+    w->zDragSplit(0, QPoint(400, 340));
     settle();
     const QRect geometry = w->geometry();
     const tagSplit split = w->split();
@@ -227,7 +228,8 @@ TEST_F(ScreensTest, APlaceOffEveryScreenIsCentredAndMaximisedComesBack) {
         const char* ini;
         bool maximised;
     } cases[] = {
-        {"[WINDOW]\nLeft=50000\nTop=40000\nWidth=900\nHeight=700\n", false},
+        {"[WINDOW]\nLeft=50000\nTop=40000\nWidth=700\nHeight=500\n", false},
+        {"[WINDOW]\nLeft=0\nTop=0\nWidth=3000\nHeight=2000\n", false},   // larger than the screen: made to fit
         {"[WINDOW]\nLeft=10\nTop=10\nWidth=900\nHeight=700\nMaximized=1\n", true},
         {"[WINDOW]\nLeft=10\nTop=10\nWidth=-5\nHeight=abc\nBoardWidth=-3\n", false},   // not a place: the first start's
     };
@@ -239,6 +241,8 @@ TEST_F(ScreensTest, APlaceOffEveryScreenIsCentredAndMaximisedComesBack) {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         if (!c.maximised) {
             EXPECT_LE((w->geometry().center() - screen.center()).manhattanLength(), 2);
+            EXPECT_LE(w->width(), screen.width());
+            EXPECT_LE(w->height(), screen.height());
         }
         EXPECT_TRUE(client()->rect().contains(bw()->geometry()));
         w.reset();
