@@ -328,9 +328,9 @@ const QImage& zFigureAt(int k, bool white, int px) {
 
 int zArtSupersample(int px) {
     // The pictures of 32 and 48 pixels keep the eight times of their first
-    // drawing; larger ones need less to be smooth, and are drawn in time.
+    // drawing; at larger sizes twice is smooth, and four times faster.
     if (px <= 48) return 8;
-    return std::max(2, (256 + px - 1) / px);
+    return 2;
 }
 
 void zArtForget() {
