@@ -15,6 +15,7 @@
 #include <mutex>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace boardart {
@@ -226,20 +227,27 @@ int zNearest(QRgb c) {
     return best;
 }
 
-QImage zQuantise(const QImage& img) {
-    QImage out(img.width(), img.height(), QImage::Format_Indexed8);
-    QList<QRgb> table(std::begin(palette), std::end(palette));
-    out.setColorTable(table);
-    const QImage src = img.convertToFormat(QImage::Format_ARGB32);
-    // Textures repeat few colours: remember the answers.
-    std::map<QRgb, uint8_t> seen;
-    for (int y = 0; y < src.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+// The colours met so far and their nearest entries of the table.
+std::unordered_map<QRgb, uint8_t> nearest;
+
+uint8_t zNearestKept(QRgb c) {
+    auto [it, added] = nearest.try_emplace(c, 0);
+    if (added) it->second = static_cast<uint8_t>(zNearest(c));
+    return it->second;
+}
+
+// img on the table; where mask is given, only the pixels it covers are
+// looked up, the others are taken from ground (img's ground already reduced).
+QImage zQuantise(const QImage& img, const QImage* mask = nullptr, const QImage* ground = nullptr) {
+    QImage out = ground ? ground->copy() : QImage(img.width(), img.height(), QImage::Format_Indexed8);
+    if (!ground) out.setColorTable(QList<QRgb>(std::begin(palette), std::end(palette)));
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        const auto* m = mask ? reinterpret_cast<const QRgb*>(mask->constScanLine(y)) : nullptr;
         uchar* row = out.scanLine(y);
-        for (int x = 0; x < src.width(); ++x) {
-            auto [it, added] = seen.try_emplace(in[x], 0);
-            if (added) it->second = static_cast<uint8_t>(zNearest(in[x]));
-            row[x] = it->second;
+        for (int x = 0; x < img.width(); ++x) {
+            if (m && qAlpha(m[x]) == 0) continue;
+            row[x] = zNearestKept(in[x]);
         }
     }
     return out;
@@ -281,11 +289,31 @@ bool zReady() {
 std::map<std::tuple<int, int, bool>, QImage> figureCache;
 int cachedSize = 0;
 
-const QImage& zFigureAt(int k, bool white, int px) {
-    if (px != cachedSize) {
-        figureCache.clear();
-        cachedSize = px;
+// The two textures of that size, as painted and on the table.
+struct Ground {
+    QImage rgb, indexed;
+};
+std::map<std::pair<bool, int>, Ground> groundCache;
+
+void zKeepSize(int px) {
+    if (px == cachedSize) return;
+    figureCache.clear();
+    groundCache.clear();
+    cachedSize = px;
+}
+
+const Ground& zGroundAt(bool dark, int px) {
+    zKeepSize(px);
+    auto [it, added] = groundCache.try_emplace({dark, px});
+    if (added) {
+        it->second.rgb = dark ? zDarkSquare(px) : zLightSquare(px);
+        it->second.indexed = zQuantise(it->second.rgb);
     }
+    return it->second;
+}
+
+const QImage& zFigureAt(int k, bool white, int px) {
+    zKeepSize(px);
     auto [it, added] = figureCache.try_emplace({k, px, white});
     if (added) {
         const int ss = zArtSupersample(px);
@@ -300,14 +328,15 @@ const QImage& zFigureAt(int k, bool white, int px) {
 
 int zArtSupersample(int px) {
     // The pictures of 32 and 48 pixels keep the eight times of their first
-    // drawing; larger ones need less to be smooth, and are drawn in time.
+    // drawing; at larger sizes twice is smooth, and four times faster.
     if (px <= 48) return 8;
-    return std::max(2, (256 + px - 1) / px);
+    return 2;
 }
 
 void zArtForget() {
     std::lock_guard<std::mutex> g(lock);
     figureCache.clear();
+    groundCache.clear();
     cachedSize = 0;
 }
 
@@ -316,6 +345,7 @@ bool zArtLoadFont(const QString& file) {
     loaded = zLoad(file);
     failed = !loaded;
     figureCache.clear();
+    groundCache.clear();
     cachedSize = 0;
     return loaded;
 }
@@ -323,10 +353,14 @@ bool zArtLoadFont(const QString& file) {
 QImage zArtSquare(char piece, bool whitePiece, bool dark, int px) {
     std::lock_guard<std::mutex> g(lock);
     if (px < 8 || !zReady()) return {};
-    QImage sq = dark ? zDarkSquare(px) : zLightSquare(px);
+    const Ground& ground = zGroundAt(dark, px);
     const size_t k = pieceLetters.find(piece);
-    if (k != std::string_view::npos) QPainter(&sq).drawImage(0, 0, zFigureAt(static_cast<int>(k), whitePiece, px));
-    return zQuantise(sq);
+    if (k == std::string_view::npos) return ground.indexed;
+    // Only the figure's pixels differ from the ground.
+    QImage sq = ground.rgb.copy();
+    const QImage& fig = zFigureAt(static_cast<int>(k), whitePiece, px);
+    QPainter(&sq).drawImage(0, 0, fig);
+    return zQuantise(sq, &fig, &ground.indexed);
 }
 
 // A cursor: white figures white with a black contour, black figures black

@@ -196,6 +196,11 @@ void PlistWindow::zMoveTo(const tagWhere& where) {
     playlist.vscroll = static_cast<int16_t>(std::min(0, std::max<int>(playlist.vscroll, playlist.maxmoves - playlist.nmove)));
     FORCE = 1;
     playlist.zReDisplayList();
+    // An open control strip stands beside the play list's new place.
+    if (zConIsOn()) {
+        zConOff();
+        zConOn();
+    }
     update();
 }
 

@@ -117,6 +117,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override {
         if (e->buttons() & Qt::LeftButton) drag_(mapToParent(e->position().toPoint()));
     }
+    // Moves may have been merged on a busy screen: the release says where it ends.
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) drag_(mapToParent(e->position().toPoint()));
+    }
 
 private:
     std::function<void(QPoint)> drag_;
@@ -278,6 +282,8 @@ int MainWindow::zStartUp(const std::string& startdir, const std::string& cmdfile
     if (resizable_) {
         vsplit_ = new SplitHandle(true, client_, [this](QPoint at) { zDragSplit(1, at); });
         hsplit_ = new SplitHandle(false, client_, [this](QPoint at) { zDragSplit(0, at); });
+        vsplit_->show();
+        hsplit_->show();
         placed_ = true;
         client_->installEventFilter(this);
         // Saved with the Small Board and never resized since: the splitter gives those squares.
@@ -332,7 +338,18 @@ void MainWindow::zRestorePlace() {
             const tagPOINT c = zDefaultClient(L_);
             want = QRect(0, 0, c.x, c.y + menuBar()->sizeHint().height());
         }
-        if (QScreen* main = QGuiApplication::primaryScreen()) want.moveCenter(main->availableGeometry().center());
+        screen = QGuiApplication::primaryScreen();
+        if (screen) want.moveCenter(screen->availableGeometry().center());
+    }
+    // Never larger than the screen (a small one, or one of a large scale):
+    // the panes shrink down to what they need.
+    if (screen) {
+        const QRect avail = screen->availableGeometry();
+        const QSize fit = want.size().boundedTo(avail.size());
+        if (fit != want.size()) {
+            want.setSize(fit);
+            want.moveCenter(avail.center());
+        }
     }
     setGeometry(want);
     if (wp.maximized) {

@@ -159,10 +159,17 @@ TEST_F(ScreensTest, SplittersAndTheBoardSizeChoices) {
     EXPECT_LT(bw()->width(), board.width() - 90);
     EXPECT_EQ(list()->x(), bw()->geometry().right() + 7);
     EXPECT_GT(list()->width(), glistAt.width() + 90);
-    // The handle above the game text: the text takes 120 pixels more.
+    // The handle above the game text, dragged with the mouse: the text takes 120 pixels more.
     QWidget* h = w->splitHandle(0);
+    EXPECT_TRUE(h->isVisible());
     EXPECT_EQ(h->geometry().bottom(), textAt.top());
-    w->zDragSplit(0, QPoint(400, textAt.top() - 2 - 120));
+    EXPECT_EQ(client()->childAt(QPoint(400, textAt.top() - 1)), h);
+    const QPoint to = h->mapToGlobal(QPoint(400, 1 - 120));
+    QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, QPoint(400, 1));
+    QMouseEvent move(QEvent::MouseMove, QPointF(400, 1 - 120), to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(h, &move);
+    // The handle has moved with the text: the release comes where the pointer is.
+    QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, h->mapFromGlobal(to));
     EXPECT_EQ(text()->y(), textAt.y() - 120);
     EXPECT_EQ(text()->height(), textAt.height() + 120);
     EXPECT_EQ(w->split().texth, textAt.height() + 120);
@@ -191,10 +198,11 @@ TEST_F(ScreensTest, SplittersAndTheBoardSizeChoices) {
 
 TEST_F(ScreensTest, SizeAndSplittersComeBackAfterARestart) {
     start();
-    resizeClient(1100, 700);
-    w->move(30, 20);
-    w->zDragSplit(1, QPoint(420, 200));
-    w->zDragSplit(0, QPoint(400, 420));
+    // Inside the test screen (800 by 600): a larger place would be made to fit it.
+    resizeClient(760, 500);
+    w->move(10, 20);
+    w->zDragSplit(1, QPoint(300, 200));
+    w->zDragSplit(0, QPoint(400, 340));
     settle();
     const QRect geometry = w->geometry();
     const tagSplit split = w->split();
@@ -220,7 +228,8 @@ TEST_F(ScreensTest, APlaceOffEveryScreenIsCentredAndMaximisedComesBack) {
         const char* ini;
         bool maximised;
     } cases[] = {
-        {"[WINDOW]\nLeft=50000\nTop=40000\nWidth=900\nHeight=700\n", false},
+        {"[WINDOW]\nLeft=50000\nTop=40000\nWidth=700\nHeight=500\n", false},
+        {"[WINDOW]\nLeft=0\nTop=0\nWidth=3000\nHeight=2000\n", false},   // larger than the screen: made to fit
         {"[WINDOW]\nLeft=10\nTop=10\nWidth=900\nHeight=700\nMaximized=1\n", true},
         {"[WINDOW]\nLeft=10\nTop=10\nWidth=-5\nHeight=abc\nBoardWidth=-3\n", false},   // not a place: the first start's
     };
@@ -232,6 +241,8 @@ TEST_F(ScreensTest, APlaceOffEveryScreenIsCentredAndMaximisedComesBack) {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         if (!c.maximised) {
             EXPECT_LE((w->geometry().center() - screen.center()).manhattanLength(), 2);
+            EXPECT_LE(w->width(), screen.width());
+            EXPECT_LE(w->height(), screen.height());
         }
         EXPECT_TRUE(client()->rect().contains(bw()->geometry()));
         w.reset();
