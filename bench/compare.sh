@@ -132,6 +132,20 @@ if ((!quick)); then
         -- play_stdin "$g2" -- pgn-extract -r -s "$g2"
     compare "play, 200,000 games: through parallel on $(nproc) cores / one corvane-cli play -" 1 "$big" \
         -- play_parallel "$g2" -- play_stdin "$g2"
+    # find by position: a position no game of the file reaches (the Ruy Lopez
+    # after 3...a6), one after move 10 of game 7, and the start position.
+    for fen in 'r1bqkbnr/1ppp1ppp/p1n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R w KQkq -' \
+        'r1b1k2r/pp3pb1/1qpppn1p/2nN2p1/4P1P1/3PB2P/PPP2P2/R1Q1KBNR w KQkq -' \
+        'rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -'; do
+        compare "find --fen, 200,000 games, ${fen%% *}: corvane-cli find / pgn-extract -s -Tf" 0.5 "$big" \
+            -- "$cli" find "$g2" --fen "$fen" -- pgn-extract -s "-Tf$fen" "$g2"
+    done
+    # find by header over a million games against indexing them.
+    g1m=$work/g1m.pgn
+    "$cli" generate 1000000 --seed 1000000 > "$g1m"
+    compare "find --player --date, 1,000,000 games: corvane-cli find / corvane-cli scan" 1 "$big" \
+        -- "$cli" find "$g1m" --player black --date 2000.. -- "$cli" scan "$g1m"
+    rm -f "$g1m"
     small=$(peakkb "$cli" play "$g5")
     large=$(peakkb "$cli" play "$g2")
     ratio=$(echo "$large / $small" | bc -l)

@@ -4,6 +4,7 @@
 // file defines one CliCommand and registers it with a static CliRegistrar.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chess.h"
@@ -47,6 +48,9 @@ struct CliArgs {
     bool save = false;       // --save
     std::optional<std::string> saveAs;   // --save-as
     std::vector<CliEditOp> ops;          // --delete, --undo, --move, --add, --replace
+    // find's criteria (--white ... --eco), each option with its value, in order.
+    std::vector<std::pair<std::string, std::string>> criteria;
+    bool games = false;      // --games
 };
 
 struct CliCommand {

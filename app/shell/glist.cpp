@@ -67,6 +67,12 @@ void Glist::zGlistOn(GlistPaint* paint, platform::CommandTarget* main, int heigh
     zSetGlistView(this);
 }
 
+void Glist::zGlistResize(int height) {
+    maxmoves = std::clamp(height / lineh, 1, GLIST_MAXLINES);
+    first = std::max(1, std::min(first, gfile.ngames - maxmoves + 1));
+    zGlistReDisplay();
+}
+
 void Glist::zGlistOff() {
     if (zGlistView() == this) zSetGlistView(nullptr);
     paint_ = nullptr;
@@ -247,8 +253,10 @@ void Glist::zGlistKey(int vk) {
     switch (vk) {
     case VK_RETURN:
         if (sel) {
+            // The load may be refused ("go back to the text"): then nothing is played.
+            goodhit = 1;
             zGlistNewSelection(selline);
-            platform::zSendCommand(hWmain, CMD_PLAY, 0);
+            if (goodhit) platform::zSendCommand(hWmain, CMD_PLAY, 0);
         }
         break;
     case VK_PRIOR: zGlistScroll(SB_PAGEUP); break;

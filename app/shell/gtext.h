@@ -25,6 +25,8 @@ public:
     virtual void zGtextSetFocus() = 0;
     // The verification status: the text of zVerifiedText, "" to clear it.
     virtual void zSetStatusVerified(const char* text) = 0;
+    // 1 while a view is shown: the text refuses typing and the source status says "read-only".
+    virtual void zGtextSetViewOnly(int on) = 0;
 };
 
 // The game text window (nullptr when there is none); it is also the store's GtextView.

@@ -4,6 +4,7 @@
 #include "store/gfile.h"
 #include "store/gtextview.h"
 #include "host.h"
+#include "formats/movesection.h"
 #include "formats/parse.h"
 #include "store/textbuf.h"
 
@@ -17,13 +18,16 @@ bool GameStream::zOpen(const char* fname) {
 }
 
 bool GameStream::zNextGame() {
-    char* line = scandata.line;
-    int& len = scandata.len;
+    char* line = line_;
+    int& len = len_;
     LineSource& src = src_;
     // The bytes of the game are kept as they are read (the input may be a
     // pipe): at most the span the scan records, and the line before it.
     constexpr std::size_t keep = MAXGAMETEXT + 2 * MAXLINE;
+    gap_.clear();
+    text_.clear();
     while (!in_.eof()) {
+        zKeepGap(text_);
         text_.clear();
         textStart_ = in_.tell();
         in_.record(&text_, keep);
@@ -32,7 +36,7 @@ bool GameStream::zNextGame() {
         const long start = src.lastpos;
         GameFormat format;
         zIsStartOfGame(line, format);
-        zParseGame(src, 0, format);
+        zParseGame(src, hdr_, line, len, 0, format);
         in_.record(nullptr, 0);
         long span = in_.tell() - start;
         if (span > MAXGAMETEXT) {
@@ -41,12 +45,22 @@ bool GameStream::zNextGame() {
             span = MAXGAMETEXT;
         }
         const std::size_t from = static_cast<std::size_t>(start - textStart_);
+        zKeepGap(std::string_view(text_).substr(0, from));
         text_ = from < text_.size() ? text_.substr(from, static_cast<std::size_t>(span)) : std::string();
         ++number_;
         return true;
     }
     in_.record(nullptr, 0);
+    zKeepGap(text_);
+    text_.clear();
     return false;
+}
+
+void GameStream::zKeepGap(std::string_view bytes) {
+    // Only empty lines lie between games; a run of them longer than this is
+    // not kept whole, so that memory stays flat.
+    constexpr std::size_t most = 1 << 20;
+    if (gap_.size() < most) gap_.append(bytes.substr(0, most - gap_.size()));
 }
 
 int GameStream::zLoadGame() {
@@ -55,5 +69,25 @@ int GameStream::zLoadGame() {
     zGtextShowBuffer(1);
     zVerifyGameSyntax(1);
     zSetStatusModified(0);
+    return 0;
+}
+
+int GameStream::zReadGame(Normal& hdr, MoveText& moves) const {
+    moves.zClear();
+    hdr.zErase();
+    hdr.mstart = 0;
+    TextLineSource src(text_);
+    char line[MAXLINE];
+    int len = 0;
+    GameFormat format;
+    if (!zReadLine(src, line, len) || !zIsStartOfGame(line, format)) return 1;
+    zParseGame(src, hdr, line, len, 0, format);
+    if (hdr.mstart <= 0) return 0;
+    // The move section starts at piece mstart of the game's text.
+    TextLineSource from(text_);
+    while (from.nglines < hdr.mstart && zReadLine(from, line, len)) {
+    }
+    if (from.nglines < hdr.mstart) line[0] = '\0';
+    zReadMoveSection(from, hdr, moves, line, 0);
     return 0;
 }

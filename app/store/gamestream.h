@@ -6,9 +6,12 @@
 // as selecting it in the game list does.
 #include <cstdio>
 #include <string>
+#include <string_view>
 
+#include "formats/movetext.h"
 #include "formats/readline.h"
 #include "formats/textstream.h"
+#include "normal.h"
 
 class GameStream {
 public:
@@ -24,11 +27,28 @@ public:
     // game. zNumber() counts the games found, from 1.
     bool zNextGame();
     long zNumber() const { return number_; }
+    // The header record of the game found last, as the scan's pass read it.
+    const Normal& zHeader() const { return hdr_; }
+    // The text of the game found last.
+    const std::string& zText() const { return text_; }
+
+    // Reads the game found last from its text into hdr and moves, as a
+    // verification does but without the game text window and without
+    // recording errors of the move text; the shown game stays as it is.
+    // 0 done, 1 the text holds no game.
+    int zReadGame(Normal& hdr, MoveText& moves) const;
 
     // Reads the game found last into the game text window and verifies it, as
     // Gfile::zReadGame does for an index entry: 0 done, 1 the text could not be
     // taken (said in a message).
     int zLoadGame();
+
+    // The bytes of the game found last, as the scan spans it.
+    const std::string& zText() const { return text_; }
+    // The bytes before it since the game before (or the start of the input):
+    // its empty lines. Once zNextGame has found no further game, those after
+    // the last game.
+    const std::string& zGap() const { return gap_; }
 
 private:
     TextStream in_;
@@ -36,4 +56,10 @@ private:
     std::string text_;     // the bytes read since the line before the game, then the game's text
     long textStart_ = 0;   // stream offset of text_[0]
     long number_ = 0;
+    std::string gap_;
+    Normal hdr_;
+    char line_[MAXLINE] = {};
+    int len_ = 0;
+
+    void zKeepGap(std::string_view bytes);
 };

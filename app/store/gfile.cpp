@@ -269,6 +269,13 @@ int Gfile::zFindGames() {
     char* line = scandata.line;
     int& len = scandata.len;
     FileLineSource src(ifs);
+    // Each game's header, for its index entry; the header record holds the
+    // last one parsed when the scan ends, however it ends.
+    Normal hdr;
+    bool parsed = false;
+    const auto zKeepLast = [&] {
+        if (parsed) normal = hdr;
+    };
     while (!ifs.eof() && !CANCELIO) {
         platform::host().pumpEvents();
         if (CANCELIO) break;
@@ -284,12 +291,14 @@ int Gfile::zFindGames() {
             platform::host().messageBox("Memory is full: " + std::to_string(ngames) + " games of\r\n" + filename +
                                             "\r\nwere read. The file is opened read-only to protect it.",
                                         zAppName(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
+            zKeepLast();
             return 1;
         }
         ++ngames;
         const long start = lastpos;
         if (ngames == 4096) zReserveIndex(start);
-        zParseGame(src, 0, format);
+        zParseGame(src, hdr, line, len, 0, format);
+        parsed = true;
         long span = ifs.tell() - start;
         const bool cut = span > kMostIndexed;
         if (cut) {
@@ -305,12 +314,13 @@ int Gfile::zFindGames() {
             gameHuge = true;
         }
         scandata.fs += span;
-        zInxDefine(ngames, 0, start, static_cast<int>(span), normal.nmoves, normal.gameresult, normal.white_player,
-                   normal.black_player);
+        zInxDefine(ngames, 0, start, static_cast<int>(span), hdr.nmoves, hdr.gameresult, hdr.white_player,
+                   hdr.black_player);
         if (cut) zSetFlag(ngames, GAME_CUT, 1);
         if (huge) zSetFlag(ngames, GAME_HUGE, 1);
     }
     zGlistPbarPos(scandata.done / 800);
+    zKeepLast();
     // A grown index gives back what it took beyond its games.
     try {
         if (index_.capacity() > index_.size() + index_.size() / 16) index_.shrink_to_fit();

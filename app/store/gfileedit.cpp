@@ -60,8 +60,19 @@ int Gfile::zUndoGame(int gamei) {
 int Gfile::zBuildBlock(platform::EditControl* hgtext, int gamei, int& bsize) {
     if (!hgtext || !zInxEntry(gamei)) return 0;
     std::string typed = hgtext->text();
-    // The block holds one zero-terminated text.
-    typed.resize(strnlen(typed.c_str(), typed.size()));
+    // The block holds one zero-terminated text: a NUL byte would cut the game
+    // there without a word. Game files have none; say where it is.
+    if (const std::size_t nul = typed.find('\0'); nul != std::string::npos) {
+        const std::string_view before(typed.data(), nul);
+        const std::size_t line = static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
+        const std::size_t lf = before.rfind('\n');
+        const std::size_t column = nul - (lf == std::string_view::npos ? 0 : lf + 1) + 1;
+        platform::host().beep();
+        const std::string msg = "This game text holds a NUL byte at line " + std::to_string(line) + ", column " +
+                                std::to_string(column) + ", which no game file has. It was not stored.";
+        zStoreBox(msg.c_str());
+        return 0;
+    }
     std::string text;
     switch (zWindowToGame(typed, text)) {
     case StyleResult::Refused: return 0;

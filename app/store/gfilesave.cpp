@@ -6,6 +6,7 @@
 // failed or cancelled save leaves the file on disk and the index as they
 // were, and a save killed at any step leaves every game in the file or in
 // the backup and nothing that a later save would read.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -88,15 +90,44 @@ void zRemoveFile(const std::string& name) {
     if (::lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(name.c_str());
 }
 
+// Temporary files of earlier saves of target that were killed part-way: of
+// its own name pattern, ours, and held by no running save (a save locks its
+// temporary file from the start). They would stay forever otherwise.
+void zRemoveStaleTemps(const std::string& target) {
+    const std::string dirpart = zDirPart(target);
+    const std::string stem = zTempName(target).substr(dirpart.size()) + ".";
+    DIR* d = ::opendir(dirpart.empty() ? "." : dirpart.c_str());
+    if (!d) return;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string n = e->d_name;
+        if (n.size() != stem.size() + 6 || n.compare(0, stem.size(), stem) != 0) continue;
+        if (!std::all_of(n.begin() + static_cast<std::ptrdiff_t>(stem.size()), n.end(),
+                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+            continue;
+        const std::string full = dirpart + n;
+        const int fd = ::open(full.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(full.c_str());
+        ::close(fd);
+    }
+    ::closedir(d);
+}
+
 // Makes the temporary file for target in target's directory, under a name
 // that did not exist (never through a link), readable by its owner alone.
 // Returns its descriptor and sets temp, or -1 with errno.
 int zCreateTemp(const std::string& target, std::string& temp) {
+    zRemoveStaleTemps(target);
     std::string pattern = zTempName(target) + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return -1;
+    // Held while this save runs: a later save removes only what nobody holds.
+    ::flock(fd, LOCK_EX | LOCK_NB);
     temp = name.data();
     if (const int err = zStep(SaveStep::Created)) {
         ::close(fd);
@@ -171,6 +202,53 @@ bool zMakeBackup(const std::string& file, const std::string& backup) {
     if (::link(file.c_str(), backup.c_str()) == 0) return true;
     if (!zExists(file)) return true;   // nothing left to keep
     return zCopyBytes(file, backup);
+}
+
+// A file with more than one name keeps its backup as a copy: a link would
+// be one more name of the file that is about to be written into.
+bool zCopyBackup(const std::string& file, const std::string& backup) {
+    if (zIsOther(backup)) {
+        errno = EISDIR;
+        return false;
+    }
+    if (zExists(backup) && ::unlink(backup.c_str()) != 0) return false;
+    return zCopyBytes(file, backup);
+}
+
+// The new file gets the owner and group of the one it replaces (a file of
+// another user saved by root, a file of a shared group). What could not be
+// kept is named in `lost`, "" when all was kept.
+std::string zKeepOwner(int fd, const struct stat& was) {
+    const bool owner = was.st_uid != ::geteuid(), group = was.st_gid != ::getegid();
+    if (!owner && !group) return {};
+    const int seam = zStep(SaveStep::Owned);
+    if (!seam && ::fchown(fd, was.st_uid, was.st_gid) == 0) return {};
+    // Not permitted: the group alone, where the user belongs to it.
+    const bool groupKept = !seam && group && ::fchown(fd, static_cast<uid_t>(-1), was.st_gid) == 0;
+    if (owner && (groupKept || !group)) return "owner";
+    if (owner) return "owner and group";
+    return groupKept ? std::string() : "group";
+}
+
+// Copies the first `size` bytes of `from` over the file open on `to`, which
+// then holds them alone, and syncs it. 0, or the errno of the failure.
+int zCopyInto(int from, int to, off_t size) {
+    char chunk[65536];
+    for (off_t at = 0; at < size;) {
+        const ssize_t n = ::pread(from, chunk, std::min<off_t>(sizeof chunk, size - at), at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : EIO;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::pwrite(to, chunk + done, static_cast<size_t>(n - done), at + done);
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) return w < 0 ? errno : EIO;
+            done += w;
+        }
+        at += n;
+    }
+    if (::ftruncate(to, size) != 0) return errno;
+    if (::fsync(to) != 0 && errno != EINVAL) return errno;
+    return 0;
 }
 
 // Buffered writes to a descriptor; the first failure is kept with its errno.
@@ -394,9 +472,20 @@ int Gfile::zSaveAsRequested() {
     const unsigned warn = platform::MB_OK | platform::MB_ICONEXCLAMATION;
     std::string chosen;
     bool itself = false;
+    // The dialog makes a new name's file, empty, to know the system takes the
+    // name: where nothing is written into it after all, it goes again.
+    bool made = false;
+    auto unmake = [&] {
+        struct stat st;
+        if (made && ::lstat(chosen.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0)
+            ::unlink(chosen.c_str());
+        made = false;
+    };
     for (;;) {
+        unmake();
         if (!zRunDialog(SAVEAS, spec, ext) || !fos.FullNameOut[0]) return SAVEAS_CANCELLED;
         chosen = fos.FullNameOut;
+        made = fos.StatusOut == 0;
         if (zIsBackupFile(chosen.c_str())) {
             zBox("Cannot save to a backup file", chosen, warn);
             continue;
@@ -422,11 +511,15 @@ int Gfile::zSaveAsRequested() {
     }
     if (chosen.size() >= sizeof filename) {
         zMsgOpenFail(chosen.c_str());
+        unmake();
         return SAVEAS_FAILED;
     }
     // Onto the open file itself it is a plain save: the old contents are kept
     // as the backup.
-    if (!zSaveReplacing(chosen, itself)) return SAVEAS_FAILED;
+    if (!zSaveReplacing(chosen, itself)) {
+        unmake();
+        return SAVEAS_FAILED;
+    }
     zCopyField(filename, chosen);
     modified = 0;
     readonly = 0;
@@ -479,12 +572,39 @@ int Gfile::zSaveReplacing(const std::string& name, bool backup) {
     if (!zWriteGames(fd, target, out)) return fail(target, nullptr, 0);
     int err = ::fsync(fd) == 0 ? zStep(SaveStep::Synced) : errno;
     if (err && err != EINVAL) return fail(target, "Unable to write file", err);
+    struct stat was {};
+    const bool had = ::stat(target.c_str(), &was) == 0 && S_ISREG(was.st_mode);
+    // A file with other names (hard links) is written into, so that every name
+    // shows the new games; a new file under the name would leave them the old.
+    const bool linked = had && was.st_nlink > 1;
     if (backup) {
         const std::string bname = zBackupName(target);
-        err = zMakeBackup(target, bname) ? zStep(SaveStep::BackupMade) : errno;
+        err = (linked ? zCopyBackup(target, bname) : zMakeBackup(target, bname)) ? zStep(SaveStep::BackupMade) : errno;
+        file_.refresh();   // the link made for the backup is ours
         if (err) return fail(bname, "Unable to make backup file", err);
     }
-    // Only now, on the way in, does it get the permissions of the file it replaces.
+    if (linked) {
+        // Only now that the backup is complete and synced.
+        const int into = ::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        if (into < 0) return fail(target, "Unable to open file", errno);
+        struct stat tst {};
+        err = ::fstat(fd, &tst) == 0 ? zCopyInto(fd, into, tst.st_size) : errno;
+        if (err) {
+            ::close(into);
+            return fail(target, "Unable to write file", err);
+        }
+        ::close(fd);
+        zRemoveFile(temp);
+        zStep(SaveStep::Renamed);
+        // The old descriptor held the lock on this same file: it goes first.
+        file_.adopt(into);
+        ::flock(into, LOCK_EX | LOCK_NB);
+        zTakeIndex(out);
+        assert(zIndexIsOk(true));
+        return 1;
+    }
+    // Only now, on the way in, does it get the owner, group and permissions of the file it replaces.
+    const std::string lost = had ? zKeepOwner(fd, was) : std::string();
     if (::fchmod(fd, zModeFor(target)) != 0 || (::fsync(fd) != 0 && errno != EINVAL))
         return fail(target, "Unable to write file", errno);
     // Ours before anyone can open it under the name.
@@ -496,6 +616,10 @@ int Gfile::zSaveReplacing(const std::string& name, bool backup) {
     file_.adopt(fd);
     zTakeIndex(out);
     assert(zIndexIsOk(true));
+    if (!lost.empty()) {
+        zBox(target + "\r\nwas saved, but its " + lost + " could not be kept: it now belongs to you.", zAppName(),
+             platform::MB_OK | platform::MB_ICONINFORMATION);
+    }
     return 1;
 }
 

@@ -75,6 +75,9 @@ TEST_F(CliEdit, EditsAndSavesWithABackup) {
 TEST_F(CliEdit, ExitCodesAndMessages) {
     const std::string path = write("f.pgn", games(3));
     const std::string backup = (dir / "f._gn").string();
+    // A NUL byte would cut the game where it stands: the text is refused, with its place.
+    const std::string nul = write("nul.txt", std::string("[White \"N\"]\n\n1. e4 e5 {a\0b} 2. Nf3 Nc6 1-0\n", 43));
+    const std::string nulAt = "holds a NUL byte at line 3, column 12";
     struct Case {
         const char* what;
         std::vector<std::string> args;
@@ -90,6 +93,8 @@ TEST_F(CliEdit, ExitCodesAndMessages) {
          "Corvane: unable to open file: " + (dir / "none.pgn").string() + "\r\n\r\nNo such file or directory."},
         {"no such game", {path, "--delete", "9", "--save"}, 2, "corvane-cli edit: --delete 9 was refused"},
         {"no text file", {path, "--add", (dir / "none.txt").string(), "--save"}, 2, "cannot read"},
+        {"a NUL byte added", {path, "--add", nul, "--save"}, 2, nulAt},
+        {"a NUL byte replacing", {path, "--replace", "2", nul, "--save"}, 2, nulAt},
         {"no save", {path, "--delete", "1"}, 2, "usage"},
         {"both saves", {path, "--save", "--save-as", "x.pgn"}, 2, "usage"},
         {"bad move", {path, "--move", "1", "beside", "2", "--save"}, 2, "usage"},

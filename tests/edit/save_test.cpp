@@ -192,19 +192,21 @@ TEST_F(Save, AFileKeepsOneEncodingOrIsConvertedWholeWhenAsked) {
 }
 
 TEST_F(Save, AConvertedFileConvertsTheTextsAlreadyInTheList) {
-    // A file of two encodings, as older versions wrote them, is Windows-1252; its game in UTF-8 shows as such.
-    const std::string sanchez = "[White \"S\xC3\xA1nchez\"]\n\n1. d4 1-0\n";
-    const std::string path = open("f.pgn", "[White \"M\xFCller\"]\n\n1. e4 1-0\n\n" + sanchez);
+    // One encoding a file: a game of a Windows-1252 file whose bytes happen to
+    // form UTF-8 ("\xDF\x92" is "ß’", "\xC3\xA9" is "Ã©") is Windows-1252 all the same.
+    const std::string weiss = "[White \"JO\xC3\xA9\"]\n\n1. d4 {Wei\xDF\x92 Angriff scheitert} 1-0\n";
+    const std::string path = open("f.pgn", "[White \"M\xFCller\"]\n\n1. e4 1-0\n\n" + weiss);
     ASSERT_EQ(gfile.zReadGame(2), 0);
-    EXPECT_EQ(views.gtext.edit.line(0), "[White \"S\xC3\xA1nchez\"]");
+    EXPECT_EQ(views.gtext.edit.line(0), "[White \"JO\xC3\x83\xC2\xA9\"]");
     // A game added while the file is still Windows-1252 is held in it, and written in UTF-8 with the rest.
     ASSERT_EQ(gfile.zAddGame(typed("[White \"Jos\xC3\xA9\"]\r\n\r\n1. d4 0-1")), 1);
     EXPECT_STREQ(zBlockText(zInxEntry(3)->hBlock), "[White \"Jos\xE9\"]\n\n1. d4 0-1");
     host.answers = {platform::IDYES};
     ASSERT_EQ(gfile.zAddGame(typed("[White \"\xC5\x81\xC3\xB3\x64\xC5\xBA\"]\r\n\r\n1. c4 1-0")), 1);
     ASSERT_EQ(gfile.zSaveFileRequested(), 0);
-    EXPECT_EQ(slurp(path), "[White \"M\xC3\xBCller\"]\n\n1. e4 1-0\n\n" + sanchez +
-                               "\n[White \"Jos\xC3\xA9\"]\n\n1. d4 0-1\n\n[White \"\xC5\x81\xC3\xB3\x64\xC5\xBA\"]\n\n1. c4 1-0\n");
+    EXPECT_EQ(slurp(path), "[White \"M\xC3\xBCller\"]\n\n1. e4 1-0\n\n"
+                           "[White \"JO\xC3\x83\xC2\xA9\"]\n\n1. d4 {Wei\xC3\x9F\xE2\x80\x99 Angriff scheitert} 1-0\n"
+                           "\n[White \"Jos\xC3\xA9\"]\n\n1. d4 0-1\n\n[White \"\xC5\x81\xC3\xB3\x64\xC5\xBA\"]\n\n1. c4 1-0\n");
     // Read on from the saved file, game 1 is UTF-8 as the file now is.
     ASSERT_EQ(gfile.zReadGame(1), 0);
     EXPECT_EQ(views.gtext.edit.line(0), "[White \"M\xC3\xBCller\"]");

@@ -233,13 +233,13 @@ TEST_F(GtextTest, LoadingAndViewCommands) {
     w->zCommand(570, 1);
     EXPECT_EQ(edit().text(), game1);
 
-    // View 0 shows the game's own text again.
-    edit().setText("other view");
+    // View 0 while the game's own text is shown leaves it as it is: typing is never thrown away.
+    edit().setText("typed over");
     w->zCommand(599, 0);
-    EXPECT_EQ(edit().text(), game1);
+    EXPECT_EQ(edit().text(), "typed over");
     EXPECT_EQ(VIEW_FORMAT, GFUNK);
     w->zCommand(599, 9);   // views above 4 are ignored
-    EXPECT_EQ(edit().text(), game1);
+    EXPECT_EQ(edit().text(), "typed over");
 }
 
 TEST_F(GtextTest, PlayingAGameAndViewingItInOtherFormats) {

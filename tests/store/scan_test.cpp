@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "fixedstr.h"
+#include "formats/hrecord.h"
+#include "formats/movesection.h"
 #include "formats/readline.h"
 #include "store/filestyle.h"
-#include "formats/readline.h"
+#include "store/gamestream.h"
 #include "storetest.h"
 
 namespace {
@@ -319,3 +322,35 @@ TEST_F(Scan, TheWholeFileDecidesItsStyle) {
 }
 
 }  // namespace
+
+// A stream of games hands out each game's header and moves, read from its own
+// text: the shown game (header, move tables) stays as it was.
+TEST_F(StoreTest, GameStreamHandsOutHeaderAndMovesOfEachGame) {
+    const std::string file = write("two.pgn",
+                                   "[White \"Tal\"]\n[Result \"1-0\"]\n\n1. e4 e5 2. Nf3 1-0\n\n"
+                                   "Smith - Jones [C20]\n1.d4 d5 2.c4 dxc4 0-1\n");
+    normal.zAdd(WHITE_PLAYER, "Shown");
+    zCopyField(nwhite[1], "a3");
+    GameStream games;
+    ASSERT_TRUE(games.zOpen(file.c_str()));
+    struct Want {
+        const char* white;
+        GameResult result;
+        int nmoves;
+        const char* last;
+    } want[] = {{"Tal", WHITEWIN, 2, "Nf3"}, {"Smith", BLACKWIN, 2, "c4"}};
+    for (const Want& w : want) {
+        ASSERT_TRUE(games.zNextGame());
+        EXPECT_STREQ(games.zHeader().white_player, w.white);
+        Normal hdr;
+        MoveText moves;
+        ASSERT_EQ(games.zReadGame(hdr, moves), 0);
+        EXPECT_STREQ(hdr.white_player, w.white);
+        EXPECT_EQ(hdr.gameresult, w.result);
+        EXPECT_EQ(hdr.nmoves, w.nmoves);
+        EXPECT_STREQ(moves.zMove(2, 1), w.last);
+    }
+    EXPECT_FALSE(games.zNextGame());
+    EXPECT_STREQ(normal.white_player, "Shown");
+    EXPECT_STREQ(nwhite[1], "a3");
+}
