@@ -114,14 +114,13 @@ std::vector<std::string> zSplitLines(const std::string& text) {
 
 // The header lines the record's writer of format gives.
 std::vector<std::string> zWrittenHeader(const Normal& n, GameFormat format) {
-    zOpenExportBuffer(4000);
+    ExportBuffer buf(4000);
     switch (format) {
-    case GFNIC: n.zNormalToNIC(); break;
-    case GFNTR: n.zNormalToNTR(); break;
-    default: n.zNormalToPGN(); break;
+    case GFNIC: n.zNormalToNIC(buf); break;
+    case GFNTR: n.zNormalToNTR(buf); break;
+    default: n.zNormalToPGN(buf); break;
     }
-    std::string text = zExportBufferText();
-    zCloseExportBuffer();
+    std::string text = buf.zText();
     if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) text.resize(text.size() - 2);
     return zSplitLines(text);
 }
