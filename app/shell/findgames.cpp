@@ -4,6 +4,8 @@
 #include <array>
 #include <cstring>
 
+#include "board/boardcore.h"
+#include "commands.h"
 #include "formats/classify.h"
 #include "formats/hrecord.h"
 #include "formats/movesection.h"
@@ -11,9 +13,14 @@
 #include "formats/readline.h"
 #include "host.h"
 #include "playlist.h"
+#include "shell/glist.h"
+#include "shell/shell.h"
+#include "shell/shelldialogs.h"
 #include "store/gfile.h"
+#include "store/gfilter.h"
 #include "store/glistview.h"
 #include "store/memblock.h"
+#include "store/shellview.h"
 
 namespace {
 
@@ -181,4 +188,72 @@ tagFindOutcome zFindInIndex(const FindCriteria& f, const tagSought* sought) {
     platform::host().setCursor(platform::CursorShape::Arrow);
     zGlistPbarOff();
     return out;
+}
+
+const char* const FINDPLACINGOFF = "Not while the list shows found games: GameList > Show all games (Ctrl+Shift+F) first";
+
+namespace {
+
+// The list after the filter began or ended: from the top, the shown game
+// highlighted where it is listed, the status lines and the title anew.
+void zShowFilterChange() {
+    glist.first = 1;
+    if (const int row = glist.zRowOfGame(gfile.selgame); row > glist.maxmoves) glist.first = row;
+    glist.zGlistRenewView();
+    gfile.zUpdateMsg1();
+    gfile.zUpdateMsg2();
+    zFilterStateChanged();
+}
+
+}  // namespace
+
+void zCmdFind(int, intptr_t) {
+    ShellDialogs* dialogs = zShellDialogs();
+    if (gfile.state == READING || gfile.state == WRITING || gfile.ngames < 1 || !dialogs) {
+        platform::host().beep();
+        return;
+    }
+    static tagFindRequest last;
+    tagFindRequest request = last;
+    if (!dialogs->zDoFindDlg(request)) return;
+    last = request;
+    FindCriteria f;
+    int field = -1;
+    if (!zFindCriteria(request, f, field).empty()) return;   // the dialog lets no such request through
+    // The board as it stands: a game played to some ply, or men moved by hand.
+    tagSought sought;
+    if (request.position) sought = zSoughtFrom(*vboard);
+    tagFindOutcome found;
+    {
+        const FileIOOff off;
+        found = zFindInIndex(f, request.position ? &sought : nullptr);
+    }
+    if (found.refused) return;
+    gfilter.zSet(std::move(found.games));
+    zShowFilterChange();
+    if (found.cancelled) {
+        platform::host().messageBox("The search was cancelled: the list shows the " + std::to_string(gfilter.zRows()) +
+                                        " games found before.",
+                                    zAppName(), platform::MB_OK | platform::MB_ICONINFORMATION);
+    }
+}
+
+void zCmdShowAll(int, intptr_t) {
+    if (!gfilter.zIsOn() || gfile.state == READING || gfile.state == WRITING) {
+        platform::host().beep();
+        return;
+    }
+    gfilter.zOff();
+    zShowFilterChange();
+}
+
+void zCmdFindStep(int id, intptr_t) {
+    const int from = gfile.selgame > 0 ? gfile.selgame : 0;
+    const int game = !gfilter.zIsOn() ? 0 : id == CMD_FINDNEXT ? gfilter.zNextMatch(from) : gfilter.zPrevMatch(from);
+    if (game < 1 || gfile.state == READING || gfile.state == WRITING) {
+        platform::host().beep();
+        return;
+    }
+    glist.zGlistShowRow(glist.zRowOfGame(game));
+    glist.zGlistNewSelection(game);
 }

@@ -36,3 +36,13 @@ struct tagFindOutcome {
 // The game list shows the progress bar and takes Cancel; the shown game's
 // header record, moves and comment marks are as before.
 tagFindOutcome zFindInIndex(const FindCriteria& f, const tagSought* sought);
+
+// What the edits that place games say while a filter is on.
+extern const char* const FINDPLACINGOFF;
+
+// The commands: Find... (565) asks the dialog and shows the matches, Show
+// all games (566) ends the filter, 567 and 568 select the next and the
+// previous match.
+void zCmdFind(int id, intptr_t lParam);
+void zCmdShowAll(int id, intptr_t lParam);
+void zCmdFindStep(int id, intptr_t lParam);

@@ -42,6 +42,7 @@ public:
     void zEnableMenuItem(int id, int on) override;
     MruMenu* zMruMenu() override { return this; }
     void zEreportRefresh() override;
+    void zShowFilterState(bool on) override;
 
     // MruMenu, on the File popup
     void zDeleteItem(int id) override;

@@ -37,7 +37,12 @@ public:
     virtual void zEnableMenuItem(int id, int on) = 0;
     virtual MruMenu* zMruMenu() = 0;
     virtual void zEreportRefresh() = 0;               // the diagnostic report at Werep
+    // A filter began or ended: the edits that place games follow it.
+    virtual void zShowFilterState(bool on) { (void)on; }
 };
+
+// Tells the main window whether the game list shows found games only.
+void zFilterStateChanged();
 
 // Connects the application record and the main window (nullptr disconnects).
 void zShellOn(tagGlobalParams* lpglobal, ShellFrame* frame);

@@ -1,6 +1,7 @@
 #include "store/gfile.h"
 #include "store/gfile.h"
 #include "store/filestyle.h"
+#include "store/gfilter.h"
 
 #include <algorithm>
 #include <cassert>
@@ -332,8 +333,8 @@ void Gfile::zSetModified(int on) { modified = static_cast<int16_t>(on); }
 void Gfile::zUpdateMsg1() {
     std::string text;
     switch (state) {
-    case OPENED: text = std::string("Current file:  ") + filename; break;
-    case NEW: text = "New file"; break;
+    case OPENED: text = std::string(gfilter.zIsOn() ? "Found games of:  " : "Current file:  ") + filename; break;
+    case NEW: text = gfilter.zIsOn() ? "Found games of a new file" : "New file"; break;
     case READING: text = std::string("Reading:  ") + filename; break;
     case WRITING: text = std::string("Saving:  ") + filename; break;
     case CLOSED: break;
@@ -346,7 +347,10 @@ void Gfile::zUpdateMsg2() {
     if (state != CLOSED) {
         if (fsize < 0) fsize = 0;
         text = "Size: " + std::to_string(static_cast<unsigned long>(fsize));
-        if (ngames >= 1) text += " bytes,  Games: " + std::to_string(ngames);
+        if (ngames >= 1) {
+            text += " bytes,  ";
+            text += gfilter.zIsOn() ? zFilterStatus(gfilter.zRows(), ngames) : "Games: " + std::to_string(ngames);
+        }
         text += readonly ? ",  r/o" + zReadOnlyWhy() : ",  r/w";
         if (modified) text += ",  mod.";
     }
