@@ -231,6 +231,9 @@ void zCmdFind(int, intptr_t) {
     if (found.refused) return;
     gfilter.zSet(std::move(found.games));
     zShowFilterChange();
+    // The matches are stepped through from the list.
+    WHOISACTIVE = PANE_GLIST;
+    zFocusActivePane();
     if (found.cancelled) {
         platform::host().messageBox("The search was cancelled: the list shows the " + std::to_string(gfilter.zRows()) +
                                         " games found before.",
