@@ -154,6 +154,7 @@ const tagCliOption options[] = {
     {"--format", zTakeFormat},
     {"--columnar", [](CliArgs& a, const Args&, std::size_t&) { a.columnar = 1; return std::string(); }},
     {"--seed", zTakeSeed},
+    {"--short", CLI_FLAG(shortGames)},
     {"--fen", zTakeFen},
     {"--divide", CLI_FLAG(divide)},
     {"--delete", zTakeDeleteUndo},

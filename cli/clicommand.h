@@ -42,6 +42,7 @@ struct CliArgs {
     GameFormat format = GFUNK;   // --format
     int columnar = 0;        // --columnar
     unsigned long seed = 5000;   // --seed
+    int shortGames = 0;          // --short (generate)
     std::optional<std::string> fen;   // --fen
     bool divide = false;     // --divide
     bool save = false;       // --save

@@ -95,7 +95,7 @@ tagCliPlayed zCliPlayGame(GameStream& games) {
 
     // The board stands at the ply before the move that failed.
     r.stop = vboard->iply.zNext();
-    if (r.stop.move >= 0 && r.stop.move < MAXVMOVES) r.move = (r.stop.color == 1 ? nwhite : nblack)[r.stop.move];
+    r.move = movetext.zMove(r.stop.move, r.stop.color);
     if (host) {
         for (std::size_t i = before; i < host->events.size(); ++i) {
             const platform::HostEvent& e = host->events[i];

@@ -46,6 +46,17 @@ inline constexpr int16_t IB[8][8] = {
     {-3, -1, 0, 0, 0, 0, 1, 3}, {-2, -1, 0, 0, 0, 0, 1, 2},
 };
 
+// The position a game is played from: the standard start unless a set-up
+// gives another. Squares as Game::B for progcolor -1; castling rights as
+// Game's (program, i.e. Black, and player, i.e. White; king and queen side).
+struct tagStartPos {
+    int16_t B[8][8];
+    int16_t CCKC = 1, CCQC = 1, PCKC = 1, PCQC = 1;
+    bool standard = true;   // the standard start: the fields above are IB's
+
+    tagStartPos() { for (int x = 0; x < 8; ++x) for (int y = 0; y < 8; ++y) B[x][y] = IB[x][y]; }
+};
+
 class Game {
 public:
     int16_t B[8][8];

@@ -6,6 +6,8 @@
 
 #include "chess.h"
 
+class ExportBuffer;
+
 enum NormalNames : int16_t {
     WHITE_PLAYER = 1, WHITE_RATING, WHITE_RATINGID, WHITE_AFFILIATION, WHITE_TITLE, WHITE_NA, WHITE_TYPE,
     BLACK_PLAYER, BLACK_RATING, BLACK_RATINGID, BLACK_AFFILIATION, BLACK_TITLE, BLACK_NA, BLACK_TYPE,
@@ -70,10 +72,10 @@ public:
     void zErase();
 
     // Export writers (game text formats): append the header lines of the
-    // record to the export buffer.
-    void zNormalToPGN() const;
-    void zNormalToNIC() const;
-    void zNormalToNTR() const;
+    // record to buf.
+    void zNormalToPGN(ExportBuffer& buf) const;
+    void zNormalToNIC(ExportBuffer& buf) const;
+    void zNormalToNTR(ExportBuffer& buf) const;
 
     // Width in bytes of field nid, 0 for an identifier that names no field.
     static std::size_t zFieldWidth(int nid);

@@ -5,15 +5,20 @@
 
 #include "board.h"
 #include "config.h"
+#include "formats/movetext.h"
 
 // The one board: gboard (the game played through) and vboard (the board
 // viewed) point at the same object.
 extern Board* gboard;
 extern Board* vboard;
 
-// Plays the move tables of the game verified last (nwhite, nblack) onto
-// board; 1 when the whole game was played (or nmoves is below 1), 0 when it
-// stopped at a move that failed. Nothing is drawn.
+// Sets board up at start and plays moves onto it, nmoves moves, the last one
+// White's alone when lastcolor is 1; 1 when the whole game was played (or
+// nmoves is below 1), 0 when it stopped at a move that failed. Nothing is
+// drawn.
+int zGameToBoard(Board* board, const tagStartPos& start, const MoveText& moves, int nmoves, int lastcolor,
+                 GameResult result);
+// The same for the game verified last (movetext) from the standard start.
 int zGameToBoard(Board* board, int nmoves, int lastcolor, GameResult result);
 
 // The texts the play-through writes for each ply it adds to the play list:

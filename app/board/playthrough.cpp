@@ -1,6 +1,9 @@
 // Playing a verified game onto the board, making a play given with the mouse,
 // and stepping the board through the recorded plays.
 #include "board/boardcore.h"
+
+#include <cstring>
+
 #include "chessrules.h"
 #include "fixedstr.h"
 #include "host.h"
@@ -75,19 +78,31 @@ struct tagPlayingThrough {
 }  // namespace
 
 int zGameToBoard(Board* board, int nmoves, int lastcolor, GameResult result) {
+    return zGameToBoard(board, tagStartPos{}, movetext, nmoves, lastcolor, result);
+}
+
+int zGameToBoard(Board* board, const tagStartPos& start, const MoveText& moves, int nmoves, int lastcolor,
+                 GameResult result) {
     if (nmoves < 1) return 1;
     if (!board) return 0;
     const tagPlayingThrough through(*board);
-    // The move tables hold moves 1 to MAXVMOVES - 1.
-    if (nmoves > MAXVMOVES - 1) nmoves = MAXVMOVES - 1;
+    // The move tables hold moves 1 to MoveText::zSlots() - 1.
+    if (nmoves > MoveText::zSlots() - 1) nmoves = MoveText::zSlots() - 1;
     board->zBoardReset(-1);
+    if (!start.standard) {
+        std::memcpy(board->B, start.B, sizeof board->B);
+        board->CCKC = start.CCKC;
+        board->CCQC = start.CCQC;
+        board->PCKC = start.PCKC;
+        board->PCQC = start.PCQC;
+    }
     board->gameresult = result;
     for (int k = 1; k <= nmoves; ++k) {
-        int code = board->zMakeStrPlay(k, 1, nwhite[k]);
+        int code = board->zMakeStrPlay(k, 1, moves.zMove(k, 1));
         board->nply = board->iply;
         if (code > 0) return 0;
         if (k == nmoves && lastcolor == 1) break;
-        code = board->zMakeStrPlay(k, -1, nblack[k]);
+        code = board->zMakeStrPlay(k, -1, moves.zMove(k, -1));
         board->nply = board->iply;
         if (code > 0) return 0;
     }

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <new>
+#include <optional>
 
 #include "board.h"
 #include "fixedstr.h"
@@ -12,11 +13,6 @@
 #include "playlist.h"
 
 namespace {
-
-// The export buffer: open only while an export runs.
-bool hEbuf = false;
-std::string ebuf;
-int bufsize = 0;
 
 // The most a header of any format can take: every optional PGN tag with a
 // full field, plus line ends.
@@ -50,9 +46,9 @@ std::string zMovePiece(int move, const char* sep, const std::string& white, cons
 
 // The running layout: a piece goes on the line unless the line would grow
 // past 79 characters; then the line is written and a new one begun.
-void zFitPiece(std::string& strline, const std::string& piece) {
+void zFitPiece(ExportBuffer& buf, std::string& strline, const std::string& piece) {
     if (!strline.empty() && strline.size() + piece.size() > EXPORTLINE) {
-        zAddToBuffer(strline.c_str());
+        zAddToBuffer(buf, strline.c_str());
         strline.clear();
     }
     strline += piece;
@@ -60,27 +56,16 @@ void zFitPiece(std::string& strline, const std::string& piece) {
 
 }  // namespace
 
-void zOpenExportBuffer(int size) {
-    ebuf.clear();
-    ebuf.reserve(size > 0 ? static_cast<std::size_t>(size) : 0);
-    bufsize = size;
-    hEbuf = true;
+ExportBuffer::ExportBuffer(int bufsize) : bufsize_(bufsize) {
+    text_.reserve(bufsize > 0 ? static_cast<std::size_t>(bufsize) : 0);
 }
 
-void zCloseExportBuffer() {
-    std::string().swap(ebuf);
-    bufsize = 0;
-    hEbuf = false;
-}
-
-const std::string& zExportBufferText() { return ebuf; }
-
-int zAddToBuffer(const char* line) {
-    if (!hEbuf || !line) return 0;
+int zAddToBuffer(ExportBuffer& buf, const char* line) {
+    if (!line) return 0;
     const long long len = static_cast<long long>(std::strlen(line));
-    if (static_cast<long long>(ebuf.size()) + len >= static_cast<long long>(bufsize) - 2) return 0;
-    ebuf += line;
-    ebuf += "\r\n";
+    if (static_cast<long long>(buf.text_.size()) + len >= static_cast<long long>(buf.bufsize_) - 2) return 0;
+    buf.text_ += line;
+    buf.text_ += "\r\n";
     return 1;
 }
 
@@ -107,14 +92,15 @@ std::string zGetResultString(GameFormat format, GameResult result) {
     }
 }
 
-void zPutTagPair(int mandatory, const char* tname, const char* tvalue) {
+void zPutTagPair(ExportBuffer& buf, int mandatory, const char* tname, const char* tvalue) {
     if (!tvalue) tvalue = "";
     if (!mandatory && tvalue[0] == '\0') return;
     const std::string line = std::string("[") + (tname ? tname : "") + " \"" + tvalue + "\"]";
-    zAddToBuffer(line.c_str());
+    zAddToBuffer(buf, line.c_str());
 }
 
-void zExportMoveSection(const Board& board, GameFormat format, int COL, const Config& config) {
+void zExportMoveSection(ExportBuffer& buf, const Board& board, const Normal& hdr, GameFormat format, int COL,
+                        const Config& config) {
     const int N = board.nply.move < MAXVMOVES ? board.nply.move : MAXVMOVES - 1;
     const char* sep = (format == GFPGN || COL) ? " " : "";
     std::string strline;
@@ -122,9 +108,9 @@ void zExportMoveSection(const Board& board, GameFormat format, int COL, const Co
         const std::string piece =
             zMovePiece(k, sep, zExportPly(format, config, k, 1), zExportPly(format, config, k, -1), COL);
         if (COL) {
-            zAddToBuffer(piece.c_str());
+            zAddToBuffer(buf, piece.c_str());
         } else {
-            zFitPiece(strline, piece);
+            zFitPiece(buf, strline, piece);
         }
     }
     // The last move, Black's half only when Black moved last, and the result.
@@ -132,38 +118,42 @@ void zExportMoveSection(const Board& board, GameFormat format, int COL, const Co
     std::string piece = zMovePiece(N, sep, zExportPly(format, config, N, 1), black, COL);
     if (format == GFPGN || format == GFNTR) {
         piece += ' ';
-        piece += zGetResultString(format, normal.gameresult);
+        piece += zGetResultString(format, hdr.gameresult);
     }
     if (COL) {
-        zAddToBuffer(piece.c_str());
+        zAddToBuffer(buf, piece.c_str());
     } else {
-        zFitPiece(strline, piece);
-        zAddToBuffer(strline.c_str());
+        zFitPiece(buf, strline, piece);
+        zAddToBuffer(buf, strline.c_str());
     }
-    if (format == GFNIC) zAddToBuffer((std::string(27, ' ') + zGetResultString(format, normal.gameresult)).c_str());
+    if (format == GFNIC) zAddToBuffer(buf, (std::string(27, ' ') + zGetResultString(format, hdr.gameresult)).c_str());
 }
 
 void zExportGame(const Board& board, platform::EditControl& hwork, GameFormat format, const Config& config, int columnar) {
+    zExportGame(board, normal, hwork, format, config, columnar);
+}
+
+void zExportGame(const Board& board, const Normal& hdr, platform::EditControl& hwork, GameFormat format,
+                 const Config& config, int columnar) {
     // The window's text plus some slack, as much as this game can take at
     // most: a line that did not fit would be left out of the game.
     const int moves = board.nply.move > 0 ? board.nply.move : 0;
     int size = hwork.textLength() + EXPORTSLACK;
     const int need = MAXHEADERBYTES + (moves + 2) * MAXPAIRBYTES;
     if (size < need) size = need;
+    std::optional<ExportBuffer> buf;
     try {
-        zOpenExportBuffer(size);
+        buf.emplace(size);
     } catch (const std::bad_alloc&) {
-        zCloseExportBuffer();
         platform::host().messageBox("export buffer", "global alloc failed", 0);
         return;
     }
     switch (format) {
-    case GFPGN: normal.zNormalToPGN(); break;
-    case GFNTR: normal.zNormalToNTR(); break;
-    case GFNIC: normal.zNormalToNIC(); break;
+    case GFPGN: hdr.zNormalToPGN(*buf); break;
+    case GFNTR: hdr.zNormalToNTR(*buf); break;
+    case GFNIC: hdr.zNormalToNIC(*buf); break;
     default: break;  // USCF and bare moves have no header
     }
-    zExportMoveSection(board, format, columnar, config);
-    hwork.setText(ebuf);
-    zCloseExportBuffer();
+    zExportMoveSection(*buf, board, hdr, format, columnar, config);
+    hwork.setText(buf->zText());
 }

@@ -29,13 +29,14 @@ std::string zField(const Normal& n, NormalNames nid) {
     return f ? std::string(f, strnlen(f, Normal::zFieldWidth(nid))) : std::string();
 }
 
-void zPutOptional(const Normal& n, const tagOptionalTag* tags, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) zPutTagPair(0, tags[i].name, zField(n, tags[i].nid).c_str());
+void zPutOptional(ExportBuffer& buf, const Normal& n, const tagOptionalTag* tags, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) zPutTagPair(buf, 0, tags[i].name, zField(n, tags[i].nid).c_str());
 }
 
 // The rating goes back under the tag it came from: USCF or Elo.
-void zPutRating(const char* uscf, const char* elo, std::string_view rating, std::string_view ratingid) {
-    zPutTagPair(0, ratingid == "USCF" ? uscf : elo, std::string(rating).c_str());
+void zPutRating(ExportBuffer& buf, const char* uscf, const char* elo, std::string_view rating,
+                std::string_view ratingid) {
+    zPutTagPair(buf, 0, ratingid == "USCF" ? uscf : elo, std::string(rating).c_str());
 }
 
 // "  Title: GM" and "  Elo: 2700" after a NIC player's name, each when known.
@@ -49,46 +50,46 @@ std::string zNicPlayer(const char* key, std::string_view name, std::string_view 
 
 }  // namespace
 
-void Normal::zNormalToPGN() const {
-    zPutTagPair(1, "Event", zOr(zFieldView(event_name), "?").c_str());
-    zPutTagPair(1, "Site", zOr(zFieldView(event_site), "?").c_str());
+void Normal::zNormalToPGN(ExportBuffer& buf) const {
+    zPutTagPair(buf, 1, "Event", zOr(zFieldView(event_name), "?").c_str());
+    zPutTagPair(buf, 1, "Site", zOr(zFieldView(event_site), "?").c_str());
     const std::string date = zOr(zFieldView(game_start_year), "????") + "." +
                              zOr(zFieldView(game_start_month), "??") + "." + zOr(zFieldView(game_start_day), "??");
-    zPutTagPair(1, "Date", date.c_str());
-    zPutTagPair(1, "Round", zOr(zFieldView(round), "?").c_str());
-    zPutTagPair(1, "White", zOr(zFieldView(white_player), "?").c_str());
-    zPutTagPair(1, "Black", zOr(zFieldView(black_player), "?").c_str());
-    zPutTagPair(1, "Result", zGetResultString(GFPGN, gameresult).c_str());
-    zPutOptional(*this, WhiteTags, std::size(WhiteTags));
-    zPutRating("WhiteUSCF", "WhiteElo", zFieldView(white_rating), zFieldView(white_ratingid));
-    zPutOptional(*this, BlackTags, std::size(BlackTags));
-    zPutRating("BlackUSCF", "BlackElo", zFieldView(black_rating), zFieldView(black_ratingid));
-    zPutOptional(*this, EventTags, std::size(EventTags));
-    zAddToBuffer("");
+    zPutTagPair(buf, 1, "Date", date.c_str());
+    zPutTagPair(buf, 1, "Round", zOr(zFieldView(round), "?").c_str());
+    zPutTagPair(buf, 1, "White", zOr(zFieldView(white_player), "?").c_str());
+    zPutTagPair(buf, 1, "Black", zOr(zFieldView(black_player), "?").c_str());
+    zPutTagPair(buf, 1, "Result", zGetResultString(GFPGN, gameresult).c_str());
+    zPutOptional(buf, *this, WhiteTags, std::size(WhiteTags));
+    zPutRating(buf, "WhiteUSCF", "WhiteElo", zFieldView(white_rating), zFieldView(white_ratingid));
+    zPutOptional(buf, *this, BlackTags, std::size(BlackTags));
+    zPutRating(buf, "BlackUSCF", "BlackElo", zFieldView(black_rating), zFieldView(black_ratingid));
+    zPutOptional(buf, *this, EventTags, std::size(EventTags));
+    zAddToBuffer(buf, "");
 }
 
-void Normal::zNormalToNIC() const {
-    zAddToBuffer(("Keycode: " + std::string(zFieldView(opening_niccode))).c_str());
-    if (!zFieldView(nic_source).empty()) zAddToBuffer(("Source: " + std::string(zFieldView(nic_source))).c_str());
-    zAddToBuffer(zNicPlayer("White", zFieldView(white_player), zFieldView(white_title), zFieldView(white_rating),
+void Normal::zNormalToNIC(ExportBuffer& buf) const {
+    zAddToBuffer(buf, ("Keycode: " + std::string(zFieldView(opening_niccode))).c_str());
+    if (!zFieldView(nic_source).empty()) zAddToBuffer(buf, ("Source: " + std::string(zFieldView(nic_source))).c_str());
+    zAddToBuffer(buf, zNicPlayer("White", zFieldView(white_player), zFieldView(white_title), zFieldView(white_rating),
                             zFieldView(white_ratingid))
                      .c_str());
-    zAddToBuffer(zNicPlayer("Black", zFieldView(black_player), zFieldView(black_title), zFieldView(black_rating),
+    zAddToBuffer(buf, zNicPlayer("Black", zFieldView(black_player), zFieldView(black_title), zFieldView(black_rating),
                             zFieldView(black_ratingid))
                      .c_str());
     const std::string place(zFieldView(event_site).empty() ? zFieldView(event_name) : zFieldView(event_site));
-    zAddToBuffer(("Place: " + place + "  Round: " + std::string(zFieldView(round)) +
+    zAddToBuffer(buf, ("Place: " + place + "  Round: " + std::string(zFieldView(round)) +
                   "  Year: " + std::string(zFieldView(game_start_year)))
                      .c_str());
 }
 
-void Normal::zNormalToNTR() const {
+void Normal::zNormalToNTR(ExportBuffer& buf) const {
     std::string line = std::string(zFieldView(white_player));
     if (!zFieldView(white_rating).empty()) line += " (" + std::string(zFieldView(white_rating)) + ")";
     line += " - " + std::string(zFieldView(black_player));
     if (!zFieldView(black_rating).empty()) line += " (" + std::string(zFieldView(black_rating)) + ")";
     if (!zFieldView(opening_ecocode).empty()) line += " [" + std::string(zFieldView(opening_ecocode)) + "]";
-    zAddToBuffer(line.c_str());
+    zAddToBuffer(buf, line.c_str());
 
     // The site stands in for an event that is missing or unknown ("?...").
     const std::string_view event = zFieldView(event_name);
@@ -96,5 +97,5 @@ void Normal::zNormalToNTR() const {
     std::string place(event.empty() || (event[0] == '?' && !site.empty()) ? site : event);
     if (!zFieldView(round).empty()) place += " (" + std::string(zFieldView(round)) + ")";
     place += ", " + std::string(zFieldView(game_start_year));
-    zAddToBuffer(place.c_str());
+    zAddToBuffer(buf, place.c_str());
 }

@@ -1,8 +1,5 @@
 #include "formats/getstring.h"
 
-#include "formats/hrecord.h"
-#include "tagbook.h"
-
 void zStartString(char* strvalue, int& n, char inchar) {
     // Even a NUL starts the buffer: the text then reads as empty.
     strvalue[0] = inchar;
@@ -19,18 +16,17 @@ void zContinueString(char* strvalue, int& n, char inchar) {
     }
 }
 
-void zEndString(int nid, char* strvalue, int& n) {
+void zEndString(char* strvalue, int& n) {
     int end = n < 0 ? 0 : (n > STRVALUE_MAX ? STRVALUE_MAX : n);
     strvalue[end] = '\0';
     while (end > 0 && strvalue[end - 1] == ' ') strvalue[--end] = '\0';
-    if (nid >= 0) ZNORMALBUILD(&normal, static_cast<NormalNames>(nid), strvalue);
 }
 
-void zGetString(int xcase, int nid, char* strvalue, int& n, char inchar) {
+void zGetString(int xcase, char* strvalue, int& n, char inchar) {
     switch (xcase) {
     case 1: zStartString(strvalue, n, inchar); break;
     case 2: zContinueString(strvalue, n, inchar); break;
-    case 3: case 4: case 5: zEndString(nid, strvalue, n); break;
+    case 3: case 4: case 5: zEndString(strvalue, n); break;
     default: break;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The string collector of the character-level readers (PGN header, NTR first
-// line, move text): collects a value character by character and stores it in
-// the header record when it ends.
+// line, move text): collects a value character by character and closes it;
+// the reader stores the text where it belongs.
 
 constexpr int STRVALUE = 80;      // size of a collection buffer
 constexpr int STRVALUE_MAX = 78;  // a collected text holds at most this many characters
@@ -9,9 +9,9 @@ constexpr int STRVALUE_MAX = 78;  // a collected text holds at most this many ch
 enum { GS_START = 1, GS_CONTINUE = 2, GS_END = 3 };
 
 // xcase 1 starts the buffer with inchar, 2 appends it (a NUL is never
-// appended), 3 to 5 close the buffer, drop trailing spaces and, when nid is 0
-// or more, store it under that field of normal. Other values do nothing.
-void zGetString(int xcase, int nid, char* strvalue, int& n, char inchar);
+// appended), 3 to 5 close the buffer and drop trailing spaces. Other values
+// do nothing.
+void zGetString(int xcase, char* strvalue, int& n, char inchar);
 void zStartString(char* strvalue, int& n, char inchar);
 void zContinueString(char* strvalue, int& n, char inchar);
-void zEndString(int nid, char* strvalue, int& n);
+void zEndString(char* strvalue, int& n);

@@ -1,6 +1,7 @@
 #pragma once
-// The header record of the game read or verified last: every reader fills it,
-// the index and the writers read it.
+// The header record of the shown game: the game text window's, verified last.
+// Readers fill the record they are given; the shown game's wrappers give them
+// this one.
 #include "normal.h"
 
 extern Normal normal;

@@ -10,8 +10,9 @@
 #include "playlist.h"
 #include "formats/readline.h"
 
-char nwhite[MAXVMOVES][MOVESLOT];
-char nblack[MAXVMOVES][MOVESLOT];
+MoveText movetext;
+char (&nwhite)[MAXVMOVES][MOVESLOT] = movetext.white;
+char (&nblack)[MAXVMOVES][MOVESLOT] = movetext.black;
 
 namespace {
 
@@ -49,8 +50,10 @@ constexpr int FSM[MV_NSTATES][MV_NCLASSES] = {
 constexpr int NOSTOP = 999;
 constexpr int EOLPOS = -1;   // position of the end of a line, read as a blank
 
-// Reader state, reset at each call.
+// Reader state, one for each call.
 struct MoveReader {
+    Normal* hdr = nullptr;
+    MoveText* moves = nullptr;
     char line[MAXLINE] = {};
     int len = 0;
     int sptr = 0;
@@ -70,9 +73,8 @@ struct MoveReader {
     int eolLine = 0;     // where the end of the previous line is: its line
     int eolCol = 0;      // and the column after its last character
 };
-MoveReader rd;
 
-void zLookForResult() {
+void zLookForResult(MoveReader& rd) {
     GameResult r;
     int istop;
     rd.istop = zEndsWithResultAtEol(*rd.src, rd.line, r, istop) ? istop : NOSTOP;
@@ -82,7 +84,7 @@ void zLookForResult() {
 // position before it: on the end of the line before (a blank at EOLPOS) when
 // the piece begins a physical line, else on its first character. False when
 // there is no further line.
-bool zNextLine() {
+bool zNextLine(MoveReader& rd) {
     LineSource& src = *rd.src;
     rd.eolLine = src.physline;
     rd.eolCol = src.pieceCol + rd.len + 1;
@@ -96,7 +98,7 @@ bool zNextLine() {
         break;
     }
     // Only the line kept may stop the reading: a result on a skipped "%" line does not.
-    zLookForResult();
+    zLookForResult(rd);
     rd.sptr = continues ? 0 : EOLPOS;
     return true;
 }
@@ -104,18 +106,18 @@ bool zNextLine() {
 // Advances to the next character: one of the line, or the end of the line
 // (a blank at EOLPOS) when a further line was read. False when the stop
 // position is reached or there is no further line.
-bool zAdvance() {
+bool zAdvance(MoveReader& rd) {
     ++rd.sptr;
     if (rd.sptr >= rd.istop) return false;
     if (rd.sptr < rd.len) return true;
-    if (!zNextLine()) return false;
+    if (!zNextLine(rd)) return false;
     return rd.sptr < rd.istop;
 }
 
-char zCharAt() { return rd.sptr == EOLPOS ? ' ' : rd.line[rd.sptr]; }
+char zCharAt(const MoveReader& rd) { return rd.sptr == EOLPOS ? ' ' : rd.line[rd.sptr]; }
 
 // "0-0" and "0-0-0" are castling written with zeros.
-void zRewriteCastling() {
+void zRewriteCastling(MoveReader& rd) {
     char* s = rd.line + rd.sptr;
     const int room = rd.len - rd.sptr;
     if (room < 3 || s[0] != '0' || s[1] != '-' || s[2] != '0') return;
@@ -124,38 +126,40 @@ void zRewriteCastling() {
     if (room >= 5 && s[3] == '-' && s[4] == '0') s[4] = 'O';
 }
 
-void zStoreWhite() {
-    zGetString(GS_END, -1, rd.strvalue, rd.n, 0);
+void zStoreWhite(MoveReader& rd) {
+    zGetString(GS_END, rd.strvalue, rd.n, 0);
     ++rd.nread;
-    if (rd.nread >= MAXVMOVES) return;   // read and checked, but not stored
-    normal.nmoves = static_cast<int16_t>(rd.nread);
-    zCopyField(nwhite[normal.nmoves], rd.strvalue);
-    normal.lastcolor = 1;
-    ZPLISTADDCOMMENT(normal.nmoves, 1, 0);
+    if (!MoveText::zHolds(rd.nread)) return;   // read and checked, but not stored
+    Normal& hdr = *rd.hdr;
+    hdr.nmoves = static_cast<int16_t>(rd.nread);
+    zCopyField(rd.moves->white[hdr.nmoves], rd.strvalue);
+    hdr.lastcolor = 1;
+    rd.moves->zMarkComment(hdr.nmoves, 1, 0);
 }
 
-void zStoreBlack() {
-    zGetString(GS_END, -1, rd.strvalue, rd.n, 0);
-    if (rd.nread >= MAXVMOVES) return;
-    zCopyField(nblack[normal.nmoves], rd.strvalue);
-    normal.lastcolor = -1;
-    ZPLISTADDCOMMENT(normal.nmoves, -1, 0);
+void zStoreBlack(MoveReader& rd) {
+    zGetString(GS_END, rd.strvalue, rd.n, 0);
+    if (!MoveText::zHolds(rd.nread)) return;
+    Normal& hdr = *rd.hdr;
+    zCopyField(rd.moves->black[hdr.nmoves], rd.strvalue);
+    hdr.lastcolor = -1;
+    rd.moves->zMarkComment(hdr.nmoves, -1, 0);
 }
 
 // The action on entering state s, with the current character.
-void zAction(int s) {
+void zAction(MoveReader& rd, int s) {
     switch (s) {
     case BEGIN_NUMBER: case BEGIN_WHITE: case BEGIN_BLACK:
-        zGetString(GS_START, -1, rd.strvalue, rd.n, rd.inchar);
+        zGetString(GS_START, rd.strvalue, rd.n, rd.inchar);
         break;
     case CONT_NUMBER: case CONT_WHITE: case CONT_BLACK:
-        zGetString(GS_CONTINUE, -1, rd.strvalue, rd.n, rd.inchar);
+        zGetString(GS_CONTINUE, rd.strvalue, rd.n, rd.inchar);
         break;
     case END_NUMBER_BLANK: case END_NUMBER_POINT:
-        zGetString(GS_END, -1, rd.strvalue, rd.n, 0);   // the move number is neither kept nor checked
+        zGetString(GS_END, rd.strvalue, rd.n, 0);   // the move number is neither kept nor checked
         break;
-    case END_WHITE: zStoreWhite(); break;
-    case END_BLACK: zStoreBlack(); break;
+    case END_WHITE: zStoreWhite(rd); break;
+    case END_BLACK: zStoreBlack(rd); break;
     default: break;
     }
 }
@@ -163,13 +167,13 @@ void zAction(int s) {
 // Skips what the opener at the current position opens; the position ends on
 // the closing character. False when the stop position or the end of the
 // window came first.
-bool zSkip(char opener) {
+bool zSkip(MoveReader& rd, char opener) {
     rd.comchar = opener;
     rd.plevel = 1;
     for (;;) {
-        if (!zAdvance()) return false;
+        if (!zAdvance(rd)) return false;
         const bool eol = rd.sptr == EOLPOS;
-        const char c = zCharAt();
+        const char c = zCharAt(rd);
         switch (rd.comchar) {
         case '{':
         case '(': {
@@ -189,9 +193,9 @@ bool zSkip(char opener) {
 }
 
 // A move still being collected when the text ends is stored like any other.
-int zFinish() {
-    if (rd.left == BEGIN_WHITE || rd.left == CONT_WHITE) zAction(END_WHITE);
-    if (rd.left == BEGIN_BLACK || rd.left == CONT_BLACK) zAction(END_BLACK);
+int zFinish(MoveReader& rd) {
+    if (rd.left == BEGIN_WHITE || rd.left == CONT_WHITE) zAction(rd, END_WHITE);
+    if (rd.left == BEGIN_BLACK || rd.left == CONT_BLACK) zAction(rd, END_BLACK);
     return 0;
 }
 
@@ -229,18 +233,29 @@ int zGetInpt(char c) { return Classes.of[static_cast<unsigned char>(c)]; }
 }  // namespace moves
 
 void zClearMoveSection() {
-    std::memset(nwhite, 0, sizeof nwhite);
-    std::memset(nblack, 0, sizeof nblack);
+    movetext.zClear();
     ZPLISTCLEARCOMMENTS();
 }
 
 int zReadMoveSection(LineSource& src, const char* firstline, int record_errors) {
-    rd = MoveReader{};
+    const int r = zReadMoveSection(src, normal, movetext, firstline, record_errors);
+    // The markers of an earlier game must not show on this one.
+    ZPLISTCLEARCOMMENTS();
+    for (int k = 0; k < MoveText::zSlots(); ++k) {
+        if (movetext.wcomment[k]) ZPLISTADDCOMMENT(k, 1, movetext.wcomment[k]);
+        if (movetext.bcomment[k]) ZPLISTADDCOMMENT(k, -1, movetext.bcomment[k]);
+    }
+    return r;
+}
+
+int zReadMoveSection(LineSource& src, Normal& hdr, MoveText& moves, const char* firstline, int record_errors) {
+    MoveReader rd;
+    rd.hdr = &hdr;
+    rd.moves = &moves;
     rd.src = &src;
     rd.record_errors = record_errors;
-    // The markers of an earlier game must not show on this one.
-    zClearMoveSection();
-    normal.nmoves = 0;
+    moves.zClear();
+    hdr.nmoves = 0;
 
     rd.len = static_cast<int>(zCopyBounded(rd.line, MAXLINE, firstline ? firstline : ""));
     if (rd.len == 0) {
@@ -248,18 +263,18 @@ int zReadMoveSection(LineSource& src, const char* firstline, int record_errors) 
         rd.eolCol = 1;
         if (!zReadLine(src, rd.line, rd.len)) return 0;
     }
-    zLookForResult();
+    zLookForResult(rd);
 
     rd.left = LOOK_NUMBER;
     rd.sptr = 0;
     for (;;) {
-        if (rd.sptr >= rd.istop) return zFinish();
+        if (rd.sptr >= rd.istop) return zFinish(rd);
         if (rd.sptr >= rd.len) {
-            if (!zNextLine()) return zFinish();
-            if (rd.sptr >= rd.istop) return zFinish();
+            if (!zNextLine(rd)) return zFinish(rd);
+            if (rd.sptr >= rd.istop) return zFinish(rd);
         }
-        if (rd.sptr != EOLPOS && rd.line[rd.sptr] == '0') zRewriteCastling();
-        rd.inchar = zCharAt();
+        if (rd.sptr != EOLPOS && rd.line[rd.sptr] == '0') zRewriteCastling(rd);
+        rd.inchar = zCharAt(rd);
         rd.inpt = Classes.of[static_cast<unsigned char>(rd.inchar)];
         rd.entry = FSM[rd.left][rd.inpt];
         if (rd.entry < 0) return 1;
@@ -293,15 +308,15 @@ int zReadMoveSection(LineSource& src, const char* firstline, int record_errors) 
                                   (next == END_BLACK && (rd.left == BEGIN_BLACK || rd.left == CONT_BLACK));
             int color = (rd.left == END_WHITE || rd.left == LOOK_BLACK || rd.left == LOOK_BLACK_AFTER_COMMENT) ? 1 : -1;
             if (endsMove) {
-                zAction(next);
+                zAction(rd, next);
                 color = next == END_WHITE ? 1 : -1;
             }
-            if (rd.nread < MAXVMOVES) ZPLISTADDCOMMENT(normal.nmoves, color, src.physline);
-            if (!zSkip(opener)) return 0;
-            rd.inchar = zCharAt();
-            if (!endsMove) zAction(next);
+            if (MoveText::zHolds(rd.nread)) moves.zMarkComment(hdr.nmoves, color, src.physline);
+            if (!zSkip(rd, opener)) return 0;
+            rd.inchar = zCharAt(rd);
+            if (!endsMove) zAction(rd, next);
         } else {
-            zAction(next);
+            zAction(rd, next);
         }
         rd.left = next;
         ++rd.sptr;

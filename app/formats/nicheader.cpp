@@ -5,7 +5,6 @@
 #include "formats/classify.h"
 #include "ereport.h"
 #include "fixedstr.h"
-#include "formats/hrecord.h"
 #include "formats/readline.h"
 #include "tagbook.h"
 
@@ -76,15 +75,15 @@ void zGetValue(const char* line, int first, int last, char* strval) {
     zCopyBounded(strval, MAXLINE, std::string_view(line + first, static_cast<std::size_t>(n)));
 }
 
-void zNICToNormal(int nicid, const char* strvalue, int iswhite) {
+void zNICToNormal(Normal& hdr, int nicid, const char* strvalue, int iswhite) {
     if (nicid < 0 || nicid >= N_NIC_KEYWORDS) return;
     const NicTarget& t = kNicTargets[nicid];
     int nid = iswhite ? t.whiteLine : t.otherLine;
-    ZNORMALBUILD(&normal, static_cast<NormalNames>(nid), strvalue);
-    if (t.fide) ZNORMALBUILD(&normal, iswhite ? WHITE_RATINGID : BLACK_RATINGID, "FIDE");
+    ZNORMALBUILD(&hdr, static_cast<NormalNames>(nid), strvalue);
+    if (t.fide) ZNORMALBUILD(&hdr, iswhite ? WHITE_RATINGID : BLACK_RATINGID, "FIDE");
 }
 
-void zParseLine(const char* line, int len) {
+void zParseLine(Normal& hdr, const char* line, int len) {
     struct Pair {
         int nicid, first, last;
     } pairs[MAXPAIRS];
@@ -109,23 +108,17 @@ void zParseLine(const char* line, int len) {
     char value[MAXLINE];
     for (int p = npairs - 1; p >= 0; --p) {
         zGetValue(line, pairs[p].first, pairs[p].last, value);
-        zNICToNormal(pairs[p].nicid, value, iswhite);
+        zNICToNormal(hdr, pairs[p].nicid, value, iswhite);
     }
 }
 
-int zReadNIC_Header(LineSource& src, const char* firstline, int) {
-    char* line = scandata.line;
-    int& len = scandata.len;
-    if (firstline && firstline[0]) {
-        if (firstline != line) len = static_cast<int>(zCopyBounded(line, MAXLINE, firstline));
-    } else if (!zReadLine(src, line, len)) {
-        return 0;
-    }
+int zReadNIC_Header(LineSource& src, Normal& hdr, char* line, int& len, int) {
+    if (len <= 0 && !zReadLine(src, line, len)) return 0;
     ZRESETERRORCOUNT();
     while (len > 0) {
         // The move text begins a line; a piece further on in a long line does not start it.
         if (src.zStartsLine() && zIsDigit(zGetFirstNonblank(line, len))) return 0;
-        zParseLine(line, len);
+        zParseLine(hdr, line, len);
         if (!zReadLine(src, line, len)) return 0;
     }
     return 0;

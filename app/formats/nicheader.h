@@ -3,20 +3,21 @@
 // first line that begins with a move number.
 #include "chess.h"
 #include "formats/readline.h"
+#include "normal.h"
 
 constexpr int N_NIC_KEYWORDS = 11;
 extern const char* const NICKeywords[N_NIC_KEYWORDS];
 
-// Reads the header that starts with firstline (or the next line when it is
-// empty). It stops at an empty line, the end of the input, or a line whose
-// first non-blank character is a digit; that line is left in scandata.line.
+// Reads the header into hdr, from the piece in line (len > 0; else from the
+// next line of src). It stops at an empty line, the end of the input, or a
+// line whose first non-blank character is a digit; that line is left in line.
 // Records no errors.
-int zReadNIC_Header(LineSource& src, const char* firstline, int record_errors);
-void zParseLine(const char* line, int len);
+int zReadNIC_Header(LineSource& src, Normal& hdr, char* line, int& len, int record_errors);
+void zParseLine(Normal& hdr, const char* line, int len);
 int zGetKeyword(const char* line, int k, int& last);
 int zIdentifyNICKeyword(const char* str, int& nicid);
 // Copies line[first..last] without leading and trailing blanks into strval
 // (room for MAXLINE bytes).
 void zGetValue(const char* line, int first, int last, char* strval);
-void zNICToNormal(int nicid, const char* strvalue, int iswhite);
+void zNICToNormal(Normal& hdr, int nicid, const char* strvalue, int iswhite);
 char zGetFirstNonblank(const char* line, int len);

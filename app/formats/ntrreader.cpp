@@ -7,7 +7,6 @@
 #include "ereport.h"
 #include "fixedstr.h"
 #include "formats/getstring.h"
-#include "formats/hrecord.h"
 #include "formats/readline.h"
 #include "tagbook.h"
 
@@ -116,9 +115,15 @@ bool zIsYear(const char* s) {
     return (s[0] == '1' || s[0] == '2') && zIsDigit(s[1]) && zIsDigit(s[2]) && zIsDigit(s[3]);
 }
 
-void zSetResult(GameResult r) {
-    normal.gameresult = r;
-    ZNORMALBUILD(&normal, STRRESULT, zResultText(r));
+void zSetResult(Normal& hdr, GameResult r) {
+    hdr.gameresult = r;
+    ZNORMALBUILD(&hdr, STRRESULT, zResultText(r));
+}
+
+// Closes the collected text and stores it under field nid of hdr.
+void zStoreString(Normal& hdr, int nid, char* strvalue, int& n) {
+    zEndString(strvalue, n);
+    ZNORMALBUILD(&hdr, static_cast<NormalNames>(nid), strvalue);
 }
 
 }  // namespace
@@ -140,7 +145,7 @@ int zGetInpt(char c) {
 }
 }  // namespace ntr
 
-int zParseNTRLine1(const char* line, int record_errors, int lineno, int col0) {
+int zParseNTRLine1(Normal& hdr, const char* line, int record_errors, int lineno, int col0) {
     char strvalue[STRVALUE] = {};
     int n = 0;
     const int len = static_cast<int>(std::strlen(line));
@@ -159,7 +164,7 @@ int zParseNTRLine1(const char* line, int record_errors, int lineno, int col0) {
                 ZRECORDERROR(ORIGIN_NTR1, left, inpt, inchar, lineno, col0 + std::min(sptr, len) + 1, next, recover);
             }
             if (int nid = zRecoveryField(recover); nid >= 0) {
-                zEndString(nid, strvalue, n);
+                zStoreString(hdr, nid, strvalue, n);
             } else if (recover == R_IGN) {
                 inchar = '\0';
             }
@@ -168,7 +173,7 @@ int zParseNTRLine1(const char* line, int record_errors, int lineno, int col0) {
         switch (a.act) {
         case A_START: zStartString(strvalue, n, inchar); break;
         case A_CONTINUE: zContinueString(strvalue, n, inchar); break;
-        case A_STORE: zEndString(a.nid, strvalue, n); break;
+        case A_STORE: zStoreString(hdr, a.nid, strvalue, n); break;
         case A_NONE: break;
         }
         if (a.endsLine) break;
@@ -177,7 +182,7 @@ int zParseNTRLine1(const char* line, int record_errors, int lineno, int col0) {
     return 0;
 }
 
-int zParseNTRLine2(const char* line) {
+int zParseNTRLine2(Normal& hdr, const char* line) {
     const int len = static_cast<int>(std::strlen(line));
     // The year: four characters "1" or "2" and three digits, the rightmost such run.
     int eventEnd = len;
@@ -186,7 +191,7 @@ int zParseNTRLine2(const char* line) {
         if (zIsYear(line + pos - 3)) {
             char year[5];
             zCopyBounded(year, sizeof year, std::string_view(line + pos - 3, 4));
-            ZNORMALBUILD(&normal, GAME_START_YEAR, year);
+            ZNORMALBUILD(&hdr, GAME_START_YEAR, year);
             eventEnd = pos - 3;
             break;
         }
@@ -197,46 +202,40 @@ int zParseNTRLine2(const char* line) {
     if (end < eventEnd && zIsDigit(line[end + 1])) {
         char round[3] = {line[end + 1], 0, 0};
         if (zIsDigit(line[end + 2])) round[1] = line[end + 2];
-        ZNORMALBUILD(&normal, EVENT_ROUND, round);
+        ZNORMALBUILD(&hdr, EVENT_ROUND, round);
     }
     while (end > 0 && (line[end - 1] == ' ' || line[end - 1] == ',')) --end;
     char event[MAXLINE];
     zCopyBounded(event, sizeof event, std::string_view(line, static_cast<std::size_t>(end)));
-    ZNORMALBUILD(&normal, EVENT_NAME, event);
+    ZNORMALBUILD(&hdr, EVENT_NAME, event);
     return 0;
 }
 
-int zReadNTRgame(LineSource& src, const char* firstline, int record_errors) {
-    char* line = scandata.line;
-    int& len = scandata.len;
+int zReadNTRgame(LineSource& src, Normal& hdr, char* line, int& len, int record_errors) {
     // A game that stops before its move text has none.
-    normal.mstart = 0;
-    if (firstline && firstline[0]) {
-        if (firstline != line) len = static_cast<int>(zCopyBounded(line, MAXLINE, firstline));
-    } else if (!zReadLine(src, line, len) || len == 0) {
-        return 1;
-    }
+    hdr.mstart = 0;
+    if (len <= 0 && (!zReadLine(src, line, len) || len == 0)) return 1;
     ZRESETERRORCOUNT();
-    zParseNTRLine1(line, record_errors, src.physline, src.pieceCol);
+    zParseNTRLine1(hdr, line, record_errors, src.physline, src.pieceCol);
     // The players' line is one line, however long.
     src.zSkipRestOfLine(line, len);
 
     // An empty line right after the players' line ends the game like any other.
     if (!zReadLine(src, line, len) || len == 0) {
-        zSetResult(GRUNK);
+        zSetResult(hdr, GRUNK);
         return 0;
     }
     GameResult result = GRUNK;
     int istop;
     if (zIsMoveSection(line, len)) {
-        normal.mstart = normal.nglines;
+        hdr.mstart = static_cast<int16_t>(src.nglines);
         // A move text of one line carries the result on that line.
         if (zEndsWithResultAtEol(src, line, result, istop)) {
-            zSetResult(result);
+            zSetResult(hdr, result);
             return 0;
         }
     } else {
-        zParseNTRLine2(line);
+        zParseNTRLine2(hdr, line);
         src.zSkipRestOfLine(line, len);
     }
     for (;;) {
@@ -244,9 +243,9 @@ int zReadNTRgame(LineSource& src, const char* firstline, int record_errors) {
             result = GRUNK;
             break;
         }
-        if (normal.mstart == 0) normal.mstart = normal.nglines;
+        if (hdr.mstart == 0) hdr.mstart = static_cast<int16_t>(src.nglines);
         if (zEndsWithResultAtEol(src, line, result, istop)) break;
     }
-    zSetResult(result);
+    zSetResult(hdr, result);
     return 0;
 }

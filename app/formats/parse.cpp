@@ -11,37 +11,35 @@
 
 namespace {
 
-void zTakeResult(GameResult r) {
-    normal.gameresult = r;
-    ZNORMALBUILD(&normal, STRRESULT, zResultText(r));
+void zTakeResult(Normal& hdr, GameResult r) {
+    hdr.gameresult = r;
+    ZNORMALBUILD(&hdr, STRRESULT, zResultText(r));
 }
 
 }  // namespace
 
-void zFindEndofPGNGame(LineSource& src, char* line) {
-    normal.mstart = 0;
-    int& len = scandata.len;
+void zFindEndofPGNGame(LineSource& src, Normal& hdr, char* line, int& len) {
+    hdr.mstart = 0;
     GameResult r;
     int istop;
     while (zReadLine(src, line, len)) {
         if (len == 0) continue;
-        if (normal.mstart == 0) normal.mstart = normal.nglines;
+        if (hdr.mstart == 0) hdr.mstart = static_cast<int16_t>(src.nglines);
         if (zEndsWithResultAtEol(src, line, r, istop)) {
-            zTakeResult(r);
+            zTakeResult(hdr, r);
             return;
         }
     }
 }
 
-void zFindEndofNICGame(LineSource& src, char* line) {
-    normal.mstart = normal.nglines;
-    int& len = scandata.len;
+void zFindEndofNICGame(LineSource& src, Normal& hdr, char* line, int& len) {
+    hdr.mstart = static_cast<int16_t>(src.nglines);
     GameResult r;
     int istop;
     bool found = false;
     // The header stopped at the first move line: a short game has its result there.
     if (len > 0 && zEndsWithResultAtEol(src, line, r, istop)) {
-        zTakeResult(r);
+        zTakeResult(hdr, r);
         found = true;
     }
     while (zReadLine(src, line, len)) {
@@ -50,28 +48,27 @@ void zFindEndofNICGame(LineSource& src, char* line) {
             continue;
         }
         if (zEndsWithResultAtEol(src, line, r, istop)) {
-            zTakeResult(r);
+            zTakeResult(hdr, r);
             found = true;
         }
     }
 }
 
-void zParseGame(LineSource& src, int record_errors, GameFormat format) {
-    char* line = scandata.line;
-    ZNORMALERASE(&normal);
-    normal.format = format;
-    normal.nglines = 1;
+void zParseGame(LineSource& src, Normal& hdr, char* line, int& len, int record_errors, GameFormat format) {
+    ZNORMALERASE(&hdr);
+    hdr.format = format;
+    src.nglines = 1;
     switch (format) {
     case GFPGN:
-        zReadPGN_Header(src, line, record_errors);
-        zFindEndofPGNGame(src, line);
+        zReadPGN_Header(src, hdr, line, len, record_errors);
+        zFindEndofPGNGame(src, hdr, line, len);
         break;
     case GFNIC:
-        zReadNIC_Header(src, line, record_errors);
-        zFindEndofNICGame(src, line);
+        zReadNIC_Header(src, hdr, line, len, record_errors);
+        zFindEndofNICGame(src, hdr, line, len);
         break;
     case GFNTR:
-        zReadNTRgame(src, line, record_errors);
+        zReadNTRgame(src, hdr, line, len, record_errors);
         break;
     default: {
         // Unidentified text runs to an empty line or a line that ends with a
@@ -79,20 +76,24 @@ void zParseGame(LineSource& src, int record_errors, GameFormat format) {
         // bare-move game keeps the result it ends with, on that line or later.
         GameResult r;
         int istop;
-        int& len = scandata.len;
         src.zSkipRestOfLine(line, len);
         const bool moves = format == GFMOV;
-        if (moves && len > 0 && zEndsWithResultAtEol(src, line, r, istop)) zTakeResult(r);
+        if (moves && len > 0 && zEndsWithResultAtEol(src, line, r, istop)) zTakeResult(hdr, r);
         while (zReadLine(src, line, len)) {
             if (len == 0) break;
             if (zEndsWithResultAtEol(src, line, r, istop)) {
-                if (moves) zTakeResult(r);
+                if (moves) zTakeResult(hdr, r);
                 break;
             }
         }
-        normal.mstart = 1;
-        ZNORMALBUILD(&normal, WHITE_PLAYER, "Unidentified text block");
+        hdr.mstart = 1;
+        ZNORMALBUILD(&hdr, WHITE_PLAYER, "Unidentified text block");
         break;
     }
     }
+    hdr.nglines = static_cast<int16_t>(src.nglines);
+}
+
+void zParseGame(LineSource& src, int record_errors, GameFormat format) {
+    zParseGame(src, normal, scandata.line, scandata.len, record_errors, format);
 }

@@ -1,12 +1,17 @@
 #pragma once
-// The parse dispatcher: reads the rest of one game whose first line is in
-// scandata.line, by the reader of its notation, and finds where it ends.
+// The parse dispatcher: reads the rest of one game, by the reader of its
+// notation, and finds where it ends.
 #include "chess.h"
 #include "formats/readline.h"
+#include "normal.h"
 
+// Reads the game whose first line, already read from src, is in line (len its
+// length) into hdr; line and len hold the piece read last when it returns.
+void zParseGame(LineSource& src, Normal& hdr, char* line, int& len, int record_errors, GameFormat format);
+// The same for the shown game: the first line in scandata.line, into normal.
 void zParseGame(LineSource& src, int record_errors, GameFormat format);
-void zFindEndofPGNGame(LineSource& src, char* line);
-void zFindEndofNICGame(LineSource& src, char* line);
+void zFindEndofPGNGame(LineSource& src, Normal& hdr, char* line, int& len);
+void zFindEndofNICGame(LineSource& src, Normal& hdr, char* line, int& len);
 
 // Checks the game in the game text window: its header again and its move
 // section with errors recorded, fills the move tables, refreshes the ECO

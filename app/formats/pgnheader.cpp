@@ -6,7 +6,6 @@
 #include "ereport.h"
 #include "fixedstr.h"
 #include "formats/getstring.h"
-#include "formats/hrecord.h"
 #include "formats/readline.h"
 #include "tagbook.h"
 
@@ -86,7 +85,6 @@ constexpr int ORIGIN = ORIGIN_PGN;
 
 // Reader state, reset at the start of each header.
 struct PgnReader {
-    int len = 0;
     int sptr = 0;
     int left = 0;
     int inpt = 0;
@@ -102,30 +100,28 @@ struct PgnReader {
     int kline = 0, kcol = 0;
     int vline = 0, vcol = 0;
     int vdepth = 0;   // brackets opened inside the value and not yet closed
-    LineSource* src = nullptr;
 };
-PgnReader rd;
 
 // A semantic error of a value (E51, E52): no machine state goes with it.
-void zRecordValueError(int code) {
-    ZRECORDERROR(ORIGIN, 0, 0, ' ', rd.vline, rd.vcol, code, 0);
+void zRecordValueError(int code, int vline, int vcol) {
+    ZRECORDERROR(ORIGIN, 0, 0, ' ', vline, vcol, code, 0);
 }
 
 // Reads the next line that is not a "%" escape line; false at an empty line or the end.
-bool zNextHeaderLine(char* line, bool skipAllPercent) {
+bool zNextHeaderLine(LineSource& src, char* line, int& len, bool skipAllPercent) {
     for (;;) {
-        if (!zReadLine(*rd.src, line, rd.len)) return false;
-        if (rd.src->zStartsLine() && line[0] == '%' && (skipAllPercent || rd.len >= 2)) {
-            rd.src->zSkipRestOfLine(line, rd.len);
+        if (!zReadLine(src, line, len)) return false;
+        if (src.zStartsLine() && line[0] == '%' && (skipAllPercent || len >= 2)) {
+            src.zSkipRestOfLine(line, len);
             continue;
         }
-        return rd.len > 0;
+        return len > 0;
     }
 }
 
 // Whether the character at sptr is the first one of its physical line that is not blank.
-bool zBeginsLine(const char* line, int sptr) {
-    if (!rd.src->zStartsLine()) return false;
+bool zBeginsLine(const LineSource& src, const char* line, int sptr) {
+    if (!src.zStartsLine()) return false;
     for (int i = 0; i < sptr; ++i) {
         if (!zIsBlank(line[i])) return false;
     }
@@ -133,8 +129,8 @@ bool zBeginsLine(const char* line, int sptr) {
 }
 
 // Closes the tag name and identifies it.
-bool zEndTagName() {
-    zGetString(GS_END, -1, rd.strvalue, rd.n, 0);
+bool zEndTagName(PgnReader& rd) {
+    zGetString(GS_END, rd.strvalue, rd.n, 0);
     return zIdentifyPGNName(rd.strvalue, rd.pgnid) == 1;
 }
 
@@ -196,36 +192,36 @@ int zDecodeDate(const char* strin, char* stryear, char* strmonth, char* strday) 
     return n == 10 && strin[4] == '.' && strin[7] == '.';
 }
 
-GameResult zProcessResult(const char* strresult) {
+GameResult zProcessResult(const char* strresult, int vline, int vcol) {
     if (std::strcmp(strresult, "1/2-1/2") == 0) return DRAW;
     if (std::strcmp(strresult, "*") == 0) return PRG;
-    if (std::strcmp(strresult, "1-0") != 0 && std::strcmp(strresult, "0-1") != 0) zRecordValueError(51);
+    if (std::strcmp(strresult, "1-0") != 0 && std::strcmp(strresult, "0-1") != 0) zRecordValueError(51, vline, vcol);
     for (int r = 0; r < NGAMERESULTS; ++r) {
         if (std::strcmp(strresult, strGameResult[r]) == 0) return static_cast<GameResult>(r);
     }
     return GRUNK;
 }
 
-void zPGNToNormal(int pgnid, const char* strvalue) {
+void zPGNToNormal(Normal& hdr, int pgnid, const char* strvalue, int vline, int vcol) {
     if (pgnid < 0 || pgnid >= NTAGNAMES) return;
     const TagTarget& t = kTagTargets[pgnid];
     switch (t.kind) {
     case FIELD:
-        ZNORMALBUILD(&normal, static_cast<NormalNames>(t.nid), strvalue);
-        if (t.idnid) ZNORMALBUILD(&normal, static_cast<NormalNames>(t.idnid), t.ratingid);
+        ZNORMALBUILD(&hdr, static_cast<NormalNames>(t.nid), strvalue);
+        if (t.idnid) ZNORMALBUILD(&hdr, static_cast<NormalNames>(t.idnid), t.ratingid);
         break;
     case DATE: {
         char y[5], m[3], d[3];
         int ok = zDecodeDate(strvalue, y, m, d);
-        ZNORMALBUILD(&normal, GAME_START_YEAR, y);
-        ZNORMALBUILD(&normal, GAME_START_MONTH, m);
-        ZNORMALBUILD(&normal, GAME_START_DAY, d);
-        if (!ok) zRecordValueError(52);
+        ZNORMALBUILD(&hdr, GAME_START_YEAR, y);
+        ZNORMALBUILD(&hdr, GAME_START_MONTH, m);
+        ZNORMALBUILD(&hdr, GAME_START_DAY, d);
+        if (!ok) zRecordValueError(52, vline, vcol);
         break;
     }
     case RESULT:
-        normal.gameresult = zProcessResult(strvalue);
-        ZNORMALBUILD(&normal, STRRESULT, zResultText(normal.gameresult));
+        hdr.gameresult = zProcessResult(strvalue, vline, vcol);
+        ZNORMALBUILD(&hdr, STRRESULT, zResultText(hdr.gameresult));
         break;
     case DROP:
         break;
@@ -233,33 +229,21 @@ void zPGNToNormal(int pgnid, const char* strvalue) {
 }
 
 int zScanFor(LineSource& src, char* line, int& len, int& sptr, char s) {
-    rd.src = &src;
     ++sptr;
     for (;;) {
         while (sptr < len) {
             if (line[sptr] == s) return 1;
             ++sptr;
         }
-        if (!zNextHeaderLine(line, true)) return 0;
-        len = rd.len;
+        if (!zNextHeaderLine(src, line, len, true)) return 0;
         sptr = 0;
     }
 }
 
-int zReadPGN_Header(LineSource& src, const char* firstline, int record_errors) {
-    rd = PgnReader{};
-    rd.src = &src;
-    char* line = scandata.line;
-    if (firstline && firstline[0]) {
-        if (firstline == line) {
-            rd.len = scandata.len;
-        } else {
-            rd.len = static_cast<int>(zCopyBounded(line, MAXLINE, firstline));
-        }
-    } else if (!zReadLine(src, line, rd.len)) {
-        return 0;
-    }
-    if (rd.len <= 0) return 0;
+int zReadPGN_Header(LineSource& src, Normal& hdr, char* line, int& len, int record_errors) {
+    PgnReader rd;
+    if (len <= 0 && !zReadLine(src, line, len)) return 0;
+    if (len <= 0) return 0;
 
     ZRESETERRORCOUNT();
     rd.left = 0;
@@ -271,7 +255,7 @@ int zReadPGN_Header(LineSource& src, const char* firstline, int record_errors) {
         // starts the next tag, and a value whose quote is missing ends there.
         const bool inValue = rd.left == 6 || rd.left == 7 || rd.left == 8;
         if (rd.left == 6) rd.vdepth = 0;
-        if (inValue && rd.inpt == 1 && !zBeginsLine(line, rd.sptr)) {
+        if (inValue && rd.inpt == 1 && !zBeginsLine(src, line, rd.sptr)) {
             rd.inpt = 5;
             ++rd.vdepth;
         } else if (inValue && rd.inpt == 2 && rd.vdepth > 0) {
@@ -287,15 +271,15 @@ int zReadPGN_Header(LineSource& src, const char* firstline, int record_errors) {
             rd.left = rd.entry;
             int i = rd.sptr + 1;
             if (rd.entry == 3) {
-                while (i < rd.len && rd.n < STRVALUE_MAX && Classes.of[static_cast<unsigned char>(line[i])] == 3)
+                while (i < len && rd.n < STRVALUE_MAX && Classes.of[static_cast<unsigned char>(line[i])] == 3)
                     rd.strvalue[rd.n++] = line[i++];
             } else {
-                while (i < rd.len && rd.n < STRVALUE_MAX && !ValueStops.is[static_cast<unsigned char>(line[i])])
+                while (i < len && rd.n < STRVALUE_MAX && !ValueStops.is[static_cast<unsigned char>(line[i])])
                     rd.strvalue[rd.n++] = line[i++];
             }
             rd.sptr = i - 1;
-            if (++rd.sptr >= rd.len) {
-                if (!zNextHeaderLine(line, false)) return 0;
+            if (++rd.sptr >= len) {
+                if (!zNextHeaderLine(src, line, len, false)) return 0;
                 rd.sptr = 0;
             }
             continue;
@@ -311,20 +295,20 @@ int zReadPGN_Header(LineSource& src, const char* firstline, int record_errors) {
             }
             switch (rd.recover_entry) {
             case R_ENDTAG:
-                if (!zEndTagName()) {
-                    if (!zScanFor(src, line, rd.len, rd.sptr, '[')) return 1;
+                if (!zEndTagName(rd)) {
+                    if (!zScanFor(src, line, len, rd.sptr, '[')) return 1;
                     scanned = true;
                 }
                 break;
             case R_ENDVALUE:
-                zGetString(GS_END, -1, rd.strvalue, rd.n, 0);
-                zPGNToNormal(rd.pgnid, rd.strvalue);
+                zGetString(GS_END, rd.strvalue, rd.n, 0);
+                zPGNToNormal(hdr, rd.pgnid, rd.strvalue, rd.vline, rd.vcol);
                 break;
             case R_IGNORE:
                 rd.inchar = '\0';
                 break;
             case R_SCAN:
-                if (!zScanFor(src, line, rd.len, rd.sptr, '[')) return 1;
+                if (!zScanFor(src, line, len, rd.sptr, '[')) return 1;
                 scanned = true;
                 break;
             default:
@@ -344,17 +328,17 @@ int zReadPGN_Header(LineSource& src, const char* firstline, int record_errors) {
                 rd.vline = rd.kline;
                 rd.vcol = rd.kcol;
                 rd.pgnid = -1;
-                zGetString(GS_START, -1, rd.strvalue, rd.n, rd.inchar);
+                zGetString(GS_START, rd.strvalue, rd.n, rd.inchar);
                 break;
             case 3:
             case 8:
-                zGetString(GS_CONTINUE, -1, rd.strvalue, rd.n, rd.inchar);
+                zGetString(GS_CONTINUE, rd.strvalue, rd.n, rd.inchar);
                 break;
             case 4:
-                if (!zEndTagName()) {
+                if (!zEndTagName(rd)) {
                     ZRECORDERROR(ORIGIN, rd.left, rd.inpt, rd.inchar, rd.kline, rd.kcol, 50,
                                  FSM_RECOVER[rd.left][rd.inpt]);
-                    if (!zScanFor(src, line, rd.len, rd.sptr, '[')) return 1;
+                    if (!zScanFor(src, line, len, rd.sptr, '[')) return 1;
                     next = 1;
                 }
                 break;
@@ -362,7 +346,7 @@ int zReadPGN_Header(LineSource& src, const char* firstline, int record_errors) {
                 rd.vstart = rd.sptr;
                 rd.vline = src.physline;
                 rd.vcol = src.pieceCol + rd.sptr + 1;
-                zGetString(GS_START, -1, rd.strvalue, rd.n, rd.inchar);
+                zGetString(GS_START, rd.strvalue, rd.n, rd.inchar);
                 break;
             case 9:
                 if (rd.left == 6 && rd.entry == 9) {
@@ -373,8 +357,8 @@ int zReadPGN_Header(LineSource& src, const char* firstline, int record_errors) {
                     rd.strvalue[0] = '\0';
                     rd.n = 0;
                 }
-                zGetString(GS_END, -1, rd.strvalue, rd.n, 0);
-                zPGNToNormal(rd.pgnid, rd.strvalue);
+                zGetString(GS_END, rd.strvalue, rd.n, 0);
+                zPGNToNormal(hdr, rd.pgnid, rd.strvalue, rd.vline, rd.vcol);
                 break;
             default:
                 break;
@@ -382,8 +366,8 @@ int zReadPGN_Header(LineSource& src, const char* firstline, int record_errors) {
         }
         rd.left = next;
         ++rd.sptr;
-        if (rd.sptr >= rd.len) {
-            if (!zNextHeaderLine(line, false)) return 0;
+        if (rd.sptr >= len) {
+            if (!zNextHeaderLine(src, line, len, false)) return 0;
             rd.sptr = 0;
         }
     }

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "editcontrol.h"
-#include "formats/hrecord.h"
 #include "formats/linepieces.h"
 #include "formats/textstream.h"
 
@@ -166,7 +165,7 @@ void TextLineSource::zConsume(int n, bool lineEnd) {
 
 int zReadLine(LineSource& src, char* line, int& len) {
     if (!src.zNextPiece(line, len)) return 0;
-    ++normal.nglines;
+    ++src.nglines;
     if (src.readfrom == FROMFILE) scandata.done += len;
     return 1;
 }

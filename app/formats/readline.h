@@ -42,6 +42,9 @@ public:
     int pieceCol = 0;
     bool endsLine = true;
     long lastpos = 0;
+    // Pieces read through zReadLine: a reader sets it where its game begins,
+    // and the header record's line counts (nglines, mstart) come from it.
+    long nglines = 0;
 
     // Reads the next piece into line (room for MAXLINE) and sets len; returns
     // 1, or 0 with an empty line when there is no further line. A longer
@@ -51,7 +54,7 @@ public:
     // Whether the piece read last begins its physical line.
     bool zStartsLine() const { return pieceCol == 0; }
     // Reads on to the end of the physical line of the piece read last; the
-    // pieces skipped count as lines read (nglines of the record).
+    // pieces skipped count as lines read (nglines).
     void zSkipRestOfLine(char* line, int& len);
 
 protected:
@@ -123,7 +126,7 @@ private:
 };
 
 // Reads the next piece of src into line (at most 254 characters, without the
-// line end), sets len and counts it in normal.nglines; returns 1, or 0 with an
+// line end), sets len and counts it in src.nglines; returns 1, or 0 with an
 // empty line when there is no further line.
 int zReadLine(LineSource& src, char* line, int& len);
 

@@ -23,8 +23,8 @@ void zShiftHeaderLines(int offset) {
 int zVerifyGameSyntax(int record_errors) {
     zGtextReset();
     LineSource& src = zGtextLines();
-    char* line = scandata.line;
-    int& len = scandata.len;
+    char line[MAXLINE];
+    int len = 0;
     int got;
     int first = 0;   // window line of the game's first line
     do {
@@ -51,7 +51,7 @@ int zVerifyGameSyntax(int record_errors) {
         platform::host().beep();
         return 1;
     }
-    zParseGame(src, record_errors, format);
+    zParseGame(src, normal, line, len, record_errors, format);
     zShiftHeaderLines(first - 1);
     if (normal.mstart > 0) {
         // The move section is always checked with its errors recorded.

@@ -69,6 +69,12 @@ void Glist::zGlistOn(GlistPaint* paint, platform::CommandTarget* main, int heigh
     zSetGlistView(this);
 }
 
+void Glist::zGlistResize(int height) {
+    maxmoves = std::clamp(height / lineh, 1, GLIST_MAXLINES);
+    first = std::max(1, std::min(first, zRows() - maxmoves + 1));
+    zGlistReDisplay();
+}
+
 void Glist::zGlistOff() {
     if (zGlistView() == this) zSetGlistView(nullptr);
     paint_ = nullptr;
@@ -288,8 +294,10 @@ void Glist::zGlistKey(int vk) {
     switch (vk) {
     case VK_RETURN:
         if (sel) {
+            // The load may be refused ("go back to the text"): then nothing is played.
+            goodhit = 1;
             zGlistNewSelection(selline);
-            platform::zSendCommand(hWmain, CMD_PLAY, 0);
+            if (goodhit) platform::zSendCommand(hWmain, CMD_PLAY, 0);
         }
         break;
     case VK_PRIOR: zGlistScroll(SB_PAGEUP); break;
@@ -348,6 +356,25 @@ void Glist::zGlistScroll(int code, int pos) {
         first = f;
         zGlistReDisplay();
     }
+}
+
+void Glist::zGlistGoTo(int n) {
+    if (gfile.ngames < 1) return;
+    if (n == 0 && paint_) n = paint_->zAskGameNumber(gfile.ngames, std::max(1, gfile.selgame));
+    if (n == 0) return;
+    // While a filter is on, only a game the list shows can be gone to.
+    const int row = zRowOfGame(n);
+    if (row < 1) {
+        platform::host().beep();
+        return;
+    }
+    zSetLast();
+    // Into view, in the middle of the list when it was out of it.
+    if (row < first || row > last) {
+        first = std::clamp(row - maxmoves / 2, 1, std::max(1, range));
+        zGlistReDisplay();
+    }
+    zGlistNewSelection(n);
 }
 
 // ---- the control strip ----

@@ -17,12 +17,11 @@ public:
 }  // namespace
 
 std::vector<tagTextGame> zScanSpans(const std::string& text) {
-    const Normal keep = normal;
-    const ScanData keepScan = scandata;
     std::vector<tagTextGame> games;
     SpanSource src(text);
-    char* line = scandata.line;
-    int& len = scandata.len;
+    Normal hdr;
+    char line[MAXLINE];
+    int len = 0;
     // The same steps as the scan of a file: empty lines belong to no game,
     // any other line starts one that its reader ends.
     while (zReadLine(src, line, len)) {
@@ -30,21 +29,21 @@ std::vector<tagTextGame> zScanSpans(const std::string& text) {
         const long start = src.lastpos;
         GameFormat format;
         zIsStartOfGame(line, format);
-        zParseGame(src, 0, format);
+        zParseGame(src, hdr, line, len, 0, format);
         long span = src.tell() - start;
         tagTextGame g;
-        if (span > static_cast<long>(MAXBLOCK)) {
-            span = static_cast<long>(MAXBLOCK) - 1;
+        if (span > kMostIndexed) {
+            span = kMostIndexed;
             g.status = GAME_CUT;
+        } else if (span > MAXGAMETEXT) {
+            g.status = GAME_HUGE;
         }
-        g.startpos = static_cast<int32_t>(start);
-        g.size = static_cast<int16_t>(span);
-        g.gameresult = normal.gameresult;
-        zCopyText(g.gline, sizeof g.gline, std::string(normal.white_player) + " - " + normal.black_player);
+        g.startpos = start;
+        g.size = static_cast<int32_t>(span);
+        g.gameresult = hdr.gameresult;
+        zCopyText(g.gline, sizeof g.gline, std::string(hdr.white_player) + " - " + hdr.black_player);
         games.push_back(g);
     }
-    normal = keep;
-    scandata = keepScan;
     return games;
 }
 

@@ -4,6 +4,7 @@
 #include "store/gfile.h"
 #include "store/gtextview.h"
 #include "host.h"
+#include "formats/movesection.h"
 #include "formats/parse.h"
 #include "store/textbuf.h"
 
@@ -17,12 +18,12 @@ bool GameStream::zOpen(const char* fname) {
 }
 
 bool GameStream::zNextGame() {
-    char* line = scandata.line;
-    int& len = scandata.len;
+    char* line = line_;
+    int& len = len_;
     LineSource& src = src_;
     // The bytes of the game are kept as they are read (the input may be a
     // pipe): at most the span the scan records, and the line before it.
-    constexpr std::size_t keep = MAXBLOCK + 2 * MAXLINE;
+    constexpr std::size_t keep = MAXGAMETEXT + 2 * MAXLINE;
     gap_.clear();
     text_.clear();
     while (!in_.eof()) {
@@ -35,13 +36,13 @@ bool GameStream::zNextGame() {
         const long start = src.lastpos;
         GameFormat format;
         zIsStartOfGame(line, format);
-        zParseGame(src, 0, format);
+        zParseGame(src, hdr_, line, len, 0, format);
         in_.record(nullptr, 0);
         long span = in_.tell() - start;
-        if (span > static_cast<long>(MAXBLOCK)) {
+        if (span > MAXGAMETEXT) {
             platform::host().beep();
             platform::host().messageBox("game too big", zAppName(), platform::MB_OK);
-            span = static_cast<long>(MAXBLOCK) - 1;
+            span = MAXGAMETEXT;
         }
         const std::size_t from = static_cast<std::size_t>(start - textStart_);
         zKeepGap(std::string_view(text_).substr(0, from));
@@ -68,5 +69,27 @@ int GameStream::zLoadGame() {
     zGtextShowBuffer(1);
     zVerifyGameSyntax(1);
     zSetStatusModified(0);
+    return 0;
+}
+
+int GameStream::zReadGame(Normal& hdr, MoveText& moves) const { return zReadGameText(text_, hdr, &moves); }
+
+int zReadGameText(const std::string& text, Normal& hdr, MoveText* moves) {
+    if (moves) moves->zClear();
+    hdr.zErase();
+    hdr.mstart = 0;
+    TextLineSource src(text);
+    char line[MAXLINE];
+    int len = 0;
+    GameFormat format;
+    if (!zReadLine(src, line, len) || !zIsStartOfGame(line, format)) return 1;
+    zParseGame(src, hdr, line, len, 0, format);
+    if (!moves || hdr.mstart <= 0) return 0;
+    // The move section starts at piece mstart of the game's text.
+    TextLineSource from(text);
+    while (from.nglines < hdr.mstart && zReadLine(from, line, len)) {
+    }
+    if (from.nglines < hdr.mstart) line[0] = '\0';
+    zReadMoveSection(from, hdr, *moves, line, 0);
     return 0;
 }

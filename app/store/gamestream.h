@@ -1,15 +1,17 @@
 #pragma once
 // The games of a file of any size, or of standard input, one at a time: the
 // batch commands read them through here, in constant memory, where the index
-// of the program stops at its 5000 games. Games are split exactly where the
+// of the program holds. Games are split exactly where the
 // scan splits them, and each is read into the game text window and verified
 // as selecting it in the game list does.
 #include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "formats/movetext.h"
 #include "formats/readline.h"
 #include "formats/textstream.h"
+#include "normal.h"
 
 class GameStream {
 public:
@@ -25,14 +27,22 @@ public:
     // game. zNumber() counts the games found, from 1.
     bool zNextGame();
     long zNumber() const { return number_; }
+    // The header record of the game found last, as the scan's pass read it.
+    const Normal& zHeader() const { return hdr_; }
+    // The text of the game found last.
+    const std::string& zText() const { return text_; }
+
+    // Reads the game found last from its text into hdr and moves, as a
+    // verification does but without the game text window and without
+    // recording errors of the move text; the shown game stays as it is.
+    // 0 done, 1 the text holds no game.
+    int zReadGame(Normal& hdr, MoveText& moves) const;
 
     // Reads the game found last into the game text window and verifies it, as
     // Gfile::zReadGame does for an index entry: 0 done, 1 the text could not be
     // taken (said in a message).
     int zLoadGame();
 
-    // The bytes of the game found last, as the scan spans it.
-    const std::string& zText() const { return text_; }
     // The bytes before it since the game before (or the start of the input):
     // its empty lines. Once zNextGame has found no further game, those after
     // the last game.
@@ -45,6 +55,15 @@ private:
     long textStart_ = 0;   // stream offset of text_[0]
     long number_ = 0;
     std::string gap_;
+    Normal hdr_;
+    char line_[MAXLINE] = {};
+    int len_ = 0;
 
     void zKeepGap(std::string_view bytes);
 };
+
+// Reads a game's text (its first line first) into hdr as the scan's pass
+// does and, when moves is given, its move section into moves without
+// recording errors; the shown game's records stay as they are. 0 done, 1 the
+// text does not start a recognisable game.
+int zReadGameText(const std::string& text, Normal& hdr, MoveText* moves);

@@ -80,13 +80,14 @@ TEST_F(CliExit, DoneButNotCleanIsOneNotDoneIsTwo) {
     }
 }
 
-TEST_F(CliExit, AScanThatStopsBeforeTheEndIsNotClean) {
-    // One game more than the list holds: the first 5000 are listed.
+TEST_F(CliExit, AScanListsEveryGameOfALongFile) {
+    // One game more than the list once held: all are listed, and the scan is clean.
     std::string text;
     for (int i = 0; i < 5001; ++i) text += "1. e4 e5 1-0\n\n";
     const Ran r = run("scan " + write("long.pgn", text) + " --json");
-    EXPECT_EQ(r.code, 1) << r.err;
-    EXPECT_NE(r.out.find("\"games\": 5000"), std::string::npos);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("{\"n\": 5001, \"start\": 70000, \"size\": 14,"), std::string::npos);
+    EXPECT_NE(r.out.find("\"games\": 5001, \"readcc\": 0"), std::string::npos);
 }
 
 TEST_F(CliExit, HelpListsTheExitCodes) {

@@ -94,11 +94,11 @@ TEST_F(GtextLines, ALongPgnLineStillEndsItsGame) {
     std::string event;
     for (int i = 0; i < 50; ++i) event += "Grand ";
     parse("[White \"Tal\"]\n[Event \"" + event + "\"]\n\n" + moves + "1/2-1/2\n[Next");
-    EXPECT_EQ(normal.gameresult, DRAW);
-    EXPECT_STREQ(normal.white_player, "Tal");
+    EXPECT_EQ(hdr.gameresult, DRAW);
+    EXPECT_STREQ(hdr.white_player, "Tal");
     EXPECT_EQ(errors(), std::vector<ErrorAt>{});
-    EXPECT_EQ(std::string(normal.event_name).substr(0, 12), "Grand Grand ");
-    EXPECT_EQ(normal.mstart, 5);   // the tag line is two pieces
+    EXPECT_EQ(std::string(hdr.event_name).substr(0, 12), "Grand Grand ");
+    EXPECT_EQ(hdr.mstart, 5);   // the tag line is two pieces
 }
 
 // Arbitrary bytes through every reader: no crash, no write past a field.
@@ -116,8 +116,8 @@ TEST_F(ReaderTest, ReadersTakeArbitraryBytes) {
         }
         parse(text, static_cast<int>(round & 1));
         EXPECT_LE(ZGETERRORCOUNT(), 19);
-        EXPECT_LT(std::strlen(normal.white_player), sizeof normal.white_player);
-        EXPECT_LT(std::strlen(normal.strresult), sizeof normal.strresult);
+        EXPECT_LT(std::strlen(hdr.white_player), sizeof hdr.white_player);
+        EXPECT_LT(std::strlen(hdr.strresult), sizeof hdr.strresult);
     }
 }
 

@@ -39,26 +39,26 @@ TEST_F(NicReader, KeywordLinesFillTheirFields) {
     for (const Case& c : cases) {
         EXPECT_EQ(parse(std::string("Keycode: KG\n") + c.line + "\n1.e4 e5 1-0\n"), GFNIC);
         char out[128];
-        normal.zGet(c.nid, out);
+        hdr.zGet(c.nid, out);
         EXPECT_STREQ(out, c.value) << c.line;
-        EXPECT_STREQ(normal.opening_niccode, "KG");
+        EXPECT_STREQ(hdr.opening_niccode, "KG");
         EXPECT_EQ(ZGETERRORCOUNT(), 0);
     }
 }
 
 TEST_F(NicReader, AnEmptyValueClearsItsField) {
     parse("Keycode: KG\nPlace: Hastings\nPlace:\n1.e4 e5 1-0\n");
-    EXPECT_STREQ(normal.event_site, "");
+    EXPECT_STREQ(hdr.event_site, "");
 }
 
 TEST_F(NicReader, MoveSectionAndResult) {
     parse("Keycode: KG\nWhite: Tal\n1.e4 e5 2.Nf3 Nc6\n3.Bb5 a6\n   0-1\n\n");
-    EXPECT_EQ(normal.mstart, 3);
-    EXPECT_EQ(normal.gameresult, BLACKWIN);
+    EXPECT_EQ(hdr.mstart, 3);
+    EXPECT_EQ(hdr.gameresult, BLACKWIN);
     // A game whose only move line carries the result ends at the next empty line.
     parse("Keycode: KG\nWhite: Tal\n1.e4 e5 2.Qh5 Nc6 3.Bc4 Nf6 4.Qf7# 1-0\n\nKeycode: QG\n");
-    EXPECT_EQ(normal.gameresult, WHITEWIN);
-    EXPECT_EQ(normal.nglines, 4);
+    EXPECT_EQ(hdr.gameresult, WHITEWIN);
+    EXPECT_EQ(hdr.nglines, 4);
 }
 
 TEST_F(NtrReader, FirstLineFields) {
@@ -78,13 +78,13 @@ TEST_F(NtrReader, FirstLineFields) {
         {"Smith * - Jones", "Smith *", "", "Jones", "", "", {{2, 1, 7}}},  // kept: recovery "none"
     };
     for (const Case& c : cases) {
-        normal.zErase();
-        zParseNTRLine1(c.line, 1);
-        EXPECT_STREQ(normal.white_player, c.white) << c.line;
-        EXPECT_STREQ(normal.white_rating, c.wrating) << c.line;
-        EXPECT_STREQ(normal.black_player, c.black) << c.line;
-        EXPECT_STREQ(normal.black_rating, c.brating) << c.line;
-        EXPECT_STREQ(normal.opening_ecocode, c.eco) << c.line;
+        hdr.zErase();
+        zParseNTRLine1(hdr, c.line, 1);
+        EXPECT_STREQ(hdr.white_player, c.white) << c.line;
+        EXPECT_STREQ(hdr.white_rating, c.wrating) << c.line;
+        EXPECT_STREQ(hdr.black_player, c.black) << c.line;
+        EXPECT_STREQ(hdr.black_rating, c.brating) << c.line;
+        EXPECT_STREQ(hdr.opening_ecocode, c.eco) << c.line;
         EXPECT_EQ(errors(), c.errors) << c.line;
         ZRESETERRORCOUNT();
     }
@@ -102,11 +102,11 @@ TEST_F(NtrReader, SecondLineEventRoundAndYear) {
         {"Olympiad (x), 1968", "Olympiad", "", "1968"},
     };
     for (const Case& c : cases) {
-        normal.zErase();
-        zParseNTRLine2(c.line);
-        EXPECT_STREQ(normal.event_name, c.event) << c.line;
-        EXPECT_STREQ(normal.round, c.round) << c.line;
-        EXPECT_STREQ(normal.game_start_year, c.year) << c.line;
+        hdr.zErase();
+        zParseNTRLine2(hdr, c.line);
+        EXPECT_STREQ(hdr.event_name, c.event) << c.line;
+        EXPECT_STREQ(hdr.round, c.round) << c.line;
+        EXPECT_STREQ(hdr.game_start_year, c.year) << c.line;
     }
 }
 
@@ -128,9 +128,9 @@ TEST_F(NtrReader, MoveTextStartAndResult) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parse(c.text), GFNTR) << c.text;
-        EXPECT_EQ(normal.mstart, c.mstart) << c.text;
-        EXPECT_EQ(normal.gameresult, c.result) << c.text;
-        EXPECT_STREQ(normal.strresult, strGameResult[c.result]) << c.text;
+        EXPECT_EQ(hdr.mstart, c.mstart) << c.text;
+        EXPECT_EQ(hdr.gameresult, c.result) << c.text;
+        EXPECT_STREQ(hdr.strresult, strGameResult[c.result]) << c.text;
     }
 }
 

@@ -51,9 +51,9 @@ TEST_F(PgnReader, BracketsInsideAValueBelongToIt) {
     for (const Case& c : cases) {
         parse(c.text);
         EXPECT_EQ(errors(), c.errors) << c.text;
-        EXPECT_STREQ(normal.opening_text, c.opening) << c.text;
-        EXPECT_STREQ(normal.white_player, c.white) << c.text;
-        EXPECT_STREQ(normal.black_player, c.black) << c.text;
+        EXPECT_STREQ(hdr.opening_text, c.opening) << c.text;
+        EXPECT_STREQ(hdr.white_player, c.white) << c.text;
+        EXPECT_STREQ(hdr.black_player, c.black) << c.text;
     }
 }
 
@@ -73,20 +73,20 @@ TEST_F(PgnReader, FillsTheHeaderRecord) {
           "\n"
           "1. e4 e5 2. Nf3 Nc6 1-0\n");
     EXPECT_EQ(ZGETERRORCOUNT(), 0);
-    EXPECT_STREQ(normal.event_name, "Hastings   Premier");   // inner blanks stay
-    EXPECT_STREQ(normal.event_site, "Hastings");
-    EXPECT_STREQ(normal.game_start_year, "1895");
-    EXPECT_STREQ(normal.game_start_month, "08");
-    EXPECT_STREQ(normal.game_start_day, "??");
-    EXPECT_STREQ(normal.white_player, "Steinitz, Wilhelm");
-    EXPECT_STREQ(normal.black_player, "von Bardeleben, Curt");
-    EXPECT_STREQ(normal.white_rating, "2600");
-    EXPECT_STREQ(normal.white_ratingid, "FIDE");
-    EXPECT_STREQ(normal.black_ratingid, "USCF");
-    EXPECT_STREQ(normal.opening_text, "Greco attack");
-    EXPECT_STREQ(normal.strresult, "1-0");          // the result found at the end of the moves
-    EXPECT_EQ(normal.gameresult, WHITEWIN);
-    EXPECT_EQ(normal.mstart, 14);
+    EXPECT_STREQ(hdr.event_name, "Hastings   Premier");   // inner blanks stay
+    EXPECT_STREQ(hdr.event_site, "Hastings");
+    EXPECT_STREQ(hdr.game_start_year, "1895");
+    EXPECT_STREQ(hdr.game_start_month, "08");
+    EXPECT_STREQ(hdr.game_start_day, "??");
+    EXPECT_STREQ(hdr.white_player, "Steinitz, Wilhelm");
+    EXPECT_STREQ(hdr.black_player, "von Bardeleben, Curt");
+    EXPECT_STREQ(hdr.white_rating, "2600");
+    EXPECT_STREQ(hdr.white_ratingid, "FIDE");
+    EXPECT_STREQ(hdr.black_ratingid, "USCF");
+    EXPECT_STREQ(hdr.opening_text, "Greco attack");
+    EXPECT_STREQ(hdr.strresult, "1-0");          // the result found at the end of the moves
+    EXPECT_EQ(hdr.gameresult, WHITEWIN);
+    EXPECT_EQ(hdr.mstart, 14);
 }
 
 TEST_F(PgnReader, ResultTagValues) {
@@ -101,8 +101,8 @@ TEST_F(PgnReader, ResultTagValues) {
     for (const Case& c : cases) {
         // No move text follows, so the tag's result stands.
         parse(std::string("[Result \"") + c.value + "\"]\n");
-        EXPECT_EQ(normal.gameresult, c.result) << c.value;
-        EXPECT_STREQ(normal.strresult, strGameResult[c.result]) << c.value;
+        EXPECT_EQ(hdr.gameresult, c.result) << c.value;
+        EXPECT_STREQ(hdr.strresult, strGameResult[c.result]) << c.value;
         EXPECT_EQ(ZGETERRORCOUNT(), c.errors) << c.value;
     }
 }
@@ -110,35 +110,35 @@ TEST_F(PgnReader, ResultTagValues) {
 TEST_F(PgnReader, ValuesThatComeOutOfTheTables) {
     // An empty quoted value stores an empty field, not the tag's own name.
     parse("[White \"\"]\n[Black \"  \"]\n");
-    EXPECT_STREQ(normal.white_player, "");
-    EXPECT_STREQ(normal.black_player, "");
+    EXPECT_STREQ(hdr.white_player, "");
+    EXPECT_STREQ(hdr.black_player, "");
     // A pair closed before any value keeps the buffer: the tag name itself.
     parse("[White ]\n");
-    EXPECT_STREQ(normal.white_player, "White");
+    EXPECT_STREQ(hdr.white_player, "White");
     EXPECT_EQ(errors(), (std::vector<ErrorAt>{{9, 1, 8}}));
     // A tag name longer than the buffer is cut to 78 characters, and then unknown.
     parse("[" + std::string(78, 'W') + "hite \"x\"]\n");
     EXPECT_EQ(errors(), (std::vector<ErrorAt>{{50, 1, 2}}));
     // A value longer than its field is cut to the field.
     parse("[White \"" + std::string(60, 'n') + "\"]\n");
-    EXPECT_EQ(std::string(normal.white_player), std::string(39, 'n'));
+    EXPECT_EQ(std::string(hdr.white_player), std::string(39, 'n'));
 }
 
 TEST_F(PgnReader, WithoutErrorRecordingOnlyTheValueChecksAreKept) {
     parse("[White \"Tal\"] x\n[Foo \"bar\"]\n[Date \"1960\"]\n", 0);
     EXPECT_EQ(errors(), (std::vector<ErrorAt>{{50, 2, 2}, {52, 3, 8}}));
-    EXPECT_STREQ(normal.white_player, "Tal");
-    EXPECT_STREQ(normal.game_start_year, "1960");
+    EXPECT_STREQ(hdr.white_player, "Tal");
+    EXPECT_STREQ(hdr.game_start_year, "1960");
 }
 
 TEST_F(PgnReader, AHeaderThatEndsTheInput) {
     EXPECT_EQ(parse("[White \"Tal\"]\n[Black \"Botvinnik\"]"), GFPGN);
-    EXPECT_STREQ(normal.black_player, "Botvinnik");
-    EXPECT_EQ(normal.mstart, 0);
-    EXPECT_EQ(normal.gameresult, GRUNK);
+    EXPECT_STREQ(hdr.black_player, "Botvinnik");
+    EXPECT_EQ(hdr.mstart, 0);
+    EXPECT_EQ(hdr.gameresult, GRUNK);
     // A file that ends inside a tag stores nothing of it and stops.
     parse("[White \"Tal\"]\n[Black \"Botv");
-    EXPECT_STREQ(normal.black_player, "");
+    EXPECT_STREQ(hdr.black_player, "");
 }
 
 TEST_F(PgnReader, DateSplitsByPosition) {

@@ -28,21 +28,26 @@ protected:
     platform::MemoryHost host;
     platform::Host* oldHost = nullptr;
     MemoryViews views;
+    Normal hdr;   // what the readers fill
 
+    // The error list is the readers' only global: it starts empty.
     void SetUp() override {
         oldHost = platform::setHost(&host);
-        zResetStore();
+        ZRESETERRORCOUNT();
     }
     void TearDown() override { platform::setHost(oldHost); }
 
-    // Classifies the first line of text and parses the game; returns its format.
+    // Classifies the first line of text, held in the game text window, and
+    // parses the game into hdr; returns its format.
     GameFormat parse(const std::string& text, int record_errors = 1) {
         views.gtext.edit.setText(text);
         zGtextReset();
         GameFormat format = GFUNK;
-        if (!zReadLine(zGtextLines(), scandata.line, scandata.len)) return format;
-        zIsStartOfGame(scandata.line, format);
-        zParseGame(zGtextLines(), record_errors, format);
+        char line[MAXLINE];
+        int len = 0;
+        if (!zReadLine(zGtextLines(), line, len)) return format;
+        zIsStartOfGame(line, format);
+        zParseGame(zGtextLines(), hdr, line, len, record_errors, format);
         return format;
     }
 

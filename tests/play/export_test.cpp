@@ -22,11 +22,9 @@ protected:
     // The header writer's lines alone.
     template <typename Writer>
     static std::string header(Writer write) {
-        zOpenExportBuffer(10000);
-        write();
-        std::string text = zExportBufferText();
-        zCloseExportBuffer();
-        return text;
+        ExportBuffer buf(10000);
+        write(buf);
+        return buf.zText();
     }
     static std::vector<std::string> lines(const std::string& text) {
         std::vector<std::string> out;
@@ -48,7 +46,7 @@ const char* const CANAL =
 TEST_F(Export, PgnHeaderDefaults) {
     normal.zAdd(WHITE_PLAYER, "White, W");
     normal.zAdd(BLACK_PLAYER, "Black, B");
-    EXPECT_EQ(header([] { normal.zNormalToPGN(); }),
+    EXPECT_EQ(header([](ExportBuffer& b) { normal.zNormalToPGN(b); }),
               "[Event \"?\"]\r\n[Site \"?\"]\r\n[Date \"????.??.??\"]\r\n[Round \"?\"]\r\n[White \"White, W\"]\r\n"
               "[Black \"Black, B\"]\r\n[Result \"*\"]\r\n\r\n");
 }
@@ -63,7 +61,7 @@ TEST_F(Export, PgnTagsInOrderAndRatingsUnderTheirList) {
     normal.zAdd(WHITE_RATINGID, "USCF");
     normal.zAdd(BLACK_RATINGID, "FIDE");
     normal.gameresult = DRAW;
-    const std::string text = header([] { normal.zNormalToPGN(); });
+    const std::string text = header([](ExportBuffer& b) { normal.zNormalToPGN(b); });
     EXPECT_EQ(text,
               "[Event \"v15\"]\r\n[Site \"v16\"]\r\n[Date \"1999.07.??\"]\r\n[Round \"v21\"]\r\n"
               "[White \"v1\"]\r\n[Black \"v8\"]\r\n[Result \"1/2-1/2\"]\r\n"
@@ -100,11 +98,11 @@ TEST_F(Export, NicHeader) {
     normal.zAdd(EVENT_NAME, "Open");
     normal.zAdd(EVENT_ROUND, "3");
     normal.zAdd(GAME_START_YEAR, "1990");
-    EXPECT_EQ(header([] { normal.zNormalToNIC(); }),
+    EXPECT_EQ(header([](ExportBuffer& b) { normal.zNormalToNIC(b); }),
               "Keycode: SI 4\r\nSource: Informant 12\r\nWhite: Kasparov, Garry    Title: GM  Elo: 2800\r\n"
               "Black: Smith, John  \r\nPlace: Open  Round: 3  Year: 1990\r\n");
     normal.zErase();
-    EXPECT_EQ(header([] { normal.zNormalToNIC(); }),
+    EXPECT_EQ(header([](ExportBuffer& b) { normal.zNormalToNIC(b); }),
               "Keycode: \r\nWhite:   \r\nBlack:   \r\nPlace:   Round:   Year: \r\n");
 }
 
@@ -129,14 +127,14 @@ TEST_F(Export, NtrHeaderLines) {
         normal.zAdd(EVENT_NAME, c.event);
         normal.zAdd(EVENT_SITE, c.site);
         normal.zAdd(EVENT_ROUND, c.round);
-        EXPECT_EQ(header([] { normal.zNormalToNTR(); }),
+        EXPECT_EQ(header([](ExportBuffer& b) { normal.zNormalToNTR(b); }),
                   std::string("Steinitz, Wilhelm - von Bardeleben, Curt\r\n") + c.second + "\r\n")
             << c.event;
     }
     normal.zAdd(WHITE_RATING, "2600");
     normal.zAdd(BLACK_RATING, "2500");
     normal.zAdd(OPENING_ECOCODE, "C54");
-    EXPECT_EQ(lines(header([] { normal.zNormalToNTR(); }))[0],
+    EXPECT_EQ(lines(header([](ExportBuffer& b) { normal.zNormalToNTR(b); }))[0],
               "Steinitz, Wilhelm (2600) - von Bardeleben, Curt (2500) [C54]");
 }
 
@@ -223,14 +221,12 @@ TEST_F(Export, ColumnarLongGameKeepsEveryMove) {
 }
 
 TEST_F(Export, BufferHelpers) {
-    EXPECT_EQ(zAddToBuffer("no buffer"), 0);
-    zOpenExportBuffer(10);
-    EXPECT_EQ(zAddToBuffer("abc"), 1);      // 0 + 3 < 8
-    EXPECT_EQ(zAddToBuffer("abc"), 0);      // 5 + 3 reaches 8
-    EXPECT_EQ(zAddToBuffer("a"), 1);        // a shorter line still fits
-    EXPECT_EQ(zExportBufferText(), "abc\r\na\r\n");
-    zCloseExportBuffer();
-    EXPECT_EQ(zAddToBuffer("closed"), 0);
+    ExportBuffer buf(10);
+    EXPECT_EQ(zAddToBuffer(buf, "abc"), 1);      // 0 + 3 < 8
+    EXPECT_EQ(zAddToBuffer(buf, "abc"), 0);      // 5 + 3 reaches 8
+    EXPECT_EQ(zAddToBuffer(buf, "a"), 1);        // a shorter line still fits
+    EXPECT_EQ(zAddToBuffer(buf, nullptr), 0);
+    EXPECT_EQ(buf.zText(), "abc\r\na\r\n");
 
     struct {
         const char* in;

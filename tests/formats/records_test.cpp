@@ -1,0 +1,109 @@
+// The readers fill the records they are given: two games read side by side
+// each get their own, and the shown game's records stay as they were.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "fixedstr.h"
+#include "formats/classify.h"
+#include "formats/hrecord.h"
+#include "formats/movesection.h"
+#include "formats/parse.h"
+#include "formats/readline.h"
+#include "playlist.h"
+
+namespace {
+
+// One game being read from a text of its own.
+struct GameRead {
+    TextLineSource src;
+    Normal hdr;
+    MoveText moves;
+    char line[MAXLINE] = {};
+    int len = 0;
+    GameFormat format = GFUNK;
+
+    explicit GameRead(std::string text) : src(std::move(text)) {}
+
+    void zFirstLine() {
+        ASSERT_TRUE(zReadLine(src, line, len));
+        zIsStartOfGame(line, format);
+    }
+    void zHeader() { zParseGame(src, hdr, line, len, 1, format); }
+    // The move section from piece mstart, as the verification hands it over.
+    void zMoves(const std::string& text) {
+        TextLineSource from(text);
+        while (from.nglines < hdr.mstart && zReadLine(from, line, len)) {
+        }
+        zReadMoveSection(from, hdr, moves, line, 1);
+    }
+};
+
+TEST(Records, TwoGamesReadSideBySideLeaveTheShownGameAlone) {
+    // The shown game.
+    normal.zErase();
+    normal.zAdd(WHITE_PLAYER, "Shown");
+    normal.nmoves = 1;
+    movetext.zClear();
+    zCopyField(nwhite[1], "e4");
+    ZPLISTCLEARCOMMENTS();
+    ZPLISTADDCOMMENT(1, 1, 7);
+    const Normal shown = normal;
+
+    const std::string pgn = "[White \"Tal\"]\n[Black \"Botvinnik\"]\n[Result \"1-0\"]\n\n1. e4 {best} e5 2. Nf3 1-0\n";
+    const std::string ntr = "Smith (2200) - Jones (2100) [C20]\nHastings (3), 1895\n1.d4 d5 2.c4 0-1\n";
+    GameRead a(pgn), b(ntr);
+    // Both games are open at once: first lines, headers, then move sections in turn.
+    a.zFirstLine();
+    b.zFirstLine();
+    a.zHeader();
+    b.zHeader();
+    b.zMoves(ntr);
+    a.zMoves(pgn);
+
+    EXPECT_EQ(a.format, GFPGN);
+    EXPECT_STREQ(a.hdr.white_player, "Tal");
+    EXPECT_STREQ(a.hdr.black_player, "Botvinnik");
+    EXPECT_EQ(a.hdr.gameresult, WHITEWIN);
+    EXPECT_EQ(a.hdr.mstart, 5);
+    EXPECT_EQ(a.hdr.nmoves, 2);
+    EXPECT_EQ(a.hdr.lastcolor, 1);
+    EXPECT_STREQ(a.moves.zMove(1, 1), "e4");
+    EXPECT_STREQ(a.moves.zMove(1, -1), "e5");
+    EXPECT_STREQ(a.moves.zMove(2, 1), "Nf3");
+    EXPECT_EQ(a.moves.zComment(1, 1), 5);   // the comment after 1. e4, on line 5
+
+    EXPECT_EQ(b.format, GFNTR);
+    EXPECT_STREQ(b.hdr.white_player, "Smith");
+    EXPECT_STREQ(b.hdr.black_rating, "2100");
+    EXPECT_STREQ(b.hdr.opening_ecocode, "C20");
+    EXPECT_STREQ(b.hdr.event_name, "Hastings");
+    EXPECT_EQ(b.hdr.gameresult, BLACKWIN);
+    EXPECT_EQ(b.hdr.nmoves, 2);
+    EXPECT_EQ(b.hdr.mstart, 3);
+    EXPECT_EQ(b.hdr.lastcolor, 1);
+    EXPECT_STREQ(b.moves.zMove(2, 1), "c4");
+    EXPECT_STREQ(b.moves.zMove(2, -1), "");
+    EXPECT_STREQ(b.moves.zMove(1, -1), "d5");
+    EXPECT_EQ(b.moves.zComment(1, 1), 0);
+
+    // The shown game: header, move tables and the play list's comment marks.
+    EXPECT_EQ(std::memcmp(&normal, &shown, sizeof normal), 0);
+    EXPECT_STREQ(nwhite[1], "e4");
+    EXPECT_STREQ(nwhite[2], "");
+    EXPECT_EQ(ZPLISTISCOMMENT(1, 1), 7);
+    EXPECT_EQ(ZPLISTISCOMMENT(1, -1), 0);
+}
+
+TEST(Records, MoveTextOutsideItsTablesReadsEmpty) {
+    MoveText m;
+    zCopyField(m.white[MoveText::zSlots() - 1], "Kh1");
+    EXPECT_STREQ(m.zMove(MoveText::zSlots() - 1, 1), "Kh1");
+    EXPECT_STREQ(m.zMove(MoveText::zSlots(), 1), "");
+    EXPECT_STREQ(m.zMove(-1, -1), "");
+    m.zMarkComment(MoveText::zSlots(), 1, 3);   // ignored
+    EXPECT_EQ(m.zComment(MoveText::zSlots(), 1), 0);
+}
+
+}  // namespace
