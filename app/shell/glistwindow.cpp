@@ -14,7 +14,9 @@
 #include "shell/qt/statusfit.h"
 #include "qt/textcodec.h"
 #include "shell/shell.h"
+#include "shell/findgames.h"
 #include "shell/wintitle.h"
+#include "store/gfilter.h"
 
 namespace {
 
@@ -101,8 +103,9 @@ void GlistArea::paintEvent(QPaintEvent*) {
     const int h = glist.lineh;
     const int cx = global_.font12.x;
     const int w = lineWidth();
-    for (int i = glist.first; i <= glist.last; ++i) {
-        const int y = (i - glist.first) * h;
+    for (int row = glist.first; row <= glist.last; ++row) {
+        const int i = glist.zGameOfRow(row);
+        const int y = (row - glist.first) * h;
         const bool highlighted = glist.sel && glist.selline == i;
         tagGlistLine line;
         const bool drawn = zGlistLine(i, line) && line.drawn;
@@ -343,6 +346,11 @@ void GlistConWindow::zApply(const Glist& list) {
                                          {CMD_CANCELIO, list.ENCANCEL}};
     for (const auto& [id, on] : flags) {
         if (QPushButton* b = button(id)) b->setEnabled(on != 0);
+    }
+    // Placing a game waits while the list shows found games; the buttons say why.
+    const QString why = gfilter.zIsOn() ? QString::fromLatin1(FINDPLACINGOFF) : QString();
+    for (int id : {CMD_GLISTBEFORE, CMD_GLISTAFTER}) {
+        if (QPushButton* b = button(id)) b->setToolTip(why);
     }
 }
 

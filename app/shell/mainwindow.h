@@ -43,6 +43,7 @@ public:
     void zEnableMenuItem(int id, int on) override;
     MruMenu* zMruMenu() override { return this; }
     void zEreportRefresh() override;
+    void zShowFilterState(bool on) override;
     int zSquaresChosen(int size) override;
 
     // MruMenu, on the File popup

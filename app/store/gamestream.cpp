@@ -72,22 +72,24 @@ int GameStream::zLoadGame() {
     return 0;
 }
 
-int GameStream::zReadGame(Normal& hdr, MoveText& moves) const {
-    moves.zClear();
+int GameStream::zReadGame(Normal& hdr, MoveText& moves) const { return zReadGameText(text_, hdr, &moves); }
+
+int zReadGameText(const std::string& text, Normal& hdr, MoveText* moves) {
+    if (moves) moves->zClear();
     hdr.zErase();
     hdr.mstart = 0;
-    TextLineSource src(text_);
+    TextLineSource src(text);
     char line[MAXLINE];
     int len = 0;
     GameFormat format;
     if (!zReadLine(src, line, len) || !zIsStartOfGame(line, format)) return 1;
     zParseGame(src, hdr, line, len, 0, format);
-    if (hdr.mstart <= 0) return 0;
+    if (!moves || hdr.mstart <= 0) return 0;
     // The move section starts at piece mstart of the game's text.
-    TextLineSource from(text_);
+    TextLineSource from(text);
     while (from.nglines < hdr.mstart && zReadLine(from, line, len)) {
     }
     if (from.nglines < hdr.mstart) line[0] = '\0';
-    zReadMoveSection(from, hdr, moves, line, 0);
+    zReadMoveSection(from, hdr, *moves, line, 0);
     return 0;
 }

@@ -40,8 +40,6 @@ public:
     // taken (said in a message).
     int zLoadGame();
 
-    // The bytes of the game found last, as the scan spans it.
-    const std::string& zText() const { return text_; }
     // The bytes before it since the game before (or the start of the input):
     // its empty lines. Once zNextGame has found no further game, those after
     // the last game.
@@ -60,3 +58,9 @@ private:
 
     void zKeepGap(std::string_view bytes);
 };
+
+// Reads a game's text (its first line first) into hdr as the scan's pass
+// does and, when moves is given, its move section into moves without
+// recording errors; the shown game's records stay as they are. 0 done, 1 the
+// text does not start a recognisable game.
+int zReadGameText(const std::string& text, Normal& hdr, MoveText* moves);
