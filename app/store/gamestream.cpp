@@ -50,13 +50,13 @@ bool GameStream::zNextGame() {
     return false;
 }
 
-int GameStream::zLoadGame() {
+LoadResult GameStream::zLoadGame() {
     zGtextClear();
-    if (!zBytesToBuffer(text_.data(), static_cast<int>(text_.size()))) return 1;
+    if (!zBytesToBuffer(text_.data(), static_cast<int>(text_.size()))) return LOAD_REFUSED;
     zGtextShowBuffer(1);
     zVerifyGameSyntax(1);
     zSetStatusModified(0);
-    return 0;
+    return LOAD_DONE;
 }
 
 int GameStream::zReadGame(Normal& hdr, MoveText& moves) const {

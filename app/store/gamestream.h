@@ -12,6 +12,11 @@
 #include "formats/textstream.h"
 #include "normal.h"
 
+enum LoadResult : int {
+    LOAD_DONE = 0,      // the game is in the game text window, verified
+    LOAD_REFUSED = 1,   // its text could not be taken (said in a message)
+};
+
 class GameStream {
 public:
     GameStream() = default;
@@ -38,9 +43,8 @@ public:
     int zReadGame(Normal& hdr, MoveText& moves) const;
 
     // Reads the game found last into the game text window and verifies it, as
-    // Gfile::zReadGame does for an index entry: 0 done, 1 the text could not be
-    // taken (said in a message).
-    int zLoadGame();
+    // Gfile::zReadGame does for an index entry.
+    LoadResult zLoadGame();
 
 private:
     TextStream in_;
