@@ -7,6 +7,7 @@
 
 #include "global.h"
 #include "shell/mainwindow.h"
+#include "shell/shell.h"
 #include "qt/qthost.h"
 #include "shell/qt/singlecopy.h"
 
@@ -36,11 +37,15 @@ int main(int argc, char** argv) {
     {
         MainWindow w(global);
         host.setMainWindow(&w);
-        // Cover the screen even where no window manager maximises for us.
-        if (QScreen* s = QGuiApplication::primaryScreen()) w.setGeometry(s->availableGeometry());
-        w.showMaximized();
+        // A small screen is covered, even where no window manager maximises
+        // for us; on a large one the window shows itself where it was left.
+        if (global.crt.x < LARGESCREEN) {
+            if (QScreen* s = QGuiApplication::primaryScreen()) w.setGeometry(s->availableGeometry());
+            w.showMaximized();
+        }
         single.zListen(&w, [&w](const std::string& file) { w.zOpenPassed(file); });
-        if (w.zStartUp(QDir::currentPath().toStdString(), cmdfile)) result = QApplication::exec();
+        // The file by its full name: the recent files are shared by every start directory.
+        if (w.zStartUp(QDir::currentPath().toStdString(), ec ? cmdfile : passed.string())) result = QApplication::exec();
         host.setMainWindow(nullptr);
     }
     platform::setHost(nullptr);

@@ -9,7 +9,9 @@
 # Installs pgn-extract, stockfish and GNU parallel from Debian when they are
 # missing, builds a Release into build-rel/ when no corvane-cli is given, and
 # makes its own game files with corvane-cli's random game generator (5000
-# games, and 200,000 for the any-size rows; --quick leaves those out).
+# games, 200,000 for the any-size rows, and 1,000,000 short games with real
+# collections' headers, ten copies of 100,000, for the rows of the program's
+# index; --quick leaves the large files out).
 # Prints one table in markdown.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -107,6 +109,8 @@ compare() {
 }
 
 stockfish_perft() { printf 'position startpos\ngo perft 6\nquit\n' | stockfish; }
+# grep writing to /dev/null stops at its first match: through a pipe it counts them all.
+grep_count() { grep -c -F '[Event' "$1" | cat; }
 play_stdin() { "$cli" play - < "$1"; }
 play_parallel() {
     parallel --pipe --recstart '[Event ' --keep-order --block 4M -j "$(nproc)" "$cli" play - < "$1"
@@ -115,7 +119,7 @@ play_parallel() {
 g5=$work/g5000.pgn
 big=$((runs < 3 ? runs : 3))
 compare "scan, 5000 games: corvane-cli scan / grep -c -F '[Event'" 2 "$runs" \
-    -- "$cli" scan "$g5" -- grep -c -F '[Event' "$g5"
+    -- "$cli" scan "$g5" -- grep_count "$g5"
 compare "play, 5000 games: corvane-cli play / pgn-extract -r -s" 0.5 "$runs" \
     -- "$cli" play "$g5" -- pgn-extract -r -s "$g5"
 compare "verify, 5000 games: corvane-cli verify / pgn-extract -r -s" 0.5 "$runs" \
@@ -128,6 +132,20 @@ if ((!quick)); then
         -- play_stdin "$g2" -- pgn-extract -r -s "$g2"
     compare "play, 200,000 games: through parallel on $(nproc) cores / one corvane-cli play -" 1 "$big" \
         -- play_parallel "$g2" -- play_stdin "$g2"
+    # find by position: a position no game of the file reaches (the Ruy Lopez
+    # after 3...a6), one after move 10 of game 7, and the start position.
+    for fen in 'r1bqkbnr/1ppp1ppp/p1n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R w KQkq -' \
+        'r1b1k2r/pp3pb1/1qpppn1p/2nN2p1/4P1P1/3PB2P/PPP2P2/R1Q1KBNR w KQkq -' \
+        'rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -'; do
+        compare "find --fen, 200,000 games, ${fen%% *}: corvane-cli find / pgn-extract -s -Tf" 0.5 "$big" \
+            -- "$cli" find "$g2" --fen "$fen" -- pgn-extract -s "-Tf$fen" "$g2"
+    done
+    # find by header over a million games against indexing them.
+    g1m=$work/g1m.pgn
+    "$cli" generate 1000000 --seed 1000000 > "$g1m"
+    compare "find --player --date, 1,000,000 games: corvane-cli find / corvane-cli scan" 1 "$big" \
+        -- "$cli" find "$g1m" --player black --date 2000.. -- "$cli" scan "$g1m"
+    rm -f "$g1m"
     small=$(peakkb "$cli" play "$g5")
     large=$(peakkb "$cli" play "$g2")
     ratio=$(echo "$large / $small" | bc -l)
@@ -138,6 +156,27 @@ if ((!quick)); then
     ratio=$(echo "$large / $small" | bc -l)
     rows+=("$(printf '| peak memory of verify: 200,000 games / 5000 games | %d kB | %d kB | %.2f | <= 1.1 | %s | | | |' \
         "$large" "$small" "$ratio" "$( (($(echo "$ratio <= 1.1" | bc -l))) && echo yes || echo no)")")
+    rm -f "$g2"
+
+    # The program's index, on a file of real collections' shape.
+    echo "compare: making the 1,000,000-game file" >&2
+    "$cli" generate 100000 --short --seed 1000000 > "$work/g100k.pgn"
+    for ((i = 0; i < 10; i++)); do cat "$work/g100k.pgn"; done > "$work/g1m.pgn"
+    rm -f "$work/g100k.pgn"
+    g1m=$work/g1m.pgn
+    "$cli" generate 1 --short > "$work/g1.pgn"
+    compare "scan, 1,000,000 games: corvane-cli scan / grep -c -F '[Event'" 1.5 "$big" \
+        -- "$cli" scan "$g1m" -- grep_count "$g1m"
+    # Resident memory once the file is indexed, less that with a file of one game.
+    resident() { "$cli" scan "$1" --time 2>&1 >/dev/null | awk '/^resident:/ { print $2 }'; }
+    one=$(resident "$work/g1.pgn")
+    many=$(resident "$g1m")
+    per=$(echo "($many - $one) * 1024 / 1000000" | bc -l)
+    rows+=("$(printf '| index memory a game: resident after scan, 1,000,000 games less 1 game | %.1f bytes | | | <= 64 | %s | | | |' \
+        "$per" "$( (($(echo "$per <= 64" | bc -l))) && echo yes || echo no)")")
+    cp "$g1m" "$work/edit.pgn"
+    compare "edit --save, 1,000,000 games: corvane-cli edit --delete 1 --save / cp" 2 "$big" \
+        -- "$cli" edit "$work/edit.pgn" --delete 1 --save -- cp "$g1m" "$work/copy.pgn"
 fi
 
 echo

@@ -5,303 +5,25 @@
 // Writes OUTDIR/squares/<NAME>.bmp (the 52 square pictures, 4 bits a pixel
 // on one 16-colour table) with OUTDIR/boardart.qrc that lists them under their
 // names, and OUTDIR/cursors/<name>.png (the 12 piece cursors, 32 by 32, black,
-// white and clear only). The figures are the chess symbols of the DejaVu Sans
-// font: white figures light with a dark outline, black figures dark gray.
+// white and clear only). The painting itself is the board art library's.
 #include <QDir>
 #include <QFile>
-#include <QFont>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
-#include <QPainterPath>
-#include <QRawFont>
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <vector>
+
+#include "boardart.h"
 
 namespace {
 
-constexpr int SS = 8;  // the figures are drawn this many times larger, then scaled down
-
-// Piece letters in the order of the font's symbols (king, queen, rook, bishop, knight, pawn).
-const char pieceLetters[] = "KQRBNP";
 const char* const cursorNames[] = {"king", "queen", "rook", "bishop", "knight", "pawn"};
 
-// The one colour table of every square picture.
-const QRgb palette[16] = {
-    qRgb(0, 0, 0),       qRgb(48, 48, 48),    qRgb(80, 80, 80),    qRgb(112, 112, 112),
-    qRgb(150, 150, 150), qRgb(186, 186, 186), qRgb(212, 212, 212), qRgb(236, 236, 236),
-    qRgb(255, 255, 255), qRgb(96, 40, 22),    qRgb(122, 54, 30),   qRgb(146, 68, 38),
-    qRgb(166, 84, 48),   qRgb(186, 104, 64),  qRgb(60, 34, 26),    qRgb(156, 120, 100),
-};
-
-// A small deterministic noise, so the textures are the same on every build.
-double zNoise(int x, int y, int seed) {
-    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
-                 static_cast<uint32_t>(seed) * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    h ^= h >> 16;
-    return (h & 0xFFFF) / 65535.0;
-}
-
-// Light squares: a light gray with a regular stipple of darker dots.
-QImage zLightSquare(int s) {
-    QImage img(s, s, QImage::Format_ARGB32);
-    for (int y = 0; y < s; ++y) {
-        for (int x = 0; x < s; ++x) {
-            const bool dot = (y % 2 == 0) && ((x + (y % 4 == 0 ? 0 : 2)) % 4 == 0);
-            img.setPixel(x, y, dot ? palette[5] : palette[6]);
-        }
-    }
-    return img;
-}
-
-// Dark squares: reddish-brown wood, long grain running across with a slow
-// wave and a few darker streaks.
-QImage zDarkSquare(int s) {
-    QImage img(s, s, QImage::Format_ARGB32);
-    const QRgb ramp[] = {palette[10], palette[11], palette[12], palette[13]};
-    for (int y = 0; y < s; ++y) {
-        for (int x = 0; x < s; ++x) {
-            const double u = x / double(s), v = y / double(s);
-            const double wave = v * 4.5 + 0.35 * std::sin(u * 6.28318 * 0.9 + 1.1);
-            double grain = 0.5 + 0.5 * std::sin(wave * 6.28318);
-            grain = 0.8 * grain + 0.2 * zNoise(x / 4, y, 7);
-            int i = static_cast<int>(grain * 3.999);
-            i = std::clamp(i, 0, 3);
-            // Pores: short dark flecks along the grain.
-            if (zNoise(x / 3, y, 11) > 0.93) i = std::max(0, i - 2);
-            img.setPixel(x, y, ramp[i]);
-        }
-    }
-    return img;
-}
-
-// A glyph's outline as a path, in font units of the large drawing.
-QPainterPath zGlyph(const QFont& font, char32_t code) {
-    QPainterPath p;
-    const char32_t cs[] = {code};
-    p.addText(0, 0, font, QString::fromUcs4(cs, 1));
-    return p;
-}
-
-// Everything not reachable from the border: the figure with its inner areas filled.
-QImage zSilhouette(const QImage& ink) {
-    const int w = ink.width(), h = ink.height();
-    std::vector<uint8_t> outside(static_cast<size_t>(w) * h, 0);
-    std::vector<int> stack;
-    auto push = [&](int x, int y) {
-        if (x < 0 || y < 0 || x >= w || y >= h) return;
-        const size_t i = static_cast<size_t>(y) * w + x;
-        if (outside[i] || qAlpha(ink.pixel(x, y)) > 127) return;
-        outside[i] = 1;
-        stack.push_back(static_cast<int>(i));
-    };
-    for (int x = 0; x < w; ++x) push(x, 0), push(x, h - 1);
-    for (int y = 0; y < h; ++y) push(0, y), push(w - 1, y);
-    while (!stack.empty()) {
-        const int i = stack.back();
-        stack.pop_back();
-        const int x = i % w, y = i / w;
-        push(x + 1, y), push(x - 1, y), push(x, y + 1), push(x, y - 1);
-    }
-    QImage out(w, h, QImage::Format_ARGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            out.setPixel(x, y, outside[static_cast<size_t>(y) * w + x] ? 0u : 0xFF000000u);
-    return out;
-}
-
-struct Figure {
-    QPainterPath outline;  // the white symbol: contour and inner lines
-    QPainterPath solid;    // the black symbol
-};
-
-// Where figures stand in a square of side s (large drawing): one scale for all,
-// so a pawn stays smaller than a king, on a common base line.
-struct Fit {
-    double scale;
-    double base;
-};
-
-Fit zFit(const std::vector<Figure>& figs, int s) {
-    double tallest = 0, widest = 0;
-    for (const Figure& f : figs) {
-        tallest = std::max(tallest, f.outline.boundingRect().height());
-        widest = std::max(widest, f.outline.boundingRect().width());
-    }
-    const double scale = std::min(0.84 * s / tallest, 0.86 * s / widest);
-    return {scale, 0.92 * s};
-}
-
-QTransform zPlace(const Figure& f, const Fit& fit, int s) {
-    const QRectF b = f.outline.boundingRect();
-    QTransform t;
-    t.translate(s / 2.0 - (b.center().x()) * fit.scale, fit.base - b.bottom() * fit.scale);
-    t.scale(fit.scale, fit.scale);
-    return t;
-}
-
-// The figure's body: both symbols drawn over each other, inner areas filled.
-QImage zBody(const QPainterPath& outline, const QPainterPath& solid, int big) {
-    QImage ink(big, big, QImage::Format_ARGB32);
-    ink.fill(Qt::transparent);
-    {
-        QPainter p(&ink);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(outline, Qt::black);
-        p.fillPath(solid, Qt::black);
-    }
-    return zSilhouette(ink);
-}
-
-// The figure alone on a clear ground, at s * SS pixels.
-QImage zFigure(const Figure& f, const Fit& fit, int s, bool white) {
-    const int big = s * SS;
-    const QTransform t = zPlace(f, fit, big);
-    const QPainterPath outline = t.map(f.outline), solid = t.map(f.solid);
-    const QImage body = zBody(outline, solid, big);
-
-    QImage out(big, big, QImage::Format_ARGB32);
-    out.fill(Qt::transparent);
-    QPainter p(&out);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF b = outline.boundingRect();
-    QLinearGradient shade(b.topLeft(), b.bottomRight());
-    if (white) {
-        shade.setColorAt(0.0, QColor(255, 255, 255));
-        shade.setColorAt(0.55, QColor(240, 240, 240));
-        shade.setColorAt(1.0, QColor(190, 190, 190));
-    } else {
-        shade.setColorAt(0.0, QColor(110, 110, 110));
-        shade.setColorAt(0.5, QColor(78, 78, 78));
-        shade.setColorAt(1.0, QColor(50, 50, 50));
-    }
-    // The body: the silhouette in the figure's shades.
-    QImage fill(big, big, QImage::Format_ARGB32);
-    fill.fill(Qt::transparent);
-    {
-        QPainter q(&fill);
-        q.fillRect(fill.rect(), shade);
-        q.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        q.drawImage(0, 0, body);
-    }
-    p.drawImage(0, 0, fill);
-    if (white) {
-        p.fillPath(outline, QColor(24, 24, 24));
-    } else {
-        // Inner lines of the dark figure in a lighter gray, the contour black.
-        p.fillPath(outline, QColor(0, 0, 0));
-        QPainterPath holes;
-        holes.addRect(b);
-        holes = holes.subtracted(solid);
-        QImage detail(big, big, QImage::Format_ARGB32);
-        detail.fill(Qt::transparent);
-        {
-            QPainter q(&detail);
-            q.setRenderHint(QPainter::Antialiasing);
-            q.fillPath(holes, QColor(170, 170, 170));
-            q.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            q.drawImage(0, 0, body);
-        }
-        p.drawImage(0, 0, detail);
-        QPen pen(Qt::black, SS * 0.9);
-        pen.setJoinStyle(Qt::RoundJoin);
-        // The contour again, over the lighter lines.
-        p.strokePath(outline.simplified(), pen);
-    }
-    return out;
-}
-
-// Nearest colour of the table.
-int zNearest(QRgb c) {
-    int best = 0;
-    long bestd = -1;
-    for (int i = 0; i < 16; ++i) {
-        const long dr = qRed(c) - qRed(palette[i]), dg = qGreen(c) - qGreen(palette[i]), db = qBlue(c) - qBlue(palette[i]);
-        const long d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
-        if (bestd < 0 || d < bestd) bestd = d, best = i;
-    }
-    return best;
-}
-
-QImage zQuantise(const QImage& img) {
-    QImage out(img.width(), img.height(), QImage::Format_Indexed8);
-    QList<QRgb> table(std::begin(palette), std::end(palette));
-    out.setColorTable(table);
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) out.setPixel(x, y, static_cast<uint>(zNearest(img.pixel(x, y))));
-    return out;
-}
-
 bool zWrite(const QImage& img, const QString& path, const char* format) {
-    if (!img.save(path, format)) {
+    if (img.isNull() || !img.save(path, format)) {
         std::fprintf(stderr, "boardartgen: cannot write %s\n", qPrintable(path));
         return false;
     }
     return true;
-}
-
-// A 32-pixel cursor: white figures white with a black contour, black figures
-// black with a white rim so they show on dark squares too.
-QImage zCursor(const Figure& f, const Fit& fit, bool white) {
-    const int s = 32, big = s * SS;
-    const QTransform t = zPlace(f, fit, big);
-    const QPainterPath outline = t.map(f.outline), solid = t.map(f.solid);
-    const QImage body = zBody(outline, solid, big).scaled(s, s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QImage lines(big, big, QImage::Format_ARGB32);
-    lines.fill(Qt::transparent);
-    {
-        QPainter p(&lines);
-        p.setRenderHint(QPainter::Antialiasing);
-        if (white) {
-            p.fillPath(outline, Qt::black);
-        } else {
-            QPainterPath holes;
-            holes.addRect(outline.boundingRect());
-            p.fillPath(holes.subtracted(solid), Qt::black);
-        }
-    }
-    const QImage line = lines.scaled(s, s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QImage out(s, s, QImage::Format_ARGB32);
-    out.fill(Qt::transparent);
-    const QRgb ink1 = white ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
-    const QRgb ink2 = white ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
-    for (int y = 0; y < s; ++y) {
-        for (int x = 0; x < s; ++x) {
-            if (qAlpha(body.pixel(x, y)) < 110) continue;
-            out.setPixel(x, y, qAlpha(line.pixel(x, y)) > 100 ? ink2 : ink1);
-        }
-    }
-    // The rim: clear pixels next to the figure take the contrasting colour.
-    QImage rimmed = out;
-    const QRgb rim = white ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
-    for (int y = 0; y < s; ++y) {
-        for (int x = 0; x < s; ++x) {
-            if (qAlpha(out.pixel(x, y))) {
-                if (!white) continue;
-                // A white figure's own border pixels turn black: the contour.
-                bool edge = false;
-                for (int d = 0; d < 4 && !edge; ++d) {
-                    const int nx = x + (d == 0) - (d == 1), ny = y + (d == 2) - (d == 3);
-                    edge = nx < 0 || ny < 0 || nx >= s || ny >= s || !qAlpha(out.pixel(nx, ny));
-                }
-                if (edge) rimmed.setPixel(x, y, rim);
-                continue;
-            }
-            if (white) continue;
-            for (int d = 0; d < 4; ++d) {
-                const int nx = x + (d == 0) - (d == 1), ny = y + (d == 2) - (d == 3);
-                if (nx >= 0 && ny >= 0 && nx < s && ny < s && qAlpha(out.pixel(nx, ny))) {
-                    rimmed.setPixel(x, y, rim);
-                    break;
-                }
-            }
-        }
-    }
-    return rimmed;
 }
 
 }  // namespace
@@ -312,22 +34,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: boardartgen FONTFILE OUTDIR\n");
         return 2;
     }
-    const int id = QFontDatabase::addApplicationFont(QString::fromLocal8Bit(argv[1]));
-    if (id < 0) {
-        std::fprintf(stderr, "boardartgen: cannot read the font %s (Debian package fonts-dejavu-core)\n", argv[1]);
+    if (!boardart::zArtLoadFont(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "boardartgen: cannot read the chess figures of the font %s (Debian package fonts-dejavu-core)\n",
+                     argv[1]);
         return 1;
-    }
-    QFont font(QFontDatabase::applicationFontFamilies(id).value(0));
-    font.setPixelSize(200);
-    const QRawFont raw = QRawFont::fromFont(font);
-    std::vector<Figure> figs;
-    for (int k = 0; k < 6; ++k) {
-        const char32_t w = 0x2654 + k, b = 0x265A + k;
-        if (!raw.supportsCharacter(w) || !raw.supportsCharacter(b)) {
-            std::fprintf(stderr, "boardartgen: the font %s has no chess figures\n", argv[1]);
-            return 1;
-        }
-        figs.push_back({zGlyph(font, w), zGlyph(font, b)});
     }
 
     const QDir out(QString::fromLocal8Bit(argv[2]));
@@ -336,45 +46,37 @@ int main(int argc, char** argv) {
 
     QString qrc = QStringLiteral("<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/\">\n");
     auto add = [&](const QString& name, const QImage& img) {
-        if (!zWrite(zQuantise(img), out.filePath(QStringLiteral("squares/%1.bmp").arg(name)), "BMP")) return false;
+        if (!zWrite(img, out.filePath(QStringLiteral("squares/%1.bmp").arg(name)), "BMP")) return false;
         qrc += QStringLiteral("    <file alias=\"%1\">squares/%1.bmp</file>\n").arg(name);
         return true;
     };
     // Pieces in name order (B K N P Q R), then the empty squares.
-    const char order[] = "BKNPQR";
-    for (const char* c = order; *c; ++c) {
-        const int k = static_cast<int>(std::string_view(pieceLetters).find(*c));
+    for (const char* c = "BKNPQR"; *c; ++c) {
         for (int s : {32, 48}) {
-            const Fit fit = zFit(figs, s * SS);
-            const QImage light = zLightSquare(s), dark = zDarkSquare(s);
             for (int art = 0; art < 2; ++art) {
                 for (bool whitePiece : {false, true}) {
-                    QImage sq = art == 0 ? light : dark;
-                    const QImage fig =
-                        zFigure(figs[k], fit, s, whitePiece).scaled(s, s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-                    QPainter(&sq).drawImage(0, 0, fig);
                     const QString name = QStringLiteral("%1%2%3%4%5")
                                              .arg(QLatin1Char(*c))
                                              .arg(s)
                                              .arg(art == 0 ? "G1" : "WD")
                                              .arg(whitePiece ? 'W' : 'B')
                                              .arg(art == 0 ? 'W' : 'B');
-                    if (!add(name, sq)) return 1;
+                    if (!add(name, boardart::zArtSquare(*c, whitePiece, art == 1, s))) return 1;
                 }
             }
         }
     }
     for (int s : {32, 48}) {
-        if (!add(QStringLiteral("S%1G1").arg(s), zLightSquare(s))) return 1;
-        if (!add(QStringLiteral("S%1WD").arg(s), zDarkSquare(s))) return 1;
+        if (!add(QStringLiteral("S%1G1").arg(s), boardart::zArtSquare('S', false, false, s))) return 1;
+        if (!add(QStringLiteral("S%1WD").arg(s), boardart::zArtSquare('S', false, true, s))) return 1;
     }
     qrc += QStringLiteral("</qresource>\n</RCC>\n");
 
-    const Fit cfit = zFit(figs, 32 * SS);
     for (int k = 0; k < 6; ++k) {
         for (bool white : {true, false}) {
             const QString name = QStringLiteral("c%1%2").arg(QLatin1String(cursorNames[k])).arg(white ? 'w' : 'b');
-            if (!zWrite(zCursor(figs[k], cfit, white), out.filePath(QStringLiteral("cursors/%1.png").arg(name)), "PNG"))
+            if (!zWrite(boardart::zArtCursor("KQRBNP"[k], white, 32),
+                        out.filePath(QStringLiteral("cursors/%1.png").arg(name)), "PNG"))
                 return 1;
         }
     }

@@ -78,6 +78,14 @@ std::string zTakeFen(CliArgs& a, const Args& args, std::size_t& i) {
     return "";
 }
 
+std::string zTakeCriterion(CliArgs& a, const Args& args, std::size_t& i) {
+    const std::string o = args[i];
+    const std::string* v = zValue(args, i);
+    if (!v) return "expected a value after " + o;
+    a.criteria.emplace_back(o, *v);
+    return "";
+}
+
 std::string zTakeSaveAs(CliArgs& a, const Args& args, std::size_t& i) {
     const std::string o = args[i];
     const std::string* v = zValue(args, i);
@@ -146,6 +154,7 @@ const tagCliOption options[] = {
     {"--format", zTakeFormat},
     {"--columnar", [](CliArgs& a, const Args&, std::size_t&) { a.columnar = 1; return std::string(); }},
     {"--seed", zTakeSeed},
+    {"--short", CLI_FLAG(shortGames)},
     {"--fen", zTakeFen},
     {"--divide", CLI_FLAG(divide)},
     {"--delete", zTakeDeleteUndo},
@@ -155,6 +164,16 @@ const tagCliOption options[] = {
     {"--replace", zTakeReplace},
     {"--save", CLI_FLAG(save)},
     {"--save-as", zTakeSaveAs},
+    {"--white", zTakeCriterion},
+    {"--black", zTakeCriterion},
+    {"--player", zTakeCriterion},
+    {"--event", zTakeCriterion},
+    {"--site", zTakeCriterion},
+    {"--round", zTakeCriterion},
+    {"--date", zTakeCriterion},
+    {"--result", zTakeCriterion},
+    {"--eco", zTakeCriterion},
+    {"--games", CLI_FLAG(games)},
 };
 
 bool zTakes(const CliCommand& c, const std::string& option) {

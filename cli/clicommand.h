@@ -4,6 +4,7 @@
 // file defines one CliCommand and registers it with a static CliRegistrar.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chess.h"
@@ -41,11 +42,15 @@ struct CliArgs {
     GameFormat format = GFUNK;   // --format
     int columnar = 0;        // --columnar
     unsigned long seed = 5000;   // --seed
+    int shortGames = 0;          // --short (generate)
     std::optional<std::string> fen;   // --fen
     bool divide = false;     // --divide
     bool save = false;       // --save
     std::optional<std::string> saveAs;   // --save-as
     std::vector<CliEditOp> ops;          // --delete, --undo, --move, --add, --replace
+    // find's criteria (--white ... --eco), each option with its value, in order.
+    std::vector<std::pair<std::string, std::string>> criteria;
+    bool games = false;      // --games
 };
 
 struct CliCommand {

@@ -20,7 +20,8 @@ int CliStage::zOpenIndex(const std::string& fname, OpenFor why, int& result) {
 }
 
 int CliStage::zEachGame(const char* command, const std::string& fname, long game,
-                        const std::function<void(long n, GameStream& games)>& each) {
+                        const std::function<void(long n, GameStream& games)>& each,
+                        const std::function<void(GameStream& games)>& done) {
     GameStream games;
     if (!games.zOpen(fname.c_str())) {
         // As the scan says it.
@@ -40,5 +41,6 @@ int CliStage::zEachGame(const char* command, const std::string& fname, long game
                      games.zNumber(), game);
         return CLI_FAILED;
     }
+    if (done) done(games);
     return CLI_OK;
 }

@@ -39,6 +39,9 @@ public:
     // same memory. CLI_OK when done, else CLI_FAILED (the input cannot be
     // read, or it has no game `game`), said under the command's name. The
     // host's record of message boxes is emptied before each game.
+    // done, when given, runs once the input holds no further game (what
+    // follows the last game is then in games.zGap()).
     int zEachGame(const char* command, const std::string& fname, long game,
-                  const std::function<void(long n, GameStream& games)>& each);
+                  const std::function<void(long n, GameStream& games)>& each,
+                  const std::function<void(GameStream& games)>& done = {});
 };

@@ -1,5 +1,6 @@
-// corvane-cli generate N [--seed S]: writes N random legal games in PGN to
-// standard output, the same games for the same seed.
+// corvane-cli generate N [--seed S] [--short]: writes N random legal games in
+// PGN to standard output, the same games for the same seed; --short: shorter
+// games with headers as varied as a real collection's.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,14 +20,16 @@ int zRunGenerate(const CliArgs& a) {
     CliStage stage(a, true);
     std::mt19937 rng(static_cast<std::mt19937::result_type>(a.seed));
     for (unsigned long g = 1; g <= count; ++g) {
-        const std::string text = zRandomGame(rng, static_cast<long>(g));
+        const std::string text = zRandomGame(rng, static_cast<long>(g), a.shortGames != 0);
         std::fwrite(text.data(), 1, text.size(), stdout);
     }
     return CLI_OK;
 }
 
-const CliRegistrar registrar({"generate", "N [--seed S]",
-                              "write N random legal games in PGN (the same games for the same seed)", "--seed",
+const CliRegistrar registrar({"generate", "N [--seed S] [--short]",
+                              "write N random legal games in PGN (the same games for the same seed); --short: "
+                              "games of 15 to 60 moves with varied events, sites, dates and players' names",
+                              "--seed --short",
                               zRunGenerate});
 
 }  // namespace

@@ -1,6 +1,7 @@
 // corvane-cli scan FILE [--json] [--time]: indexes FILE as the program does.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -14,9 +15,10 @@
 
 namespace {
 
-// Format name of each entry's first line, read again from the file.
-std::vector<std::string> zEntryFormats(const char* fname) {
-    std::vector<std::string> formats(static_cast<std::size_t>(gfile.ngames) + 1, strGameFormat[GFUNK]);
+// Format name of each entry's first line, read again from the file (names of
+// the format table: a file of millions of games needs no string for each).
+std::vector<const char*> zEntryFormats(const char* fname) {
+    std::vector<const char*> formats(static_cast<std::size_t>(gfile.ngames) + 1, strGameFormat[GFUNK]);
     TextStream in;
     if (!in.open(fname)) return formats;
     char line[MAXLINE];
@@ -31,6 +33,19 @@ std::vector<std::string> zEntryFormats(const char* fname) {
         formats[static_cast<std::size_t>(i)] = zFormatText(format);
     }
     return formats;
+}
+
+// The memory the process holds now, from /proc; 0 where it cannot be read.
+long zResidentKb() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::strncmp(line, "VmRSS:", 6) == 0) kb = std::strtol(line + 6, nullptr, 10);
+    }
+    std::fclose(f);
+    return kb;
 }
 
 // A number right-aligned in width characters, as "%*ld" writes it.
@@ -67,15 +82,17 @@ int zRunScan(const CliArgs& a) {
     auto t1 = std::chrono::steady_clock::now();
     if (a.time) {
         std::fprintf(stderr, "scan: %.3f ms\n", std::chrono::duration<double, std::milli>(t1 - t0).count());
+        // What the index holds, against a scan of a small file (bench/compare.sh).
+        std::fprintf(stderr, "resident: %ld kB\n", zResidentKb());
     }
     if (rc) return rc;
 
-    std::vector<std::string> formats = zEntryFormats(fname);
+    const std::vector<const char*> formats = zEntryFormats(fname);
     std::string out;
     for (int i = 1; i <= gfile.ngames; ++i) {
         const tagTextGame* e = zInxEntry(i);
         const char* result_text = zResultText(e->gameresult);
-        const std::string& format = formats[static_cast<std::size_t>(i)];
+        const std::string_view format = formats[static_cast<std::size_t>(i)];
         if (json) {
             std::printf("{\"n\": %d, \"start\": %ld, \"size\": %d, \"result\": %s, \"format\": %s, \"gline\": %s}\n", i,
                         static_cast<long>(e->startpos), e->size, zJsonString(result_text).c_str(),
@@ -94,6 +111,11 @@ int zRunScan(const CliArgs& a) {
             out += ' ';
             out.append(e->gline, strnlen(e->gline, sizeof e->gline));
             out += '\n';
+            // Written as it grows: the lines of a large file are not all held.
+            if (out.size() >= (1u << 20)) {
+                std::fwrite(out.data(), 1, out.size(), stdout);
+                out.clear();
+            }
         }
     }
     std::fwrite(out.data(), 1, out.size(), stdout);

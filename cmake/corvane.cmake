@@ -19,28 +19,20 @@ function(corvane_split_sources dir core_var window_var)
   set(${window_var} ${win} PARENT_SCOPE)
 endfunction()
 
-# corvane_library(<name> [LINKS libs...] [PRIVATE_LINKS libs...] [UI_LINKS libs...])
+# corvane_library(<name> [LINKS libs...] [UI_LINKS libs...])
 # Makes the shared library <name> from the core sources of the calling folder
 # and, when the folder has window files, the shared library <name>ui from them.
-# PRIVATE_LINKS serve the library's sources only: its headers do not need them.
-# A symbol a library uses and nothing it links defines fails the link, not a
-# program at run time (clang's fuzz builds leave the sanitizer runtime to the
-# programs, so they are spared).
 function(corvane_library name)
-  cmake_parse_arguments(A "" "" "LINKS;PRIVATE_LINKS;UI_LINKS" ${ARGN})
+  cmake_parse_arguments(A "" "" "LINKS;UI_LINKS" ${ARGN})
   corvane_split_sources(${CMAKE_CURRENT_SOURCE_DIR} core win)
   add_library(${name} SHARED ${core})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC common platform ${A_LINKS} PRIVATE ${A_PRIVATE_LINKS})
-  if(NOT CORVANE_FUZZ)
-    target_link_options(${name} PRIVATE -Wl,--no-undefined)
-  endif()
+  target_link_libraries(${name} PUBLIC common platform ${A_LINKS})
+  set_property(GLOBAL APPEND PROPERTY CORVANE_SHARED_LIBRARIES ${name})
   if(win)
     add_library(${name}ui SHARED ${win})
     target_link_libraries(${name}ui PUBLIC ${name} platformqt Qt6::Widgets ${A_UI_LINKS})
-    if(NOT CORVANE_FUZZ)
-      target_link_options(${name}ui PRIVATE -Wl,--no-undefined)
-    endif()
+    set_property(GLOBAL APPEND PROPERTY CORVANE_SHARED_LIBRARIES ${name}ui)
   endif()
 endfunction()
 

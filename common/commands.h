@@ -38,6 +38,7 @@ constexpr int CMD_GLISTCUT = 561;
 constexpr int CMD_GLISTBEFORE = 562;
 constexpr int CMD_GLISTAFTER = 563;
 constexpr int CMD_CANCELIO = 564;
+constexpr int CMD_GOTOGAME = 565;      // lParam: game number, 0 to ask for one
 constexpr int CMD_LOADGAME = 570;      // lParam: game number
 // The board and the play list; lParam of 576 to 579: the ply (MAKELONG).
 constexpr int CMD_CAPTION = 575;

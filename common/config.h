@@ -19,6 +19,14 @@ constexpr int16_t DEFAULT_BOARDSIZE = 48;
 inline constexpr char DEFAULT_BOARDSTYLE[] = "wd";
 inline constexpr char DEFAULT_LANG[] = "PNBRQK";
 
+// Where the main window was left: place and size (a width of 0: never
+// saved), maximised or not, and its two splitters (0: not moved).
+struct tagWindowPlace {
+    int x = 0, y = 0, w = 0, h = 0;
+    int maximized = 0;
+    int boardw = 0, texth = 0;
+};
+
 class Config {
 public:
     char notation[8];       // "SAN", "EDN", "XYA" or "XYN"
@@ -27,6 +35,7 @@ public:
     char boardstyle[3];
     char lang[7];           // piece letters: pawn, knight, bishop, rook, queen, king
     char mrulist[NMRU][MRUNAMELEN];  // most recent first; an empty entry ends the list
+    tagWindowPlace window;
 
     Config() {
         zCopyField(notation, DEFAULT_NOTATION);

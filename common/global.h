@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "chess.h"
+#include "corvaneversion.h"
 
 namespace platform { class CommandTarget; }
 
@@ -19,7 +20,7 @@ struct tagGlobalParams {
     int16_t BETA = 0;
     int16_t TESTMODE = 0;
     char szappname[10] = "Corvane";               // caption of every message box
-    char szversion[5] = "2.0";
+    char szversion[5] = CORVANE_VERSION;
 };
 
-inline constexpr char TITLE[32] = "Chess Corvane for Windows, 2.0";
+inline constexpr char TITLE[32] = "Chess Corvane for Windows, " CORVANE_VERSION;

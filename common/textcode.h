@@ -22,6 +22,8 @@ int zUtf8At(std::string_view s);
 // The character a Windows-1252 byte stands for; the five unassigned bytes
 // stand for the C1 controls of the same value, so that every byte survives.
 char32_t zCp1252Char(unsigned char b);
+// Appends character c in UTF-8.
+void zPutUtf8(std::string& out, char32_t c);
 // The Windows-1252 byte of a character, or -1 when it has none.
 int zCp1252Byte(char32_t c);
 

@@ -64,7 +64,7 @@ AboutDialog::AboutDialog(tagGlobalParams* g, QWidget* owner)
     QFont bold = name->font();
     bold.setBold(true);
     name->setFont(bold);
-    const QString version = QStringLiteral("Version %1").arg(QLatin1String(g ? g->szversion : "2.0"));
+    const QString version = QStringLiteral("Version %1").arg(QLatin1String(g ? g->szversion : CORVANE_VERSION));
     zStatic(this, version, 92, 24, 110, 8, Qt::AlignLeft | Qt::AlignVCenter);
     zStatic(this,
             QStringLiteral("Collections of recorded chess games in PGN, NIC, NTR and move text: "
@@ -87,7 +87,7 @@ AboutDialog::AboutDialog(tagGlobalParams* g, QWidget* owner)
         done(0);
     });
 
-    hBitmap_ = zConLoadBitmap("intro");
+    hBitmap_ = zConLoadBitmap("intro", devicePixelRatioF());
     UICenterDialog(this);
 }
 

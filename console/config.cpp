@@ -1,6 +1,7 @@
 // The settings file and the recent-file list.
 #include "config.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -32,6 +33,21 @@ constexpr TextKey kTextKeys[] = {
 #undef TEXTKEY
 
 constexpr char BOARDSIZE_KEY[] = "Boardsize";
+
+// The main window's place, in section WINDOW; written once the window has been placed.
+constexpr char WINDOW[] = "WINDOW";
+struct WindowKey {
+    const char* key;
+    int tagWindowPlace::*field;
+    int least, most;
+};
+constexpr int FAR = 1000000;  // beyond any screen: values past it are not ours
+constexpr WindowKey kWindowKeys[] = {
+    {"Left", &tagWindowPlace::x, -FAR, FAR},        {"Top", &tagWindowPlace::y, -FAR, FAR},
+    {"Width", &tagWindowPlace::w, 0, FAR},          {"Height", &tagWindowPlace::h, 0, FAR},
+    {"Maximized", &tagWindowPlace::maximized, 0, 1}, {"BoardWidth", &tagWindowPlace::boardw, 0, FAR},
+    {"TextHeight", &tagWindowPlace::texth, 0, FAR},
+};
 constexpr const char* kMruKeys[NMRU] = {"MRUFile0", "MRUFile1", "MRUFile2", "MRUFile3"};
 
 char* zText(Config& c, const TextKey& k) { return reinterpret_cast<char*>(&c) + k.offset; }
@@ -53,6 +69,9 @@ int Config::zLoad(IniProfile& ini) {
         zCopyBounded(zText(*this, k), k.width, v);
     }
     boardsize = static_cast<int16_t>(ini.zGetInt(OPTIONS, BOARDSIZE_KEY, DEFAULT_BOARDSIZE));
+    for (const WindowKey& k : kWindowKeys) window.*k.field = std::clamp(ini.zGetInt(WINDOW, k.key, 0), k.least, k.most);
+    // A place without a size is no place.
+    if (window.w == 0 || window.h == 0) window = tagWindowPlace();
     // An empty entry ends the list: entries after a gap in the file are not taken.
     bool ended = false;
     for (int i = 0; i < NMRU; ++i) {
@@ -66,6 +85,9 @@ int Config::zLoad(IniProfile& ini) {
 int Config::zSave(IniProfile& ini) const {
     for (const TextKey& k : kTextKeys) ini.zWriteString(OPTIONS, k.key, zTextView(*this, k));
     ini.zWriteString(OPTIONS, BOARDSIZE_KEY, std::to_string(boardsize));
+    if (window.w > 0 && window.h > 0) {
+        for (const WindowKey& k : kWindowKeys) ini.zWriteString(WINDOW, k.key, std::to_string(window.*k.field));
+    }
     int rc = 0;
     for (int i = 0; i < NMRU; ++i) rc = ini.zWriteString(FILES, kMruKeys[i], zFieldView(mrulist[i]));
     return rc;

@@ -26,9 +26,11 @@ ConButton::ConButton(const tagConButton& b, QWidget* parent) : QAbstractButton(p
 }
 
 void ConButton::zReload() {
-    normal_ = zConLoadBitmap(zConPicture(id_, BN_PAINT));
-    pressed_ = zConLoadBitmap(zConPicture(id_, BN_HILITE));
-    disabled_ = zConLoadBitmap(zConPicture(id_, BN_DISABLE));
+    // At the screen's own pixels.
+    const double scale = devicePixelRatioF();
+    normal_ = zConLoadBitmap(zConPicture(id_, BN_PAINT), scale);
+    pressed_ = zConLoadBitmap(zConPicture(id_, BN_HILITE), scale);
+    disabled_ = zConLoadBitmap(zConPicture(id_, BN_DISABLE), scale);
     update();
 }
 

@@ -22,3 +22,8 @@ public:
 // The initialisation file at this path. A missing or unreadable file reads as
 // empty; an empty or null path also never writes.
 std::unique_ptr<IniProfile> zOpenIniProfile(const char* inifile);
+
+// The user's settings file: "corvane.ini" in the folder "corvane" of the
+// user's configuration directory ($XDG_CONFIG_HOME, else ~/.config), as the
+// toolkit finds it; empty when there is none.
+std::string zUserIniFile();

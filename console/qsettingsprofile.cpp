@@ -3,6 +3,7 @@
 // stays in config.cpp.
 #include <QFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <optional>
@@ -60,4 +61,10 @@ private:
 
 std::unique_ptr<IniProfile> zOpenIniProfile(const char* inifile) {
     return std::make_unique<QSettingsProfile>(inifile);
+}
+
+std::string zUserIniFile() {
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (dir.isEmpty()) return {};
+    return QFile::encodeName(dir + QStringLiteral("/corvane/corvane.ini")).toStdString();
 }

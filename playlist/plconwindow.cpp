@@ -1,4 +1,5 @@
 // The control strip of the play list.
+#include <QAbstractButton>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -86,5 +87,7 @@ void PlconWindow::paintEvent(QPaintEvent*) {
 }
 
 void PlconWindow::mousePressEvent(QMouseEvent* e) {
+    // A button passes a right click on: it is the button's, not the strip's.
+    if (qobject_cast<QAbstractButton*>(childAt(e->position().toPoint()))) return;
     if (e->button() == Qt::RightButton) scoresheet::playlist.zPlistConOn();
 }

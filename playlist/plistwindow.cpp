@@ -1,5 +1,6 @@
 #include "plistwindow.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -74,6 +75,8 @@ PlistList::PlistList(const QFont& font, QWidget* parent) : QWidget(parent), font
     setPalette(pal);
     setAutoFillBackground(true);
     bar_ = new QScrollBar(Qt::Vertical, this);
+    // Its own menu ("Scroll here") would move the thumb and neither the rows nor the board.
+    bar_->setContextMenuPolicy(Qt::NoContextMenu);
     bar_->setFocusPolicy(Qt::NoFocus);
     bar_->setRange(0, 0);
     connect(bar_, &QScrollBar::actionTriggered, this, [this](int action) {
@@ -152,6 +155,7 @@ PlistWindow::PlistWindow(const tagGlobalParams& g, const tagWhere& where, const 
     plyscroll_ = new QScrollBar(Qt::Horizontal, this);
     plyscroll_->setGeometry(zRect(playlist.Wplayto));
     plyscroll_->setFocusPolicy(Qt::NoFocus);
+    plyscroll_->setContextMenuPolicy(Qt::NoContextMenu);
     plyscroll_->setRange(0, 0);
     // A small thumb: paging is the list's own (eight plies), not the bar's.
     plyscroll_->setPageStep(1);
@@ -175,6 +179,31 @@ PlistWindow::PlistWindow(const tagGlobalParams& g, const tagWhere& where, const 
     }
 }
 
+void PlistWindow::zMoveTo(const tagWhere& where) {
+    if (where.x == Wmain_.x && where.y == Wmain_.y && where.w == Wmain_.w && where.h == Wmain_.h) return;
+    Wmain_ = where;
+    playlist.zLayout(where, playlist.font);
+    setGeometry(zRect(where));
+    list_->setGeometry(zRect(playlist.Wlist));
+    caption_->setGeometry(zRect(playlist.Wcaption));
+    plyscroll_->setGeometry(zRect(playlist.Wplayto));
+    const std::map<int, tagWhere> places = {
+        {ID_FREWIND, playlist.Wfrewind}, {ID_REWIND, playlist.Wrewind}, {ID_FORWARD, playlist.Wforward},
+        {ID_FFORWARD, playlist.Wfforward}, {ID_SAVE, {20, static_cast<int16_t>(where.h - 27), 40, 18}},
+    };
+    for (const auto& [id, b] : buttons_) b->setGeometry(zRect(places.at(id)));
+    // Rows that now fit all are shown from the first.
+    playlist.vscroll = static_cast<int16_t>(std::min(0, std::max<int>(playlist.vscroll, playlist.maxmoves - playlist.nmove)));
+    FORCE = 1;
+    playlist.zReDisplayList();
+    // An open control strip stands beside the play list's new place.
+    if (zConIsOn()) {
+        zConOff();
+        zConOn();
+    }
+    update();
+}
+
 PlistWindow::~PlistWindow() {
     delete strip_.data();
     if (playlist.hWnd == this) zPlistConnect(nullptr, {}, {});
@@ -196,6 +225,8 @@ void PlistWindow::paintEvent(QPaintEvent*) {
 }
 
 void PlistWindow::mousePressEvent(QMouseEvent* e) {
+    // A button passes a right click on: it is the button's, not the window's.
+    if (qobject_cast<QAbstractButton*>(childAt(e->position().toPoint()))) return;
     if (e->button() == Qt::RightButton) playlist.zListRButtonDown();
 }
 

@@ -52,6 +52,9 @@ public:
     // The button of a control id (610, 612-615), or nullptr.
     QPushButton* button(int id) const;
     PlconWindow* strip() const { return strip_; }
+    // Moves the play list to where in its parent: more or fewer rows, the
+    // caption, scroll bar and buttons along its bottom edge.
+    void zMoveTo(const tagWhere& where);
 
     void zRepaintList() override;
     void zRepaintRect(const tagRECT& r) override;

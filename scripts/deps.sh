@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, once: only the
 # missing ones are installed. Needs root or sudo. clang and its runtime
-# libraries (libFuzzer) build the fuzz targets.
+# libraries (libFuzzer) build the fuzz targets; GNU parallel runs the test of
+# the README's recipe for spreading a file over cores; the desktop's tools
+# check the desktop entry, MIME package and manual pages, and dpkg-dev and
+# lintian build and check the Debian package.
 set -euo pipefail
 
 packages=(build-essential cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libgl-dev fonts-dejavu-core clang libclang-rt-14-dev)
+          libgl-dev fonts-dejavu-core clang libclang-rt-14-dev parallel
+          desktop-file-utils libxml2-utils shared-mime-info man-db dpkg-dev lintian)
 if [ "${CORVANE_X_TOOLS:-0}" = 1 ]; then
   packages+=(xvfb xauth imagemagick xdotool x11-utils)
 fi

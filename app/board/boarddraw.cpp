@@ -35,6 +35,10 @@ int zSquarePicture(const Board& board, int x, int y) {
     return zPictureIndex(code, zSquareColour(x, y));
 }
 
+int zPositionPicture(const Board& board, int x, int y) {
+    return zPictureIndex(zDisplayedCode(board, x, y), zSquareColour(x, y));
+}
+
 tagPOINT Board::zGetDisplayCoords(tagPOINT origin, int x, int y) const {
     const int col = ROTATE ? 7 - x : x;
     const int row = ROTATE ? y : 7 - y;

@@ -24,6 +24,8 @@ int zPictureIndex(int code, int dark);
 // The picture square (x, y) of board shows now (a square held by an
 // animation shows what stood there before the play).
 int zSquarePicture(const Board& board, int x, int y);
+// The picture of square (x, y) in the position itself, whatever a slide shows meanwhile.
+int zPositionPicture(const Board& board, int x, int y);
 
 // 1 when the movement setting animates plays ("slide", or "slash").
 int zMovementSlides();

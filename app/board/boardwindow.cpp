@@ -4,7 +4,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 #include <QTimerEvent>
+#include <algorithm>
+#include <cmath>
 
 #include "board/boarddraw.h"
 #include "board/cursor.h"
@@ -43,7 +46,8 @@ void BoardWindow::zShowCursor(int state, int code) {
     if (state == Cursor::WAIT) {
         setCursor(Qt::WaitCursor);
     } else if (const QImage* img = state == Cursor::PIECE ? zCursorImage(code) : nullptr) {
-        setCursor(QCursor(QPixmap::fromImage(*img), img->width() / 2, img->height() / 2));
+        // The hot spot is the centre, in the picture's own (device independent) pixels.
+        setCursor(QCursor(QPixmap::fromImage(*img)));
     } else {
         setCursor(Qt::ArrowCursor);
     }
@@ -64,7 +68,8 @@ void BoardWindow::zKillTimer() {
 QRect BoardWindow::zSlideRect() const {
     const QImage* img = zCursorImage(slideCode_);
     if (!img) return {};
-    return {slide_.x() - img->width() / 2, slide_.y() - img->height() / 2, img->width(), img->height()};
+    const QSize s = img->deviceIndependentSize().toSize();
+    return {slide_.x() - s.width() / 2, slide_.y() - s.height() / 2, s.width(), s.height()};
 }
 
 void BoardWindow::zShowSlide(int code, int x, int y) {
@@ -82,19 +87,49 @@ void BoardWindow::timerEvent(QTimerEvent* e) {
     if (e->timerId() == timer_) zTick();
 }
 
-void zDrawSquares(QPainter& p, const Board& board, QPoint origin) {
+void zDrawSquares(QPainter& p, const Board& board, QPoint origin, bool position) {
+    // Pictures of the screen's own pixels are put down pixel for pixel, each
+    // square at the device pixel its edge falls on, never scaled.
+    const double r = zBoardPictureScale();
+    const bool device = r != 1.0;
+    if (device) {
+        p.save();
+        p.scale(1.0 / r, 1.0 / r);
+    }
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
-            // A missing picture leaves what was there.
-            const QImage* img = zSquareImage(zSquarePicture(board, x, y));
+            // A missing picture draws nothing: the window's gray pattern, or
+            // the white of a clipboard picture, shows through.
+            const QImage* img = zSquareImage(position ? zPositionPicture(board, x, y) : zSquarePicture(board, x, y));
             if (!img) continue;
             const tagPOINT at = board.zGetDisplayCoords({origin.x(), origin.y()}, x, y);
-            p.drawImage(at.x, at.y, *img);
+            if (device) {
+                p.drawImage(QPointF(std::round(at.x * r), std::round(at.y * r)), *img);
+            } else {
+                p.drawImage(at.x, at.y, *img);
+            }
         }
     }
+    if (device) p.restore();
+}
+
+int BoardWindow::zLoadPictures() {
+    const double r = devicePixelRatioF();
+    zCursorsFor(board_.SIZE, r);
+    if (zBoardPictureSize() == board_.SIZE && zBoardPictureScale() == r) return 1;
+    return zGetBoardBitmaps(board_.SIZE, 2, r);
 }
 
 void BoardWindow::paintEvent(QPaintEvent*) {
+    // Moved to a screen of another scale: its pictures come after this paint.
+    if (zBoardPictureScale() != devicePixelRatioF() && !reload_) {
+        reload_ = true;
+        QTimer::singleShot(0, this, [this] {
+            reload_ = false;
+            zLoadPictures();
+            update();
+        });
+    }
     QPainter p(this);
     // The bevelled frame around the grid.
     const int l = 0, t = 0, r = width(), b = height();
@@ -136,10 +171,22 @@ int zBoardOn(Board& board, const tagWhere& where, const tagGlobalParams& global,
     auto* w = new BoardWindow(board, global, parent);
     w->setGeometry(where.x, where.y, where.w, where.h);
     board.hWnd = w;
+    w->zLoadPictures();
     w->show();
     ::cursor.zSetNormal();
     board.zUpdateCaption();
     return 1;
+}
+
+void zBoardPlace(Board& board, const tagWhere& where) {
+    const int size = std::max(8, (where.w - 4) / 8);
+    if (size != board.SIZE && ::cursor.zAnimating()) ::cursor.zEndAnimatePiece(&board);
+    board.SIZE = static_cast<int16_t>(size);
+    auto* w = dynamic_cast<BoardWindow*>(board.hWnd);
+    if (!w) return;
+    w->setGeometry(where.x, where.y, where.w, where.h);
+    w->zLoadPictures();
+    w->update();
 }
 
 void zBoardOff(Board& board) {
@@ -152,17 +199,21 @@ BoardWindow* zBoardWindow() { return thewindow; }
 
 void zBoardToClip(const Board* board) {
     if (!board || !board->hWparent) return;
-    const int side = 8 * board->SIZE;
+    // At the size shown, in the screen's own pixels.
+    const double r = zBoardPictureScale();
+    const int side = zDevicePixels(8 * board->SIZE, r);
     QImage img(side, side, QImage::Format_ARGB32);
     if (img.isNull()) {
         platform::host().beep();
         return;
     }
+    img.setDevicePixelRatio(r);
     img.fill(Qt::white);
     // Squares are drawn only while the board has its window.
     if (board->hWnd) {
         QPainter p(&img);
-        zDrawSquares(p, *board, QPoint(0, 0));
+        // During a slide the target still shows its old contents; the copy is the position.
+        zDrawSquares(p, *board, QPoint(0, 0), true);
     }
     platform::Picture pic;
     pic.width = side;

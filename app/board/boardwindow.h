@@ -26,6 +26,9 @@ public:
     void zShowSlide(int code, int x, int y) override;
 
     int timerPeriod() const { return period_; }
+    // The square pictures and cursors for the board's square size at this
+    // window's screen scale, unless they are loaded; 0 when they cannot be.
+    int zLoadPictures();
     // One tick of the animation timer, as the timer delivers it.
     void zTick();
 
@@ -41,6 +44,7 @@ private:
     int timer_ = 0;
     int period_ = 0;
     int slideCode_ = 0;
+    bool reload_ = false;
     QPoint slide_;
 
     QRect zSlideRect() const;
@@ -51,9 +55,13 @@ private:
 // exists is left as it is. 1 when a window stands.
 int zBoardOn(Board& board, const tagWhere& where, const tagGlobalParams& global, QWidget* parent);
 void zBoardOff(Board& board);
+// Moves the board window to where (8 squares and the frame, square), with
+// squares of (where.w - 4) / 8 pixels and their pictures; a running slide ends.
+void zBoardPlace(Board& board, const tagWhere& where);
 BoardWindow* zBoardWindow();
 
 // Draws all 64 squares of board with the grid's top-left corner at origin.
-void zDrawSquares(QPainter& p, const Board& board, QPoint origin);
+// position: the squares of the position, not what a running slide shows.
+void zDrawSquares(QPainter& p, const Board& board, QPoint origin, bool position = false);
 // The board's picture (8 * SIZE square) to the clipboard; a beep when it cannot be made.
 void zBoardToClip(const Board* board);

@@ -76,15 +76,17 @@ void Cursor::zStartAnimatePiece(Board* board, tagPlay p) {
     pfrom = zCentre(*board, play.fx, play.fy);
     pto = zCentre(*board, play.tx, play.ty);
     const int deltax = pto.x - pfrom.x, deltay = pto.y - pfrom.y;
-    minc = 10;
+    // Steps of 10 pixels up to the large board; larger squares take longer
+    // steps, so a move takes as many as on the large board.
+    minc = zS(board->SIZE > 48 ? 10 * board->SIZE / 48 : 10);
     if (deltax != 0) {
-        incl = zS(std::abs(deltax / 10));
-        incx = zS(deltax > 0 ? 10 : -10);
+        incl = zS(std::abs(deltax / minc));
+        incx = zS(deltax > 0 ? minc : -minc);
         incy = zS(incl ? deltay / incl : 0);
     } else {
-        incl = zS(std::abs(deltay / 10));
+        incl = zS(std::abs(deltay / minc));
         incx = 0;
-        incy = zS(deltay > 0 ? 10 : -10);
+        incy = zS(deltay > 0 ? minc : -minc);
     }
     newx = zS(pfrom.x);
     newy = zS(pfrom.y);

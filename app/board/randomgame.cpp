@@ -6,12 +6,50 @@
 #include "chessrules.h"
 #include "playlist.h"
 
-std::string zRandomGame(std::mt19937& rng, long round) {
+namespace {
+
+const char* const surnames[] = {
+    "Andersen", "Bauer", "Castillo", "Dimitrov", "Eriksson", "Fernandez", "Gupta", "Horvath", "Ivanchuk",
+    "Jansen", "Kowalski", "Lindqvist", "Moreau", "Nakamura", "Oliveira", "Petrov", "Quinn", "Rossi", "Schmidt",
+    "Tanaka", "Urbanek", "Vasquez", "Wagner", "Xu", "Yilmaz", "Zielinski", "Novak", "Hoffmann", "Kuznetsov",
+    "Van der Berg", "O'Brien", "Martinez", "Svensson", "Papadopoulos", "Kovacs", "Nielsen", "Fischer",
+    "Romanov", "Lefebvre", "Mueller"};
+const char* const firstnames[] = {
+    "Anna", "Boris", "Carlos", "Daria", "Erik", "Fatima", "Gregor", "Hanna", "Igor", "Julia", "Karl", "Lena",
+    "Mikhail", "Nora", "Oskar", "Pavel", "Rita", "Stefan", "Tomas", "Ursula", "Viktor", "Wei", "Yusuf", "Zofia",
+    "Alexander", "Magnus", "Sofia", "Levon", "Judit", "Vladimir"};
+const char* const events[] = {
+    "Open Championship", "Club Championship", "Spring Open", "Rapid Cup", "Masters", "Team League",
+    "Autumn Classic", "Invitational", "Junior Championship", "Senior Open", "Blitz Arena", "Memorial"};
+const char* const sites[] = {
+    "Amsterdam NED", "Berlin GER", "Budapest HUN", "Reykjavik ISL", "Linares ESP", "Wijk aan Zee NED",
+    "Moscow RUS", "New York USA", "Prague CZE", "Oslo NOR", "Chennai IND", "Buenos Aires ARG", "Paris FRA",
+    "Tbilisi GEO", "Krakow POL", "Zurich SUI"};
+
+template <std::size_t N>
+const char* zPick(std::mt19937& rng, const char* const (&names)[N]) {
+    return names[rng() % N];
+}
+
+std::string zPlayer(std::mt19937& rng) {
+    const std::string surname = zPick(rng, surnames);
+    return surname + ", " + zPick(rng, firstnames);
+}
+
+std::string zTwo(unsigned v) {
+    std::string s = std::to_string(v);
+    if (s.size() < 2) s.insert(0, 1, '0');
+    return s;
+}
+
+}  // namespace
+
+std::string zRandomGame(std::mt19937& rng, long round, bool realistic) {
     Board& b = *vboard;
     b.zBoardReset(-1);
     ZPLISTRESET();
     std::vector<tagPlay> plays(MAXGPLAYS);
-    const int length = 20 + static_cast<int>(rng() % 81);
+    const int length = realistic ? 15 + static_cast<int>(rng() % 46) : 20 + static_cast<int>(rng() % 81);
     while (b.iply.zNext().move <= length) {
         const int color = b.iply.zNext().color;
         int n = 0;
@@ -25,9 +63,26 @@ std::string zRandomGame(std::mt19937& rng, long round) {
     const char* result = status == CHECKMATE   ? (b.iply.color == 1 ? "1-0" : "0-1")
                          : status == STALEMATE ? "1/2-1/2"
                                                : results[rng() % 4];
-    std::string text = "[Event \"Generated\"]\n[Site \"Corvane\"]\n[Date \"2001.02.03\"]\n[Round \"" +
-                       std::to_string(round) + "\"]\n[White \"Player, White\"]\n[Black \"Player, Black\"]\n" +
-                       "[Result \"" + result + "\"]\n\n";
+    std::string text;
+    if (realistic) {
+        // One draw after another, in this order: the same games on every compiler.
+        const unsigned year = 1990 + static_cast<unsigned>(rng() % 36);
+        const std::string event = zPick(rng, events);
+        const std::string site = zPick(rng, sites);
+        const unsigned month = 1 + rng() % 12;
+        const unsigned day = 1 + rng() % 28;
+        const unsigned board = 1 + rng() % 40;
+        const std::string white = zPlayer(rng);
+        const std::string black = zPlayer(rng);
+        text = "[Event \"" + event + " " + std::to_string(year) + "\"]\n[Site \"" + site + "\"]\n[Date \"" +
+               std::to_string(year) + "." + zTwo(month) + "." + zTwo(day) + "\"]\n[Round \"" +
+               std::to_string(1 + round % 11) + "." + std::to_string(board) + "\"]\n[White \"" + white +
+               "\"]\n[Black \"" + black + "\"]\n[Result \"" + result + "\"]\n\n";
+    } else {
+        text = "[Event \"Generated\"]\n[Site \"Corvane\"]\n[Date \"2001.02.03\"]\n[Round \"" +
+               std::to_string(round) + "\"]\n[White \"Player, White\"]\n[Black \"Player, Black\"]\n" +
+               "[Result \"" + result + "\"]\n\n";
+    }
     std::string line;
     for (Ply p(1, 1); p <= b.iply; p.zSetNext()) {
         char strplay[STRPLAYLEN];

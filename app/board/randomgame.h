@@ -9,4 +9,7 @@
 // One game of 20 to 100 moves, each play picked at random from the legal
 // plays, as a PGN game (seven tags, SAN moves in lines of at most 79
 // characters, the result), followed by an empty line. Plays it on vboard.
-std::string zRandomGame(std::mt19937& rng, long round);
+// realistic: a game of 15 to 60 moves whose seven tags vary as a real
+// collection's do (events, sites, dates, rounds, players' names), as the
+// per-game costs of a scan are measured on.
+std::string zRandomGame(std::mt19937& rng, long round, bool realistic = false);

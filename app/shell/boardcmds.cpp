@@ -65,9 +65,11 @@ void zBoardCommand(int id, intptr_t lParam) {
 }
 
 void zChangeBoardSize(int size) {
+    config.boardsize = static_cast<int16_t>(size);
+    // A window of any size moves its splitter to give the board those squares.
+    if (ShellFrame* f = zShellFrame(); f && f->zSquaresChosen(size)) return;
     BOARDSIZE = size;
     vboard->SIZE = static_cast<int16_t>(size);
-    config.boardsize = static_cast<int16_t>(size);
     zConfigureBoard(size, zShellGlobal() ? zShellGlobal()->crt.x : LARGESCREEN);
     if (pane) pane->zRebuildBoard(size);
 }

@@ -4,6 +4,8 @@
 #include <QPointer>
 
 #include "shell/boardcmds.h"
+#include "shell/glistwindow.h"
+#include "plistwindow.h"
 #include "board/boardcore.h"
 #include "board/boardwindow.h"
 #include "host.h"
@@ -22,9 +24,12 @@ public:
     void zRebuildBoard(int size) override {
         // A failed load has said so; the board then stays without pictures.
         zFreeBoardBitmaps();
-        zGetBoardBitmaps(size, 2);
+        zGetBoardBitmaps(size, 2, client ? client->devicePixelRatioF() : 1.0);
         zBoardOff(*vboard);
         if (client && global) zBoardOn(*vboard, Wboard, *global, client);
+        // The new board is the newest child: an open control strip stays above it.
+        if (PlistWindow* pl = zPlistWindow(); pl && pl->strip()) pl->strip()->raise();
+        if (GlistWindow* gl = zGlistWindow(); gl && gl->strip()) gl->strip()->raise();
     }
 } pane;
 
@@ -32,7 +37,8 @@ public:
 
 int zBoardPaneOn(tagGlobalParams& global, QWidget* client) {
     platform::host().setCursor(platform::CursorShape::Wait);
-    const int loaded = zLoadCursors() && zGetBoardBitmaps(BOARDSIZE, 2);
+    // The picture file must be there at every screen scale, as the program starts.
+    const int loaded = zLoadCursors() && zOpenBoardArt() && zGetBoardBitmaps(BOARDSIZE, 2, client->devicePixelRatioF());
     platform::host().setCursor(platform::CursorShape::Arrow);
     if (!loaded) {
         platform::host().messageBox("Make sure all components are\r\n in the same directory", "Cannot continue",

@@ -5,6 +5,7 @@
 
 #include "commands.h"
 #include "fixedstr.h"
+#include "host.h"
 #include "store/gfile.h"
 #include "store/gtextview.h"
 #include "shell/progbar.h"
@@ -64,6 +65,12 @@ void Glist::zGlistOn(GlistPaint* paint, platform::CommandTarget* main, int heigh
     selline = 0;
     selcut = 0;
     zSetGlistView(this);
+}
+
+void Glist::zGlistResize(int height) {
+    maxmoves = std::clamp(height / lineh, 1, GLIST_MAXLINES);
+    first = std::max(1, std::min(first, gfile.ngames - maxmoves + 1));
+    zGlistReDisplay();
 }
 
 void Glist::zGlistOff() {
@@ -246,8 +253,10 @@ void Glist::zGlistKey(int vk) {
     switch (vk) {
     case VK_RETURN:
         if (sel) {
+            // The load may be refused ("go back to the text"): then nothing is played.
+            goodhit = 1;
             zGlistNewSelection(selline);
-            platform::zSendCommand(hWmain, CMD_PLAY, 0);
+            if (goodhit) platform::zSendCommand(hWmain, CMD_PLAY, 0);
         }
         break;
     case VK_PRIOR: zGlistScroll(SB_PAGEUP); break;
@@ -306,6 +315,23 @@ void Glist::zGlistScroll(int code, int pos) {
         first = f;
         zGlistReDisplay();
     }
+}
+
+void Glist::zGlistGoTo(int n) {
+    if (gfile.ngames < 1) return;
+    if (n == 0 && paint_) n = paint_->zAskGameNumber(gfile.ngames, std::max(1, gfile.selgame));
+    if (n == 0) return;
+    if (n < 1 || n > gfile.ngames) {
+        platform::host().beep();
+        return;
+    }
+    zSetLast();
+    // Into view, in the middle of the list when it was out of it.
+    if (n < first || n > last) {
+        first = std::clamp(n - maxmoves / 2, 1, std::max(1, range));
+        zGlistReDisplay();
+    }
+    zGlistNewSelection(n);
 }
 
 // ---- the control strip ----

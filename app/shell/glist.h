@@ -16,7 +16,7 @@ enum : int { VK_RETURN = 0x0D, VK_PRIOR = 0x21, VK_NEXT = 0x22, VK_END = 0x23, V
 enum : int { SB_LINEUP = 0, SB_LINEDOWN = 1, SB_PAGEUP = 2, SB_PAGEDOWN = 3, SB_THUMBPOSITION = 4,
              SB_THUMBTRACK = 5 };
 
-constexpr int GLIST_MAXLINES = 20;   // lines shown at most
+constexpr int GLIST_MAXLINES = 500;  // lines shown at most: a window of several screens
 
 // What one line of the list shows.
 struct tagGlistLine {
@@ -58,6 +58,8 @@ public:
     virtual void zConOff() = 0;
     virtual bool zConIsOn() = 0;
     virtual void zConApply() = 0;                       // enable the strip's buttons from the flags
+    // Asks for a game number from 1 to most, current offered; 0 when cancelled.
+    virtual int zAskGameNumber(int /*most*/, int /*current*/) { return 0; }
 };
 
 class Glist : public GlistView {
@@ -79,6 +81,9 @@ public:
     // Connects the window (nullptr disconnects it) and sizes the list to an
     // area of height pixels with lines of fonth + 1.
     void zGlistOn(GlistPaint* paint, platform::CommandTarget* main, int height, int fonth);
+    // The list area is now height pixels high: the lines that fit, and the
+    // first line kept where the list stays full.
+    void zGlistResize(int height);
     void zGlistOff();
     bool zGlistExists() const { return paint_ != nullptr; }
 
@@ -109,6 +114,8 @@ public:
     void zGlistRButtonDown();
     void zGlistKey(int vk);
     void zGlistScroll(int code, int pos = 0);
+    // Go to game: selects game n (asked for when 0), scrolled into view.
+    void zGlistGoTo(int n);
 
     // The control strip.
     void zGlistConOn();

@@ -1,5 +1,6 @@
 #include "shell/glistwindow.h"
 
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -163,21 +164,43 @@ void GlistArea::wheelEvent(QWheelEvent* e) {
 GlistWindow::GlistWindow(const tagGlobalParams& g, const tagWhere& where, QWidget* parent)
     : QWidget(parent), global_(g), Wmain_(where), focuson_(zPicture("focuson")), focusoff_(zPicture("focusoff")),
       rbutton_(zPicture("rbutton")) {
-    setGeometry(zRect(where));
     zUseGrayBackground(this, g);
-    const int F = g.font12.y;
     area_ = new GlistArea(g, this);
-    area_->setGeometry(8, 8, where.w - 16, where.h - 53);
-    const int y1 = where.h - 11 - 2 * F;
     msg1_ = new QLabel(this);
-    msg1_->setGeometry(8, y1, area_->width(), F);
     msg2_ = new QLabel(this);
-    msg2_->setGeometry(8, y1 + F + 2, area_->width() - 48, F);
     for (QLabel* l : {msg1_, msg2_}) {
         l->setFont(zLabelFont(g));
         l->setAlignment(Qt::AlignCenter);
         l->setTextFormat(Qt::PlainText);
     }
+    zPlace();
+}
+
+void GlistWindow::zPlace() {
+    const tagWhere& where = Wmain_;
+    setGeometry(zRect(where));
+    const int F = global_.font12.y;
+    area_->setGeometry(8, 8, where.w - 16, where.h - 53);
+    const int y1 = where.h - 11 - 2 * F;
+    msg1_->setGeometry(8, y1, area_->width(), F);
+    msg2_->setGeometry(8, y1 + F + 2, area_->width() - 48, F);
+}
+
+void GlistWindow::zMoveTo(const tagWhere& where) {
+    if (where.x == Wmain_.x && where.y == Wmain_.y && where.w == Wmain_.w && where.h == Wmain_.h) return;
+    Wmain_ = where;
+    zPlace();
+    glist.zGlistResize(area_->height());
+    // The status lines are fitted to the new width.
+    zSetMsg(1, glist.msg1.c_str());
+    zSetMsg(2, glist.msg2.c_str());
+    // An open control strip hangs from the new bottom edge.
+    if (zConIsOn()) {
+        zConOff();
+        zConOn();
+        zConApply();
+    }
+    update();
 }
 
 GlistWindow::~GlistWindow() {
@@ -263,6 +286,13 @@ void GlistWindow::zConOff() {
 }
 
 bool GlistWindow::zConIsOn() { return !strip_.isNull(); }
+
+int GlistWindow::zAskGameNumber(int most, int current) {
+    bool ok = false;
+    const int n = QInputDialog::getInt(this, QStringLiteral("Go to game"),
+                                       QStringLiteral("Game number (1 to %1):").arg(most), current, 1, most, 1, &ok);
+    return ok ? n : 0;
+}
 
 void GlistWindow::zConApply() {
     if (strip_) strip_->zApply(glist);

@@ -48,6 +48,9 @@ public:
     GlistArea* area() const { return area_; }
     QLabel* msg(int n) const { return n == 1 ? msg1_ : msg2_; }
     GlistConWindow* strip() const { return strip_; }
+    // Moves the frame to where in its parent: more or fewer lines, the status
+    // lines and an open control strip along its bottom edge.
+    void zMoveTo(const tagWhere& where);
 
     void zPaintList() override;
     void zSetScrollBar(int range, int pos) override;
@@ -61,6 +64,7 @@ public:
     void zConOff() override;
     bool zConIsOn() override;
     void zConApply() override;
+    int zAskGameNumber(int most, int current) override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -74,6 +78,8 @@ private:
     QLabel* msg2_;
     QPointer<GlistConWindow> strip_;
     QPixmap focuson_, focusoff_, rbutton_;
+
+    void zPlace();
 };
 
 // The control strip: Undo, Cut, Before, After and Cancel for the game list.

@@ -7,6 +7,7 @@
 #include "formats/gtextlines.h"
 #include "store/gfile.h"
 #include "host.h"
+#include "shell/shell.h"
 #include "shell/textguard.h"
 
 namespace {
@@ -48,6 +49,12 @@ int zGtextRoomFor(int adding) {
 void zGtextCommand(int id, platform::CommandTarget* main) {
     if (!pane) return;
     platform::EditControl& e = pane->zEdit();
+    // A view is a picture of the game: it is not edited.
+    if (VIEW_FORMAT != GFUNK && (id == CMD_UNDO || id == CMD_CUT || id == CMD_PASTE)) {
+        platform::host().beep();
+        pane->zGtextSetFocus();
+        return;
+    }
     switch (id) {
     case CMD_UNDO: e.undo(); break;
     case CMD_CUT: e.cut(); break;
@@ -78,6 +85,8 @@ void zGtextChanged() {
 }
 
 void zGtextReplaced() {
+    // Any other text that replaces a view (a game, Import, Erase) ends it.
+    zViewEnded();
     if (pane) pane->zSetStatusVerified("");
 }
 

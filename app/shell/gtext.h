@@ -6,8 +6,9 @@
 
 #include "command.h"
 #include "store/gtextview.h"
+#include "store/textbuf.h"
 
-constexpr int GTEXT_MAXTEXT = 15000;   // characters the edit control takes at most
+constexpr int GTEXT_MAXTEXT = MAXGAMETEXT;   // characters the edit control takes at most
 constexpr int NMARKERS = 3;            // marker rows beside the first visible lines
 
 // Colours of the line marker.
@@ -24,6 +25,8 @@ public:
     virtual void zGtextSetFocus() = 0;
     // The verification status: the text of zVerifiedText, "" to clear it.
     virtual void zSetStatusVerified(const char* text) = 0;
+    // 1 while a view is shown: the text refuses typing and the source status says "read-only".
+    virtual void zGtextSetViewOnly(int on) = 0;
 };
 
 // The game text window (nullptr when there is none); it is also the store's GtextView.

@@ -45,7 +45,7 @@ constexpr int STATUSW = 60;   // at least; wider where the label font needs it
 int zStatusWidth(const QFont& f) {
     const QFontMetrics fm(f);
     int w = STATUSW;
-    for (const char* t : {sources[1], sources[2], sources[3], "modified", "USCF"})
+    for (const char* t : {sources[1], sources[2], sources[3], "modified", "USCF", "read-only"})
         w = std::max(w, fm.horizontalAdvance(QString::fromLatin1(t)) + 6);
     w = std::max(w, fm.horizontalAdvance(QString::fromStdString(zVerifiedText(MAXERRORS))) + 6);
     return w;
@@ -129,6 +129,12 @@ void GameTextEdit::keyPressEvent(QKeyEvent* e) {
     const QString t = e->text();
     const bool adds = !t.isEmpty() && (t.at(0).isPrint() || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter ||
                                        e->key() == Qt::Key_Tab);
+    // A view takes no typing; the status says "read-only".
+    if (isReadOnly() && adds) {
+        platform::host().beep();
+        e->accept();
+        return;
+    }
     if (adds && !(e->modifiers() & Qt::ControlModifier)) {
         const int n = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) ? 2 : zAdded(t);
         if (!zGtextRoomFor(n)) return;
@@ -146,22 +152,14 @@ void GameTextEdit::insertFromMimeData(const QMimeData* source) {
 GtextWindow::GtextWindow(const tagGlobalParams& g, const tagWhere& where, QWidget* parent)
     : QWidget(parent), global_(g), edit_(new GameTextEdit(g, this)), hgtext_(edit_, this), focuson_(zPicture("focuson")),
       focusoff_(zPicture("focusoff")), tofile_(zPicture("tofile")) {
-    setGeometry(zRect(where));
     zUseGrayBackground(this, g);
-    const int w = where.w, h = where.h;
-    // The status texts get the room their font needs; the edit control gives it up.
-    const int sw = zStatusWidth(zLabelFont(g));
-    const int sh = std::max(14, QFontMetrics(zLabelFont(g)).height());
-    edit_->setGeometry(24, 3, w - 96 - (sw - STATUSW), h - 26);
     lineh_ = edit_->fontMetrics().lineSpacing();
 
     for (int i = 0; i < NSTATUS; ++i) {
         status_[i] = new QLabel(this);
         status_[i]->setFont(zLabelFont(g));
         status_[i]->setAlignment(Qt::AlignCenter);
-        if (i < NSTATUS - 1) status_[i]->setGeometry(w - 7 - sw, STATUSY[i], sw, sh);
     }
-    status_[3]->setGeometry(VERIFIEDX, h - 21 + (18 - sh) / 2, sw, sh);
     status_[3]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     marker_ = new QLabel(this);
@@ -174,7 +172,6 @@ GtextWindow::GtextWindow(const tagGlobalParams& g, const tagWhere& where, QWidge
         // A button exists only where its command is carried out.
         if (b.id >= CMD_IMPORT && !zCommandKnown(b.id)) continue;
         auto* pb = new QPushButton(QString::fromLatin1(b.text), this);
-        pb->setGeometry(b.x < 0 ? w + b.x : b.x, b.y < 0 ? h + b.y : b.y, b.w, b.h);
         pb->setFont(zLabelFont(g));
         pb->setFocusPolicy(Qt::NoFocus);
         const int id = b.id;
@@ -182,9 +179,27 @@ GtextWindow::GtextWindow(const tagGlobalParams& g, const tagWhere& where, QWidge
         buttons_[id] = pb;
     }
 
+    zMoveTo(where);
+
     connect(edit_, &QPlainTextEdit::textChanged, this, [] { zGtextChanged(); });
     connect(edit_->verticalScrollBar(), &QScrollBar::valueChanged, this, [] { zGtextScrolled(); });
     connect(edit_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [] { zGtextScrolled(); });
+}
+
+void GtextWindow::zMoveTo(const tagWhere& where) {
+    setGeometry(zRect(where));
+    const int w = where.w, h = where.h;
+    // The status texts get the room their font needs; the edit control gives it up.
+    const int sw = zStatusWidth(zLabelFont(global_));
+    const int sh = std::max(14, QFontMetrics(zLabelFont(global_)).height());
+    edit_->setGeometry(24, 3, w - 96 - (sw - STATUSW), h - 26);
+    for (int i = 0; i < NSTATUS - 1; ++i) status_[i]->setGeometry(w - 7 - sw, STATUSY[i], sw, sh);
+    status_[3]->setGeometry(VERIFIEDX, h - 21 + (18 - sh) / 2, sw, sh);
+    // Buttons at a negative place count from the right or bottom edge.
+    for (const tagGtextButton& b : gtextButtons) {
+        if (QPushButton* pb = button(b.id)) pb->setGeometry(b.x < 0 ? w + b.x : b.x, b.y < 0 ? h + b.y : b.y, b.w, b.h);
+    }
+    update();
 }
 
 GtextWindow::~GtextWindow() {
@@ -198,7 +213,20 @@ QPushButton* GtextWindow::button(int id) const {
 
 void GtextWindow::zGtextSetSource(int s) {
     source_ = s;
+    if (edit_->isReadOnly()) return;
     if (s >= 0 && s < 4) status_[1]->setText(QString::fromLatin1(sources[s]));
+}
+
+void GtextWindow::zGtextSetViewOnly(int on) {
+    edit_->setReadOnly(on != 0);
+    // The caret stays, so the keys still move through the view.
+    edit_->setTextInteractionFlags(on ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                      : Qt::TextEditorInteraction);
+    if (on) {
+        status_[1]->setText(QStringLiteral("read-only"));
+    } else {
+        zGtextSetSource(source_);
+    }
 }
 
 void GtextWindow::zSetStatusModified(int mod) {

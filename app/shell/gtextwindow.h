@@ -52,6 +52,9 @@ public:
     QPushButton* button(int id) const;
     QLabel* status(int i) const { return status_[i]; }   // 0 format, 1 source, 2 modified, 3 verified
     QLabel* marker() const { return marker_; }
+    // Moves the window to where in its parent: the edit control takes the
+    // room, the status texts and buttons keep to their edges.
+    void zMoveTo(const tagWhere& where);
 
     platform::EditControl& zEdit() override { return hgtext_; }
     void zGtextSetSource(int s) override;
@@ -64,6 +67,7 @@ public:
     void zGtextSetActive(int on) override;
     void zGtextSetFocus() override;
     void zSetStatusVerified(const char* text) override;
+    void zGtextSetViewOnly(int on) override;
 
 protected:
     void paintEvent(QPaintEvent*) override;

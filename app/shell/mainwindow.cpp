@@ -3,15 +3,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
+#include <functional>
 
 #include "commands.h"
 #include "store/gfile.h"
 #include "consolewindow.h"
 #include "shell/glist.h"
+#include "board/boardcore.h"
+#include "board/boardwindow.h"
 #include "shell/boardpanewindow.h"
 #include "shell/ereportwindow.h"
 #include "shell/glistwindow.h"
@@ -64,6 +71,8 @@ const tagMenuItem menuItems[] = {
     {3, CMD_GLISTBEFORE, "Insert &Before"},
     {3, CMD_GLISTAFTER, "Insert &After"},
     {3, CMD_CANCELIO, "Cancel &I/O"},
+    {3, 0, nullptr},
+    {3, CMD_GOTOGAME, "&Go to game...\tCtrl+G"},
     {4, CMD_NOTATION, "S&AN"},
     {4, CMD_NOTATION + 1, "&EDN"},
     {4, CMD_NOTATION + 2, "XY&a"},
@@ -91,7 +100,30 @@ const tagAccel accelerators[] = {
     {Qt::CTRL | Qt::Key_C, CMD_COPY},  {Qt::CTRL | Qt::Key_V, CMD_PASTE}, {Qt::CTRL | Qt::Key_X, CMD_CUT},
     {Qt::CTRL | Qt::Key_Z, CMD_UNDO},  {QKeyCombination(Qt::Key_F1), CMD_ABOUT},
     {QKeyCombination(Qt::Key_F6), CMD_NEXTPANE}, {Qt::SHIFT | Qt::Key_F6, CMD_PREVPANE},
-    {Qt::CTRL | Qt::Key_Delete, CMD_ERASE},
+    {Qt::CTRL | Qt::Key_Delete, CMD_ERASE}, {Qt::CTRL | Qt::Key_G, CMD_GOTOGAME},
+};
+
+// A splitter's handle: an invisible strip between panes with a resize
+// cursor; a drag moves it.
+class SplitHandle : public QWidget {
+public:
+    SplitHandle(bool vertical, QWidget* parent, std::function<void(QPoint)> drag)
+        : QWidget(parent), drag_(std::move(drag)) {
+        setCursor(vertical ? Qt::SplitHCursor : Qt::SplitVCursor);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (e->buttons() & Qt::LeftButton) drag_(mapToParent(e->position().toPoint()));
+    }
+    // Moves may have been merged on a busy screen: the release says where it ends.
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton) drag_(mapToParent(e->position().toPoint()));
+    }
+
+private:
+    std::function<void(QPoint)> drag_;
 };
 
 // A file name as a menu item: '&' would be taken as a mnemonic.
@@ -126,6 +158,22 @@ MainWindow::MainWindow(tagGlobalParams& global, QWidget* parent)
     dialogs_.zSetClient(client_);
     oldDialogs_ = zSetShellDialogs(&dialogs_);
     zBuildMenu();
+    // The Edit keys follow the text as it is when they are pressed.
+    qApp->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    // Before a key is matched with the accelerators, Cut, Copy, Paste and Undo
+    // are enabled as the Edit menu would enable them now: a state left from the
+    // menu's last opening would hand the key to the wrong place.
+    if (e->type() == QEvent::ShortcutOverride) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const int key = k->key();
+        if (k->modifiers() == Qt::ControlModifier &&
+            (key == Qt::Key_C || key == Qt::Key_X || key == Qt::Key_V || key == Qt::Key_Z))
+            zInitMenuPopup(POPUP_EDIT);
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 MainWindow::~MainWindow() {
@@ -201,13 +249,17 @@ QMenu* MainWindow::zPopup(int index) const {
 
 int MainWindow::zStartUp(const std::string& startdir, const std::string& cmdfile) {
     zSetStartDir(startdir.c_str());
-    ZLOADCONFIG(&config, inifilename);
+    ZLOADCONFIG(&config, zIniToLoad().c_str());
     ZUPDATEMRUMENU(&config, this);
     BOARDSIZE = zChooseBoardSize(global_.crt.x, config.boardsize);
-    zConfigureMainWindow(BOARDSIZE, global_.crt.x, zGetMetrics(zMakeFixedFont()).y);
-    // The panes have fixed places: the window never gets smaller than they need.
-    const tagPOINT need = zLayoutSize();
+    L_ = zGetMetrics(zMakeFixedFont()).y;
+    zConfigureMainWindow(BOARDSIZE, global_.crt.x, L_);
+    // On a large screen the window takes any size and the panes follow it;
+    // on a small one they have fixed places and the window keeps their size.
+    resizable_ = global_.crt.x >= LARGESCREEN;
+    const tagPOINT need = resizable_ ? zMinimumClient(L_) : zLayoutSize();
     client_->setMinimumSize(need.x, need.y);
+    if (resizable_) zRestorePlace();
     zBoardSetUp(BOARDSIZE);
     if (!zBoardPaneOn(global_, client_)) {
         close();
@@ -227,6 +279,17 @@ int MainWindow::zStartUp(const std::string& startdir, const std::string& cmdfile
     ZCONSOLEON(&global_, Wcon1, global_.crt.x);
     // The board was captioned before the play list could show it.
     zCommand(CMD_CAPTION, 0);
+    if (resizable_) {
+        vsplit_ = new SplitHandle(true, client_, [this](QPoint at) { zDragSplit(1, at); });
+        hsplit_ = new SplitHandle(false, client_, [this](QPoint at) { zDragSplit(0, at); });
+        vsplit_->show();
+        hsplit_->show();
+        placed_ = true;
+        client_->installEventFilter(this);
+        // Saved with the Small Board and never resized since: the splitter gives those squares.
+        if (!split_.boardw && BOARDSIZE == 32) split_ = zSplitForSquares(32, client_->width(), client_->height(), L_, split_);
+        zPlacePanes();
+    }
 
     WHOISACTIVE = PANE_GLIST;
     zFocusActivePane();
@@ -261,6 +324,89 @@ void MainWindow::zEreportRefresh() {
     ZEREPORTREFRESH(&global_, where);
 }
 
+// ---- the window's size and splitters ----
+
+void MainWindow::zRestorePlace() {
+    const tagWindowPlace& wp = config.window;
+    split_ = {wp.boardw, wp.texth};
+    QRect want(wp.x, wp.y, wp.w, wp.h);
+    // On a screen that still exists, or else centred on the main screen.
+    QScreen* screen = wp.w > 0 ? QGuiApplication::screenAt(want.center()) : nullptr;
+    if (!screen) {
+        if (wp.w <= 0) {
+            // The first start: the large screen's placements.
+            const tagPOINT c = zDefaultClient(L_);
+            want = QRect(0, 0, c.x, c.y + menuBar()->sizeHint().height());
+        }
+        screen = QGuiApplication::primaryScreen();
+        if (screen) want.moveCenter(screen->availableGeometry().center());
+    }
+    // Never larger than the screen (a small one, or one of a large scale):
+    // the panes shrink down to what they need.
+    if (screen) {
+        const QRect avail = screen->availableGeometry();
+        const QSize fit = want.size().boundedTo(avail.size());
+        if (fit != want.size()) {
+            want.setSize(fit);
+            want.moveCenter(avail.center());
+        }
+    }
+    setGeometry(want);
+    if (wp.maximized) {
+        showMaximized();
+    } else if (isMaximized() || !isVisible()) {
+        showNormal();
+    }
+}
+
+void MainWindow::zKeepPlace() {
+    if (!resizable_) return;
+    const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
+    config.window = {r.x(), r.y(), r.width(), r.height(), isMaximized() ? 1 : 0, split_.boardw, split_.texth};
+}
+
+void MainWindow::zPlacePanes() {
+    if (!resizable_ || !placed_) return;
+    const tagPanes p = zLayoutPanes(client_->width(), client_->height(), L_, split_);
+    zUsePanes(p);
+    zBoardPlace(*vboard, Wboard);
+    if (GlistWindow* g = zGlistWindow()) g->zMoveTo(Wglist);
+    if (PlistWindow* pl = zPlistWindow()) pl->zMoveTo(Wplist);
+    if (GtextWindow* t = zGtextWindow()) t->zMoveTo(Wgtext);
+    if (ConsoleWindow* c = zConsoleWindow()) c->setGeometry(zRect(Wcon1));
+    vsplit_->setGeometry(zRect(p.vsplit));
+    hsplit_->setGeometry(zRect(p.hsplit));
+    vsplit_->raise();
+    hsplit_->raise();
+}
+
+void MainWindow::zDragSplit(int vertical, QPoint to) {
+    if (!resizable_ || !placed_) return;
+    if (vertical) {
+        // The board may take the room left of the handle.
+        split_.boardw = std::max(8 * MINSQUARE + 4, to.x() - Wboard.x);
+    } else {
+        const int top = to.y() + 2;
+        split_.texth = std::max(1, client_->height() - 6 - top);
+    }
+    // What the layout allowed is what the splitter holds.
+    const tagPanes p = zLayoutPanes(client_->width(), client_->height(), L_, split_);
+    if (!vertical) split_.texth = p.gtext.h;
+    zPlacePanes();
+}
+
+int MainWindow::zSquaresChosen(int size) {
+    if (!resizable_ || !placed_) return 0;
+    split_ = zSplitForSquares(size, client_->width(), client_->height(), L_, split_);
+    zPlacePanes();
+    return 1;
+}
+
+bool MainWindow::eventFilter(QObject* o, QEvent* e) {
+    if (o == client_ && e->type() == QEvent::Resize) zPlacePanes();
+    return QMainWindow::eventFilter(o, e);
+}
+
 void MainWindow::zInitMenuPopup(int index) {
     if (index == POPUP_FILE) {
         // Save follows the file as it is now (an added game may have started a
@@ -281,6 +427,7 @@ void MainWindow::zInitMenuPopup(int index) {
         zEnableMenuItem(CMD_GLISTBEFORE, glist.zGlistIsBefore());
         zEnableMenuItem(CMD_GLISTAFTER, glist.zGlistIsAfter());
         zEnableMenuItem(CMD_CANCELIO, glist.zGlistIsCancel());
+        zEnableMenuItem(CMD_GOTOGAME, gfile.ngames > 0 && gfile.state != READING && gfile.state != WRITING);
     }
 }
 
@@ -331,7 +478,8 @@ void MainWindow::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
-    ZSAVECONFIG(&config, inifilename);
+    zKeepPlace();
+    zSaveSettings();
     e->accept();
 }
 

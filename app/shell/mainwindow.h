@@ -13,6 +13,7 @@
 #include "global.h"
 #include "mrumenu.h"
 #include "fopendialog.h"
+#include "shell/layout.h"
 #include "shell/qt/qtdialogs.h"
 #include "shell/shell.h"
 
@@ -42,6 +43,7 @@ public:
     void zEnableMenuItem(int id, int on) override;
     MruMenu* zMruMenu() override { return this; }
     void zEreportRefresh() override;
+    int zSquaresChosen(int size) override;
 
     // MruMenu, on the File popup
     void zDeleteItem(int id) override;
@@ -55,9 +57,19 @@ public:
     // Runs what opening popup `index` of the menu bar runs (the enabling).
     void zInitMenuPopup(int index);
 
+    // The splitters as they stand, and moving them as a drag of their handles
+    // to a point of the client area does.
+    const tagSplit& split() const { return split_; }
+    QWidget* splitHandle(int vertical) const { return vertical ? vsplit_ : hsplit_; }
+    void zDragSplit(int vertical, QPoint to);
+    // Places every pane for the client area's size (panes of fixed places stay).
+    void zPlacePanes();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     tagGlobalParams& global_;
@@ -72,6 +84,17 @@ private:
     QtShellDialogs dialogs_;
     ShellDialogs* oldDialogs_ = nullptr;
 
+    // Panes that follow the window's size (a large screen), the splitters,
+    // the game text's line height the layout counts with.
+    bool resizable_ = false;
+    bool placed_ = false;
+    tagSplit split_;
+    int L_ = 16;
+    QWidget* vsplit_ = nullptr;
+    QWidget* hsplit_ = nullptr;
+
     void zBuildMenu();
     QAction* zFindFileItem(int id) const;
+    void zRestorePlace();
+    void zKeepPlace();
 };

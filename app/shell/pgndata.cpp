@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fixedstr.h"
+#include "formats/export.h"
 #include "tagbook.h"
 #include "textcode.h"
 
@@ -96,4 +97,139 @@ void zPGNdataTake(Normal& n, const std::string in[NPGNFIELDS], bool utf8) {
             zBuild(n, f.nid, zCut(chars, 0, most, Normal::zFieldWidth(f.nid)));
         }
     }
+}
+
+namespace {
+
+// The tag names of the eight items, in field order: the header-field rows with a label.
+constexpr std::array<const char*, NPGNFIELDS> pgnTags = [] {
+    std::array<const char*, NPGNFIELDS> out{};
+    std::size_t i = 0;
+    for (const tagHeaderField& f : HeaderFields)
+        if (f.label) out[i++] = f.tag;
+    return out;
+}();
+
+std::vector<std::string> zSplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t at = text.find("\r\n", from);
+        if (at == std::string::npos) {
+            lines.push_back(text.substr(from));
+            return lines;
+        }
+        lines.push_back(text.substr(from, at - from));
+        from = at + 2;
+    }
+}
+
+// The header lines the record's writer of format gives.
+std::vector<std::string> zWrittenHeader(const Normal& n, GameFormat format) {
+    ExportBuffer buf(4000);
+    switch (format) {
+    case GFNIC: n.zNormalToNIC(buf); break;
+    case GFNTR: n.zNormalToNTR(buf); break;
+    default: n.zNormalToPGN(buf); break;
+    }
+    std::string text = buf.zText();
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) text.resize(text.size() - 2);
+    return zSplitLines(text);
+}
+
+// The value of item i as a PGN tag writes it.
+std::string zTagValue(const Normal& n, int i) {
+    std::string v;
+    switch (i) {
+    case 2: {
+        auto part = [](std::string_view s, const char* empty) { return s.empty() ? std::string(empty) : std::string(s); };
+        return part(zFieldView(n.game_start_year), "????") + "." + part(zFieldView(n.game_start_month), "??") + "." +
+               part(zFieldView(n.game_start_day), "??");
+    }
+    case 6: return zGetResultString(GFPGN, n.gameresult);
+    default: {
+        const char* f = n.zField(pgnFields[i].nid);
+        v = f ? std::string(f, strnlen(f, Normal::zFieldWidth(pgnFields[i].nid))) : std::string();
+        if (v.empty() && i != 7) v = "?";
+        return v;
+    }
+    }
+}
+
+bool zIsTagLine(const std::string& line, const char* tag) {
+    const std::size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '[') return false;
+    if (!tag) return true;
+    const std::size_t len = std::strlen(tag);
+    return line.compare(at + 1, len, tag) == 0 && at + 1 + len < line.size() &&
+           (line[at + 1 + len] == ' ' || line[at + 1 + len] == '\t' || line[at + 1 + len] == '"');
+}
+
+// The items NIC and NTR headers have no place for, when changed.
+bool zHeld(const Normal& n, GameFormat format, int i) {
+    const bool site = !zFieldView(n.event_site).empty();
+    const std::string_view event = zFieldView(n.event_name);
+    const bool monthday = !zFieldView(n.game_start_month).empty() || !zFieldView(n.game_start_day).empty();
+    switch (i) {
+    case 0: return format == GFNIC ? !site : true;   // NIC writes the site in its place
+    case 1: return format == GFNIC ? true : event.empty() || event[0] == '?';
+    case 2: return !monthday;                        // the year only
+    case 6: return false;                            // the move section ends with the result
+    case 7: return format == GFNTR;
+    default: return true;
+    }
+}
+
+}  // namespace
+
+std::string zHeaderIntoText(const std::string& text, int mstart, GameFormat format,
+                            const std::string before[NPGNFIELDS], const Normal& n, std::vector<std::string>& lost) {
+    lost.clear();
+    std::string now[NPGNFIELDS];
+    zPGNdataFill(n, now);
+    std::vector<std::string> lines = zSplitLines(text);
+    const std::size_t split = mstart > 0 ? std::min(lines.size(), static_cast<std::size_t>(mstart - 1)) : lines.size();
+    std::vector<std::string> head(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(split));
+    const std::vector<std::string> moves(lines.begin() + static_cast<std::ptrdiff_t>(split), lines.end());
+
+    if (format == GFPGN) {
+        for (int i = 0; i < NPGNFIELDS; ++i) {
+            if (now[i] == before[i]) continue;
+            const std::string value = zTagValue(n, i);
+            const std::string line = "[" + std::string(pgnTags[i]) + " \"" + value + "\"]";
+            auto it = std::find_if(head.begin(), head.end(), [i](const std::string& l) { return zIsTagLine(l, pgnTags[i]); });
+            if (it != head.end()) {
+                if (value.empty()) {
+                    head.erase(it);
+                } else {
+                    *it = line;
+                }
+            } else if (!value.empty()) {
+                auto last = std::find_if(head.rbegin(), head.rend(), [](const std::string& l) { return zIsTagLine(l, nullptr); });
+                head.insert(last.base(), line);
+            }
+        }
+    } else {
+        if (format == GFNIC || format == GFNTR) {
+            for (int i = 0; i < NPGNFIELDS; ++i) {
+                if (now[i] != before[i] && !zHeld(n, format, i)) lost.emplace_back(pgnTags[i]);
+            }
+        }
+        // The empty lines between the header and the moves stay.
+        std::size_t blanks = 0;
+        while (blanks < head.size() && head[head.size() - 1 - blanks].find_first_not_of(" \t") == std::string::npos) ++blanks;
+        std::vector<std::string> written = zWrittenHeader(n, format == GFNIC || format == GFNTR ? format : GFPGN);
+        if (format == GFNIC || format == GFNTR) {
+            written.insert(written.end(), head.end() - static_cast<std::ptrdiff_t>(blanks), head.end());
+        } else {
+            // A text without a header of its own keeps everything after the new one.
+            written.insert(written.end(), head.begin(), head.end());
+        }
+        head = std::move(written);
+    }
+    std::string out;
+    for (const std::string& l : head) out += l + "\r\n";
+    for (std::size_t i = 0; i < moves.size(); ++i) out += moves[i] + (i + 1 < moves.size() ? "\r\n" : "");
+    if (moves.empty() && out.size() >= 2) out.resize(out.size() - 2);
+    return out;
 }

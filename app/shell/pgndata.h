@@ -3,6 +3,7 @@
 // field shows from the header record, and how the texts go back into it.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "formats/headerfields.h"
 #include "normal.h"
@@ -28,3 +29,14 @@ void zPGNdataTake(Normal& n, const std::string in[NPGNFIELDS], bool utf8);
 // The dialog's result rule: "1/2-1/2" draw, "*" in progress, else an exact
 // result name ("1-0", "1/2", "ADJ", ...), else unknown.
 GameResult zPGNdataResult(const std::string& text);
+
+// A header edit goes into the game's own text. `text` is that text ("\r\n"
+// line ends), its move section starting at line mstart (1-based, 0: none) and
+// its format as read; `before` the eight texts the dialog showed, n the record
+// after OK. Only the items the user changed are written: in PGN each changed
+// tag line is replaced (or added after the last tag), every other byte stays;
+// NIC and NTR get their header lines written anew from the record; a text
+// without a header of its own gets a PGN header in front. The move section
+// stays byte for byte. `lost` names the changed items the format has no place for.
+std::string zHeaderIntoText(const std::string& text, int mstart, GameFormat format,
+                            const std::string before[NPGNFIELDS], const Normal& n, std::vector<std::string>& lost);

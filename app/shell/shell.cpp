@@ -1,7 +1,9 @@
 #include "shell/shell.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "commands.h"
 #include "shell/boardcmds.h"
@@ -14,7 +16,9 @@
 #include "store/gfile.h"
 #include "shell/glist.h"
 #include "shell/gtext.h"
+#include "shell/layout.h"
 #include "host.h"
+#include "iniprofile.h"
 #include "panelkit.h"
 #include "formats/parse.h"
 #include "store/openreason.h"
@@ -43,6 +47,7 @@ namespace {
 
 tagGlobalParams* global = nullptr;
 ShellFrame* frame = nullptr;
+bool settingsreported = false;   // a settings file that could not be written, said once a run
 
 // The store turns the file commands off and on through this.
 class FileIO : public ShellView {
@@ -169,7 +174,7 @@ void zCmdImport(int, intptr_t) {
         zVerifyGameSyntax(1);
         g->zGtextSetSource(2);
         g->zSetStatusModified(0);
-        VIEW_FORMAT = GFUNK;
+        zViewEnded();
         zGtextFromElsewhere();
         break;
     case 1:
@@ -200,19 +205,23 @@ void zCmdErrorLine(int, intptr_t lParam) { zScrollToLine(static_cast<int>(lParam
 
 void zCmdStrip(int id, intptr_t) { glist.zGlistConCommand(id); }
 
+void zCmdGoTo(int, intptr_t lParam) { glist.zGlistGoTo(static_cast<int>(lParam)); }
+
 void zCmdLoadGame(int, intptr_t lParam) {
     GtextPane* g = zGtextPane();
     const int n = static_cast<int>(lParam);
     if (n == gfile.selgame && !(g && g->zEdit().isModified())) return;
     if (!zGtextKeepChanges()) {
-        // The user stays with the text: the list shows its game again.
+        // The user stays with the text: the list shows its game again, and
+        // the Enter or double click that asked plays nothing.
         glist.zGlistBackTo(gfile.selgame);
+        glist.goodhit = 0;
         return;
     }
     gfile.zReadGame(n);
     // Changes put into the list on the way have redrawn it.
     glist.zGlistBackTo(gfile.selgame);
-    VIEW_FORMAT = GFUNK;
+    zViewEnded();
     zReset();
     ZPLCONBUTTONSENABLE(0);
     GNOTPLAYED = 1;
@@ -236,6 +245,7 @@ void zCmdPlay(int, intptr_t) {
     platform::host().setCursor(platform::CursorShape::Arrow);
     GNOTPLAYED = 0;
     BRESET = 0;
+    zOwnTextPlayed();
 }
 
 void zCmdMovement(int id, intptr_t) { zCopyField(config.movement, id == CMD_SLIDE ? "slide" : "flash"); }
@@ -251,16 +261,16 @@ constexpr GameFormat viewFormats[] = {GFUNK, GFPGN, GFNTR, GFNIC, GFMOV};
 void zCmdView(int, intptr_t lParam) {
     GtextPane* g = zGtextPane();
     if (!g || lParam < 0 || lParam > 4) return;
-    // Changes typed into the game's own text stay unsaved changes in every view.
-    static bool ownModified = false;
     if (lParam == 0) {
-        VIEW_FORMAT = GFUNK;
-        zBufferToEdit(g->zEdit());
-        zKeepModified(*g, ownModified);
+        // Shown already: nothing to bring back, and what was typed stays.
+        if (VIEW_FORMAT == GFUNK) return;
+        const std::string own = zOwnText();
+        const bool modified = zOwnTextModified();
+        zViewEnded();
+        g->zEdit().setText(own);
+        zKeepModified(*g, modified);
         return;
     }
-    // The game's own text is kept before the first conversion. A text the
-    // buffer cannot keep would be lost to the view: refuse the view instead.
     if (VIEW_FORMAT == GFUNK) {
         // Bytes, not the characters the window counts: text in another script takes more.
         const std::size_t n = g->zEdit().text().size();
@@ -273,12 +283,16 @@ void zCmdView(int, intptr_t lParam) {
             platform::host().messageBox(msg, zAppName(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
             return;
         }
-        ownModified = g->zEdit().isModified();
-        if (!zEditToBuffer(g->zEdit())) return;
+        // A view pictures this text's game: play it unless the board holds it
+        // (a text without moves leaves the board, which may hold moves played by hand).
+        if (!zBoardHoldsOwnText()) {
+            zVerifyGameSyntax(1);
+            if (normal.nmoves >= 1) zCmdPlay(CMD_PLAY, 0);
+        }
     }
-    VIEW_FORMAT = viewFormats[lParam];
-    zExportGame(*vboard, g->zEdit(), VIEW_FORMAT, config, COLUMNAR);
-    zKeepModified(*g, ownModified);
+    if (!zViewBegin()) return;
+    zExportGame(*vboard, g->zEdit(), viewFormats[lParam], config, COLUMNAR);
+    zViewShown(viewFormats[lParam]);
 }
 
 struct tagCommand {
@@ -303,6 +317,7 @@ const tagCommand commands[] = {
     {CMD_PLAY, CMD_PLAY, zCmdPlay},
     {CMD_ERRORLINE, CMD_ERRORLINE, zCmdErrorLine},
     {CMD_GLISTUNDO, CMD_CANCELIO, zCmdStrip},
+    {CMD_GOTOGAME, CMD_GOTOGAME, zCmdGoTo},
     {CMD_LOADGAME, CMD_LOADGAME, zCmdLoadGame},
     {CMD_CAPTION, CMD_CAPTION, zBoardCommand},
     {CMD_COMMENT, CMD_COMMENT, zCmdPlistComment},
@@ -330,15 +345,18 @@ const tagCommand commands[] = {
 void zShellOn(tagGlobalParams* lpglobal, ShellFrame* f) {
     global = lpglobal;
     frame = f;
+    settingsreported = false;
     zSetShellView(f ? &fileio : nullptr);
     zSetStoreParams(lpglobal, f ? &config : nullptr);
     // A new main window starts with nothing played and the game list active.
     WHOISACTIVE = PANE_GLIST;
     BRESET = GNOTPLAYED = COLUMNAR = 0;
-    VIEW_FORMAT = GFUNK;
+    zViewEnded();
 }
 
 tagGlobalParams* zShellGlobal() { return global; }
+
+ShellFrame* zShellFrame() { return frame; }
 
 int zOpenFileNamed(const std::string& name) {
     if (name.empty() || !zGtextKeepChanges()) return 0;
@@ -356,11 +374,29 @@ int zOpenFileNamed(const std::string& name) {
 int zSetStartDir(const char* dir) {
     std::string d = dir ? dir : "";
     if (d.empty() || d.back() != '/') d += '/';
-    const std::string ini = d + "corvane.ini";
-    if (ini.size() >= sizeof inifilename) return 0;
+    std::string ini = zUserIniFile();
+    if (ini.empty()) ini = d + "corvane.ini";
+    if (d.size() >= sizeof currentdir || ini.size() >= sizeof inifilename) return 0;
     zCopyField(currentdir, d);
     zCopyField(inifilename, ini);
     return 1;
+}
+
+std::string zIniToLoad() {
+    const std::string old = std::string(currentdir) + "corvane.ini";
+    std::error_code ec;
+    if (!std::filesystem::exists(inifilename, ec) && std::filesystem::is_regular_file(old, ec)) return old;
+    return inifilename;
+}
+
+int zSaveSettings() {
+    if (ZSAVECONFIG(&config, inifilename)) return 1;
+    if (!settingsreported) {
+        settingsreported = true;
+        const std::string text = std::string("Cannot save the settings to\r\n") + inifilename;
+        platform::host().messageBox(text.c_str(), zCaption(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    }
+    return 0;
 }
 
 int zChooseBoardSize(int crtx, int saved) { return crtx >= LARGESCREEN && saved == 48 ? 48 : 32; }
@@ -375,15 +411,34 @@ void zConfigureBoard(int size, int crtx) {
     }
 }
 
+namespace {
+
+// The report and the ECO window stand above the game text.
+void zPlaceAboveText() {
+    Werep = {Wgtext.x, zS(Wgtext.y - 60), 620, 98};
+    Wecoref = {Wgtext.x, zS(Wgtext.y - 72), 220, 110};
+}
+
+}  // namespace
+
 void zConfigureMainWindow(int size, int crtx, int L) {
     const bool large = crtx >= LARGESCREEN;
     zConfigureBoard(size, crtx);
     for (const tagPlacement& p : placements) *p.where = large ? p.large : p.small;
     Wgtext.h = zS(large ? 8 * L + 36 : 9 * L + 20);
     if (large) Wcon1.h = zS(Wgtext.y - 10);
-    Werep = {Wgtext.x, zS(Wgtext.y - 60), 620, 98};
-    Wecoref = {Wgtext.x, zS(Wgtext.y - 72), 220, 110};
+    zPlaceAboveText();
     gfile.Wfopen = Wfopen;
+}
+
+void zUsePanes(const tagPanes& panes) {
+    Wboard = panes.board;
+    Wglist = panes.glist;
+    Wplist = panes.plist;
+    Wgtext = panes.gtext;
+    Wcon1 = panes.con;
+    zPlaceAboveText();
+    BOARDSIZE = panes.size;
 }
 
 tagPOINT zLayoutSize() {

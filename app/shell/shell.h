@@ -27,7 +27,7 @@ extern GameFormat VIEW_FORMAT;
 extern int COLUMNAR;
 extern Config config;
 extern char currentdir[PATH_MAX];   // the start directory, ending in "/"
-extern char inifilename[PATH_MAX];  // currentdir + "corvane.ini"
+extern char inifilename[PATH_MAX];  // the settings file, in the user's configuration directory
 
 // What the command table needs of the main window itself.
 class ShellFrame {
@@ -37,19 +37,32 @@ public:
     virtual void zEnableMenuItem(int id, int on) = 0;
     virtual MruMenu* zMruMenu() = 0;
     virtual void zEreportRefresh() = 0;               // the diagnostic report at Werep
+    // Squares of size chosen (Small Board, Large Board): 1 when the window
+    // set its splitter for them, 0 when its panes have fixed places.
+    virtual int zSquaresChosen(int /*size*/) { return 0; }
 };
 
 // Connects the application record and the main window (nullptr disconnects).
 void zShellOn(tagGlobalParams* lpglobal, ShellFrame* frame);
 tagGlobalParams* zShellGlobal();
+ShellFrame* zShellFrame();
 
 // Opens the file name as a recent file is opened (the user's typed text and
 // the file's changes are asked about first) and puts it in the recent files.
 // 1 when it was opened.
 int zOpenFileNamed(const std::string& name);
 
-// Sets currentdir and inifilename from the start directory; 0 when the path does not fit.
+// Sets currentdir from the start directory and inifilename to the user's
+// settings file (the start directory's "corvane.ini" where the user has no
+// configuration directory); 0 when a path does not fit.
 int zSetStartDir(const char* dir);
+// The file to read the settings from: inifilename, or, while that does not
+// exist yet, the start directory's "corvane.ini" of earlier versions (read,
+// never written or removed).
+std::string zIniToLoad();
+// Writes the settings to inifilename. A file that cannot be written is
+// reported once in a run; the program goes on.
+int zSaveSettings();
 // The square size: 48 only when saved so and the screen is large.
 int zChooseBoardSize(int crtx, int saved);
 // Every placement, for a screen crtx wide and a system-font line height L.
@@ -57,6 +70,10 @@ void zConfigureMainWindow(int size, int crtx, int L);
 void zConfigureBoard(int size, int crtx);
 // The client area the placed panes need: right and bottom edge of the farthest, plus a margin.
 tagPOINT zLayoutSize();
+// Takes the placements of a window of any size (layout.h): the panes', the
+// report's and the ECO window's, and the board's square size.
+struct tagPanes;
+void zUsePanes(const tagPanes& panes);
 
 // The one board: square size, the main window as its parent, a new game.
 void zBoardSetUp(int size);

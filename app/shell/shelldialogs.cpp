@@ -4,6 +4,16 @@
 #include "commands.h"
 #include "store/gfile.h"
 #include "shell/shell.h"
+#include "shell/pgndata.h"
+#include "shell/textguard.h"
+#include "formats/parse.h"
+#include "formats/classify.h"
+#include "host.h"
+#include "tagbook.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 ShellDialogs* dialogs = nullptr;
@@ -20,12 +30,43 @@ ShellDialogs* zSetShellDialogs(ShellDialogs* d) {
 ShellDialogs* zShellDialogs() { return dialogs; }
 
 void zCmdHeader(int, intptr_t) {
-    // The PGN view after OK needs the moves on the board.
-    if (GNOTPLAYED && normal.nmoves > 0) {
-        tagGlobalParams* g = zShellGlobal();
-        platform::zSendCommand(g ? g->hWmain : nullptr, CMD_PLAY, 0);
+    if (!dialogs) return;
+    tagGlobalParams* g = zShellGlobal();
+    platform::CommandTarget* main = g ? g->hWmain : nullptr;
+    // The header of the window's own text, never of a view or of another
+    // game on the board: a view goes back to the own text, which is read again.
+    if (VIEW_FORMAT != GFUNK) platform::zSendCommand(main, CMD_VIEW, 0);
+    zVerifyGameSyntax(1);
+    // The PGN view after OK needs this text's moves on the board.
+    if (normal.nmoves > 0 && !zBoardHoldsOwnText()) platform::zSendCommand(main, CMD_PLAY, 0);
+    const std::string own = zOwnText();
+    const int mstart = normal.mstart;
+    const GameFormat format = normal.format;
+    const Normal kept = normal;
+    std::string before[NPGNFIELDS], after[NPGNFIELDS];
+    zPGNdataFill(normal, before);
+    dialogs->zDoPGNdataDlg();
+    zPGNdataFill(normal, after);
+    if (std::equal(before, before + NPGNFIELDS, after)) return;
+    // A header edit is a change of the game: it goes into the own text.
+    std::vector<std::string> lost;
+    const std::string changed = zHeaderIntoText(own, mstart, format, before, normal, lost);
+    if (!lost.empty()) {
+        std::string names;
+        for (const std::string& l : lost) names += (names.empty() ? "" : ", ") + l;
+        const std::string q = "The " + std::string(zFormatText(format)) + " text of this game has no place for: " + names +
+                              ".\r\n\r\nYes: change the header all the same; those items are not kept.\r\n"
+                              "No: leave the game's text as it is.";
+        if (platform::host().messageBox(q, zAppName(), platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES) {
+            normal = kept;
+            return;
+        }
     }
-    if (dialogs) dialogs->zDoPGNdataDlg();
+    // Only the header changed: the board still holds this game's moves, and
+    // the view shows the record as the dialog left it.
+    const bool held = zBoardHoldsOwnText();
+    zSetOwnText(changed);
+    if (held) zOwnTextPlayed();
 }
 
 void zCmdEcoRef(int, intptr_t) {

@@ -8,6 +8,7 @@
 #include "shell/glist.h"
 #include "shell/gtext.h"
 #include "host.h"
+#include "store/memviews.h"
 #include "shell/shell.h"
 
 namespace {
@@ -15,6 +16,12 @@ namespace {
 bool zBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 }
+
+std::string kept;          // the own text while a view is shown
+bool keptModified = false; // and whether it holds unsaved changes
+std::string played;        // the own text the board was played from
+bool playedValid = false;
+bool showing = false;      // a view is being put into the window
 
 // The selected game, when there is one the text can go back to.
 int zSelected() {
@@ -28,16 +35,30 @@ int zGtextToList(int id) {
     GtextPane* g = zGtextPane();
     if (!g) return 0;
     int ok = 0;
+    // Never the view: the list gets the game's own text, which the store
+    // reads again for the list line through the text window's lines.
+    MemoryGtext own;
+    GtextView* shown = nullptr;
+    if (VIEW_FORMAT != GFUNK) {
+        own.edit.setText(zOwnText());
+        shown = zSetGtextView(&own);
+    }
+    platform::EditControl* from = &zGtextView()->zEdit();
     if (id == CMD_ADDGAME) {
-        ok = gfile.zAddGame(&g->zEdit());
+        ok = gfile.zAddGame(from);
+    } else {
+        ok = gfile.zReplaceGame(from);
+    }
+    if (shown) zSetGtextView(shown);
+    if (id == CMD_ADDGAME) {
         if (ok) glist.zGlistGoEnd();
     } else {
-        ok = gfile.zReplaceGame(&g->zEdit());
         glist.zGlistReDisplay();
     }
     // The first game added makes a new file that can be saved.
     zApplyFileIO(1);
     if (ok) {
+        keptModified = false;
         g->zEdit().setModified(false);
         g->zSetStatusModified(0);
     }
@@ -46,7 +67,7 @@ int zGtextToList(int id) {
 
 int zGtextKeepChanges() {
     GtextPane* g = zGtextPane();
-    if (!g || !g->zEdit().isModified() || zBlank(g->zEdit().text())) return 1;
+    if (!g || !zOwnTextModified() || zBlank(zOwnText())) return 1;
     const int n = zSelected();
     const std::string question =
         n ? "The text of game " + std::to_string(n) +
@@ -66,3 +87,64 @@ void zGtextFromElsewhere() {
     gfile.selgame = -1;
     glist.zGlistBackTo(-1);
 }
+
+std::string zOwnText() {
+    if (VIEW_FORMAT != GFUNK) return kept;
+    GtextPane* g = zGtextPane();
+    return g ? g->zEdit().text() : std::string();
+}
+
+bool zOwnTextModified() {
+    if (VIEW_FORMAT != GFUNK) return keptModified;
+    GtextPane* g = zGtextPane();
+    return g && g->zEdit().isModified();
+}
+
+void zSetOwnText(const std::string& bytes) {
+    GtextPane* g = zGtextPane();
+    if (VIEW_FORMAT != GFUNK) {
+        kept = bytes;
+        keptModified = true;
+    } else if (g) {
+        g->zEdit().setText(bytes);
+        g->zEdit().setModified(true);
+    }
+    if (g) g->zSetStatusModified(1);
+}
+
+int zViewBegin() {
+    GtextPane* g = zGtextPane();
+    if (!g) return 0;
+    if (VIEW_FORMAT == GFUNK) {
+        kept = g->zEdit().text();
+        keptModified = g->zEdit().isModified();
+    }
+    showing = true;
+    return 1;
+}
+
+void zViewShown(GameFormat format) {
+    showing = false;
+    VIEW_FORMAT = format;
+    GtextPane* g = zGtextPane();
+    if (!g) return;
+    // The view shows the own text's mark: its changes are still not in the list.
+    g->zEdit().setModified(keptModified);
+    g->zSetStatusModified(keptModified ? 1 : 0);
+    g->zGtextSetViewOnly(1);
+}
+
+void zViewEnded() {
+    if (showing || VIEW_FORMAT == GFUNK) return;
+    VIEW_FORMAT = GFUNK;
+    kept.clear();
+    keptModified = false;
+    if (GtextPane* g = zGtextPane()) g->zGtextSetViewOnly(0);
+}
+
+void zOwnTextPlayed() {
+    played = zOwnText();
+    playedValid = true;
+}
+
+int zBoardHoldsOwnText() { return playedValid && !GNOTPLAYED && !BRESET && played == zOwnText() ? 1 : 0; }

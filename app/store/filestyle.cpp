@@ -62,9 +62,8 @@ void zExamineStyle(int fd) {
 void zNewFileStyle() { filestyle = tagFileStyle{}; }
 
 std::string zGameToWindow(std::string_view bytes, TextEncoding from) {
-    // Older versions stored games typed into a Windows-1252 file in UTF-8: such a
-    // game shows, and is converted, as what it is.
-    if (from == TextEncoding::Windows1252 && zIsUtf8(bytes)) return std::string(bytes);
+    // One encoding a file: Windows-1252 bytes that happen to form UTF-8
+    // ("ß’" is DF 92) are still Windows-1252 characters.
     return zToUtf8(bytes, from);
 }
 

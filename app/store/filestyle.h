@@ -32,8 +32,8 @@ void zNewFileStyle();
 bool zIsUtf8File(int fd, long from);
 
 // A game of the file (bytes in encoding from) as the window shows it and a
-// file converted to UTF-8 holds it. A game of a Windows-1252 file that is
-// valid UTF-8 is taken as UTF-8: a file of two encodings shows each game right.
+// file converted to UTF-8 holds it. Every game of a Windows-1252 file is
+// Windows-1252, even where its bytes happen to form valid UTF-8.
 std::string zGameToWindow(std::string_view bytes, TextEncoding from);
 
 // What zWindowToGame made of a window's text.

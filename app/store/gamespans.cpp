@@ -32,12 +32,14 @@ std::vector<tagTextGame> zScanSpans(const std::string& text) {
         zParseGame(src, hdr, line, len, 0, format);
         long span = src.tell() - start;
         tagTextGame g;
-        if (span > static_cast<long>(MAXBLOCK)) {
-            span = static_cast<long>(MAXBLOCK) - 1;
+        if (span > kMostIndexed) {
+            span = kMostIndexed;
             g.status = GAME_CUT;
+        } else if (span > MAXGAMETEXT) {
+            g.status = GAME_HUGE;
         }
-        g.startpos = static_cast<int32_t>(start);
-        g.size = static_cast<int16_t>(span);
+        g.startpos = start;
+        g.size = static_cast<int32_t>(span);
         g.gameresult = hdr.gameresult;
         zCopyText(g.gline, sizeof g.gline, std::string(hdr.white_player) + " - " + hdr.black_player);
         games.push_back(g);

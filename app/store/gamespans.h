@@ -8,7 +8,7 @@
 
 // The games the scan finds in text, as index entries: startpos relative to
 // text, size, result and list line; GAME_CUT on a game longer than an entry
-// records. The record of the game being shown is left as it was.
+// records, GAME_HUGE on one longer than the program shows. The record of the game being shown is left as it was.
 std::vector<tagTextGame> zScanSpans(const std::string& text);
 
 // The entries of the games whose bytes the save writes as own, followed by

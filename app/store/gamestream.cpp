@@ -23,8 +23,11 @@ bool GameStream::zNextGame() {
     LineSource& src = src_;
     // The bytes of the game are kept as they are read (the input may be a
     // pipe): at most the span the scan records, and the line before it.
-    constexpr std::size_t keep = MAXBLOCK + 2 * MAXLINE;
+    constexpr std::size_t keep = MAXGAMETEXT + 2 * MAXLINE;
+    gap_.clear();
+    text_.clear();
     while (!in_.eof()) {
+        zKeepGap(text_);
         text_.clear();
         textStart_ = in_.tell();
         in_.record(&text_, keep);
@@ -36,18 +39,28 @@ bool GameStream::zNextGame() {
         zParseGame(src, hdr_, line, len, 0, format);
         in_.record(nullptr, 0);
         long span = in_.tell() - start;
-        if (span > static_cast<long>(MAXBLOCK)) {
+        if (span > MAXGAMETEXT) {
             platform::host().beep();
             platform::host().messageBox("game too big", zAppName(), platform::MB_OK);
-            span = static_cast<long>(MAXBLOCK) - 1;
+            span = MAXGAMETEXT;
         }
         const std::size_t from = static_cast<std::size_t>(start - textStart_);
+        zKeepGap(std::string_view(text_).substr(0, from));
         text_ = from < text_.size() ? text_.substr(from, static_cast<std::size_t>(span)) : std::string();
         ++number_;
         return true;
     }
     in_.record(nullptr, 0);
+    zKeepGap(text_);
+    text_.clear();
     return false;
+}
+
+void GameStream::zKeepGap(std::string_view bytes) {
+    // Only empty lines lie between games; a run of them longer than this is
+    // not kept whole, so that memory stays flat.
+    constexpr std::size_t most = 1 << 20;
+    if (gap_.size() < most) gap_.append(bytes.substr(0, most - gap_.size()));
 }
 
 LoadResult GameStream::zLoadGame() {

@@ -1,11 +1,12 @@
 #pragma once
 // The games of a file of any size, or of standard input, one at a time: the
 // batch commands read them through here, in constant memory, where the index
-// of the program stops at its 5000 games. Games are split exactly where the
+// of the program holds. Games are split exactly where the
 // scan splits them, and each is read into the game text window and verified
 // as selecting it in the game list does.
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "formats/movetext.h"
 #include "formats/readline.h"
@@ -46,13 +47,23 @@ public:
     // Gfile::zReadGame does for an index entry.
     LoadResult zLoadGame();
 
+    // The bytes of the game found last, as the scan spans it.
+    const std::string& zText() const { return text_; }
+    // The bytes before it since the game before (or the start of the input):
+    // its empty lines. Once zNextGame has found no further game, those after
+    // the last game.
+    const std::string& zGap() const { return gap_; }
+
 private:
     TextStream in_;
     FileLineSource src_{in_};  // one source for the whole input, as the scan has
     std::string text_;     // the bytes read since the line before the game, then the game's text
     long textStart_ = 0;   // stream offset of text_[0]
     long number_ = 0;
+    std::string gap_;
     Normal hdr_;
     char line_[MAXLINE] = {};
     int len_ = 0;
+
+    void zKeepGap(std::string_view bytes);
 };

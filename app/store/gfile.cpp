@@ -1,5 +1,4 @@
 #include "store/gfile.h"
-#include "store/gfile.h"
 #include "store/filestyle.h"
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,6 +34,14 @@ Config* lpconfig = nullptr;
 // A game of the last scan was longer than an entry can record: saving the
 // file under its own name would drop the rest of that game.
 bool gameCut = false;
+// A game of the last scan is longer than the program shows: the file is read-only.
+bool gameHuge = false;
+
+// "game too big", with the game and the limit it is over.
+std::string zTooBigText(int gamei) {
+    return "game too big: game " + std::to_string(gamei) + " is longer than " + std::to_string(MAXGAMETEXT) +
+           " bytes.\r\nIt is kept as it is, but cannot be shown or changed, and the file is opened read-only.";
+}
 
 }  // namespace
 
@@ -61,7 +69,8 @@ void zMsgOpenFail(const char* fname) {
 
 int zAllocGameIndex() {
     try {
-        gfile.index_.assign(MAXGAMES + 1, tagTextGame{});
+        // Entry 0 is unused; the others come as the games do.
+        std::vector<tagTextGame>(1).swap(gfile.index_);
     } catch (const std::bad_alloc&) {
         platform::host().beep();
         platform::host().messageBox("hindex alloc failed", "", platform::MB_OK);
@@ -71,19 +80,32 @@ int zAllocGameIndex() {
     return 1;
 }
 
+int zInxGrow(int gamei) {
+    if (gamei < 1) return 0;
+    const auto want = static_cast<std::size_t>(gamei) + 1;
+    if (gfile.index_.size() >= want) return 1;
+    try {
+        gfile.index_.resize(want);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    } catch (const std::length_error&) {
+        return 0;
+    }
+    return 1;
+}
+
 tagTextGame* zInxEntry(int gamei) {
     if (gamei < 1 || static_cast<std::size_t>(gamei) >= gfile.index_.size()) return nullptr;
     return &gfile.index_[static_cast<std::size_t>(gamei)];
 }
 
 void zInxDefine(int gamei, HBLOCK hblock, long sp, int bs, int, GameResult gr, const char* wp, const char* bp) {
-    tagTextGame* e = zInxEntry(gamei);
-    // The scan and the edits define entries of an index they allocated, below its end.
-    assert(e);
+    // The scan and the edits make room first, and say so when there is none.
+    tagTextGame* e = zInxGrow(gamei) ? zInxEntry(gamei) : nullptr;
     if (!e) return;
     e->hBlock = hblock;
-    e->startpos = static_cast<int32_t>(sp);
-    e->size = static_cast<int16_t>(bs);
+    e->startpos = sp;
+    e->size = bs;
     e->gameresult = gr;
     e->status = 0;
     std::string text = std::string(wp ? wp : "") + " - " + (bp ? bp : "");
@@ -91,24 +113,25 @@ void zInxDefine(int gamei, HBLOCK hblock, long sp, int bs, int, GameResult gr, c
 }
 
 bool Gfile::zIndexIsOk(bool fileOrder) const {
-    if (ngames < 0 || static_cast<unsigned long>(ngames) > MAXGAMES - 1) return false;
-    if (ngames > 0 && index_.size() != MAXGAMES + 1) return false;
+    if (ngames < 0) return false;
+    if (ngames > 0 && index_.size() < static_cast<std::size_t>(ngames) + 1) return false;
     if (state == CLOSED && ngames != 0) return false;
     const long filesize = file_.isOpen() ? static_cast<long>(file_.size()) : -1;
-    constexpr uint8_t known = GAME_GONE | GAME_DELETED | GAME_ADDED | GAME_EDITED | GAME_CUT;
+    constexpr uint8_t known = GAME_GONE | GAME_DELETED | GAME_ADDED | GAME_EDITED | GAME_CUT | GAME_HUGE;
     std::vector<std::pair<long, long>> spans;   // [start, end) of the games in the file
     for (int n = 1; n <= ngames; ++n) {
         const tagTextGame& e = index_[static_cast<std::size_t>(n)];
         if (e.status & ~known) return false;
         if (e.hBlock) {
             // Held in memory, added or changed, until a save writes it.
-            if (e.startpos != -1 || (e.status & GAME_CUT) || e.size < 1) return false;
-            // Its size is the text's, cut to what an entry records.
+            if (e.startpos != -1 || (e.status & (GAME_CUT | GAME_HUGE)) || e.size < 1) return false;
+            // Its size is the text's, and no more than a stored game may have.
             const long length = zBlockText(e.hBlock) ? zBlockLength(e.hBlock) : -1;
-            if (length < 1 || e.size != std::min<long>(length, static_cast<long>(MAXBLOCK) - 1)) return false;
+            if (length < 1 || e.size != length || length > kMostStored) return false;
         } else {
             if (e.status & (GAME_ADDED | GAME_EDITED)) return false;
-            if (e.startpos < 0 || e.size < 0 || static_cast<unsigned long>(e.size) > MAXBLOCK) return false;
+            if (e.startpos < 0 || e.size < 0) return false;
+            if (!(e.status & GAME_HUGE) != (e.size <= MAXGAMETEXT)) return false;
             if (filesize < 0 || e.startpos + static_cast<long>(e.size) > filesize) return false;
             if (fileOrder && !spans.empty() && e.startpos < spans.back().second) return false;
             spans.emplace_back(e.startpos, e.startpos + static_cast<long>(e.size));
@@ -161,7 +184,7 @@ void Gfile::zReset() {
     ngames = 0;
     fsize = 0;
     selgame = -1;
-    for (tagTextGame& e : index_) e = tagTextGame{};
+    if (!index_.empty()) zAllocGameIndex();
 }
 
 void Gfile::zCloseGameFile() { ifs.close(); }
@@ -188,9 +211,11 @@ ReadFileResult Gfile::zReadFile(const char* fname, OpenFor why) {
     }
     zCopyField(filename, fname);
     ngames = 0;
+    // The index of the file before gives its memory back.
+    zAllocGameIndex();
     zGtextClear();
     selgame = -1;
-    fsize = static_cast<int32_t>(ifs.size());
+    fsize = ifs.size();
     ifs.skipBom();
     if (held) {
         platform::host().beep();
@@ -211,13 +236,13 @@ ReadFileResult Gfile::zReadFile(const char* fname, OpenFor why) {
     ReadFileResult result = READ_DONE;
     readcc = static_cast<int16_t>(zFindGames());
     if (readcc != 0) {
-        fsize = static_cast<int32_t>(scandata.fs);
+        fsize = scandata.fs;
         readonly = 1;
         result = READ_PARTIAL;
     }
     // A backup is never saved under its own name, and a file another copy
     // holds is not written by this one.
-    if (gameCut || held || zIsBackupFile(filename)) readonly = 1;
+    if (gameCut || gameHuge || held || zIsBackupFile(filename)) readonly = 1;
 
     state = OPENED;
     zUpdateMsg1();
@@ -240,7 +265,7 @@ int Gfile::zFindGames() {
     scandata.done = 800;
     scandata.fs = 0;
     CANCELIO = 0;
-    gameCut = false;
+    gameCut = gameHuge = false;
     char* line = scandata.line;
     int& len = scandata.len;
     FileLineSource src(ifs);
@@ -256,37 +281,67 @@ int Gfile::zFindGames() {
         if (CANCELIO) break;
         // The source hands a line of blanks over as an empty line.
         if (!zReadLine(src, line, len) || len == 0) continue;
-        lastpos = static_cast<int32_t>(src.lastpos);
+        lastpos = src.lastpos;
         GameFormat format;
         zIsStartOfGame(line, format);
         zGlistPbarPos(scandata.done / 800);
-        if (static_cast<unsigned long>(ngames) >= MAXGAMES - 1) {
+        if (!zInxGrow(ngames + 1)) {
+            // What was read stays listed; the file is not saved over with part of it.
             platform::host().beep();
-            platform::host().messageBox("MAXGAMES reached", zAppName(),
-                                        platform::MB_OK | platform::MB_ICONEXCLAMATION);
+            platform::host().messageBox("Memory is full: " + std::to_string(ngames) + " games of\r\n" + filename +
+                                            "\r\nwere read. The file is opened read-only to protect it.",
+                                        zAppName(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
             zKeepLast();
             return 1;
         }
         ++ngames;
         const long start = lastpos;
+        if (ngames == 4096) zReserveIndex(start);
         zParseGame(src, hdr, line, len, 0, format);
         parsed = true;
         long span = ifs.tell() - start;
-        const bool cut = span > static_cast<long>(MAXBLOCK);
+        const bool cut = span > kMostIndexed;
         if (cut) {
             platform::host().beep();
             platform::host().messageBox("game too big", zAppName(), platform::MB_OK);
-            span = static_cast<long>(MAXBLOCK) - 1;
+            span = kMostIndexed;
             gameCut = true;
+        }
+        const bool huge = !cut && span > MAXGAMETEXT;
+        if (huge) {
+            platform::host().beep();
+            platform::host().messageBox(zTooBigText(ngames), zAppName(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
+            gameHuge = true;
         }
         scandata.fs += span;
         zInxDefine(ngames, 0, start, static_cast<int>(span), hdr.nmoves, hdr.gameresult, hdr.white_player,
                    hdr.black_player);
         if (cut) zSetFlag(ngames, GAME_CUT, 1);
+        if (huge) zSetFlag(ngames, GAME_HUGE, 1);
     }
     zGlistPbarPos(scandata.done / 800);
     zKeepLast();
+    // A grown index gives back what it took beyond its games.
+    try {
+        if (index_.capacity() > index_.size() + index_.size() / 16) index_.shrink_to_fit();
+    } catch (const std::bad_alloc&) {
+    }
     return CANCELIO ? 3 : 0;
+}
+
+// Room for as many games as the rest of the file holds at the size of those
+// read so far: the index is not copied as it grows, and holds little more
+// than its games.
+void Gfile::zReserveIndex(long at) {
+    if (at <= 0 || fsize <= at) return;
+    const double each = static_cast<double>(at) / (ngames - 1);
+    const double more = static_cast<double>(fsize - at) / each;
+    const auto want = static_cast<std::size_t>(ngames + more * 1.02 + 16);
+    try {
+        if (want > index_.capacity()) index_.reserve(want);
+    } catch (const std::exception&) {
+        // It grows game by game as far as memory goes.
+    }
 }
 
 int Gfile::zReadGame(int gamei) {
@@ -301,9 +356,14 @@ int Gfile::zReadGame(int gamei) {
         platform::host().beep();
         return 1;
     }
-    selgame = static_cast<int16_t>(gamei);
+    selgame = gamei;
     zGtextClear();
     if (e->status & GAME_DELETED) return 1;
+    if (e->status & (GAME_HUGE | GAME_CUT)) {
+        platform::host().beep();
+        platform::host().messageBox(zTooBigText(gamei), zAppName(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        return 1;
+    }
     // The window shows every game in UTF-8, whatever the file's encoding.
     if (e->hBlock) {
         const char* held = zBlockText(e->hBlock);
@@ -316,7 +376,7 @@ int Gfile::zReadGame(int gamei) {
             zRefuseChanged(how);
             return 1;
         }
-        std::string bytes(static_cast<std::size_t>(std::max<int16_t>(e->size, 0)), '\0');
+        std::string bytes(static_cast<std::size_t>(std::max<int32_t>(e->size, 0)), '\0');
         const long got = file_.readAt(e->startpos, bytes.data(), static_cast<long>(bytes.size()));
         if (got < 0) {
             zMsgOpenFail(filename);

@@ -13,22 +13,25 @@
 #include "editcontrol.h"
 #include "global.h"
 #include "store/memblock.h"
+#include "store/textbuf.h"
 #include "formats/hrecord.h"
 #include "normal.h"
 #include "store/openfile.h"
 #include "formats/textstream.h"
 
-constexpr unsigned long MAXGAMES = 5001;   // the index has MAXGAMES + 1 entries; a scan stops at 5000 games
-constexpr unsigned long MAXBLOCK = 30000;  // the largest byte span recorded for one game
 // The longest text a game held in memory may have: a save may add a line end,
-// the empty line after the game and an end mark "*", and the entry must
-// record it all.
-constexpr int kMostStored = static_cast<int>(MAXBLOCK) - 1 - 8;
+// the empty line after the game and an end mark "*", and the game must still
+// be one the program shows.
+constexpr int kMostStored = MAXGAMETEXT - 8;
+// The longest span an entry's size holds; a longer game is recorded cut.
+constexpr long kMostIndexed = INT32_MAX;
 constexpr int MAXFNAME = PATH_MAX;         // file names are real paths, kept as given
 
 // Status flags of an index entry.
-// GAME_CUT: the scan recorded only the first MAXBLOCK - 1 bytes of a longer game.
-enum : uint8_t { GAME_GONE = 1, GAME_DELETED = 2, GAME_ADDED = 4, GAME_EDITED = 8, GAME_CUT = 16 };
+// GAME_CUT: the scan recorded only the first kMostIndexed bytes of a longer game.
+// GAME_HUGE: a game of the file longer than MAXGAMETEXT, indexed whole: it is
+// saved byte for byte but never shown or changed.
+enum : uint8_t { GAME_GONE = 1, GAME_DELETED = 2, GAME_ADDED = 4, GAME_EDITED = 8, GAME_CUT = 16, GAME_HUGE = 32 };
 
 // What File Save returns. Save on a new file returns what Save As returns,
 // so a caller sees 2 for "busy" from one and "no games" from the other.
@@ -59,31 +62,34 @@ enum SaveAsResult : int {
 // or opened read-only when another program holds it) or only to read it.
 enum OpenFor { FOR_EDIT, FOR_READING };
 
-// One index entry.
+// One index entry: 60 bytes a game (packed: a million games take 60 MB).
+#pragma pack(push, 4)
 struct tagTextGame {
-    int32_t startpos = 0;    // offset of the game's first byte in the file; -1 for a game held in memory
-    int16_t size = 0;        // bytes of the game's text
+    int64_t startpos = 0;    // offset of the game's first byte in the file; -1 for a game held in memory
+    int32_t size = 0;        // bytes of the game's text
     HBLOCK hBlock = 0;       // memory block with the text, 0 when it is in the file
     uint8_t status = 0;
     GameResult gameresult = GRUNK;
     char gline[40] = {};     // display line: "White - Black", at most 39 characters
 };
+#pragma pack(pop)
+static_assert(sizeof(tagTextGame) <= 64, "an index entry takes at most 64 bytes");
 
 class Gfile {
 public:
     char filename[MAXFNAME];
     TextStream ifs;          // open only while a scan runs, on the open file
-    int32_t lastpos;         // offset of the line read last
+    int64_t lastpos;         // offset of the line read last
     int16_t CANCELIO;        // set by Cancel; the running scan or save stops before its next game
     int16_t modified;
     int16_t readonly;
-    int16_t readcc;          // 0 complete, 1 stopped at MAXGAMES, 3 cancelled
+    int16_t readcc;          // 0 complete, 1 stopped when memory ran out, 3 cancelled
     FileState state;
-    int16_t ngames;
-    int32_t fsize;           // the size the status line shows
+    int32_t ngames;
+    int64_t fsize;           // the size the status line shows
     tagWhere Wfopen;
     unsigned hindex;         // non-zero once the index exists
-    int16_t selgame;         // -1 when none
+    int32_t selgame;         // -1 when none
 
     Gfile();
     ~Gfile();
@@ -160,11 +166,13 @@ public:
 private:
     friend int zAllocGameIndex();
     friend tagTextGame* zInxEntry(int gamei);
-    std::vector<tagTextGame> index_;   // MAXGAMES + 1 entries once allocated; entry 0 unused
+    friend int zInxGrow(int gamei);
+    std::vector<tagTextGame> index_;   // entry 0 unused; it grows with the games
     OpenFile file_;                    // the file the index's offsets point into
-    int16_t savesel_ = -1;             // the selected game's number in the index a save wrote
+    int32_t savesel_ = -1;             // the selected game's number in the index a save wrote
 
     void zFreeBlocks();
+    void zReserveIndex(long at);
     int zBusy() const { return state == READING || state == WRITING; }
     int zRefuseBusy();
     int zMayEdit();
@@ -172,7 +180,7 @@ private:
     void zCloseCurrent();
     int zOpenChosen(const char* name);
     int zWriteGames(int fd, const std::string& destfile, std::vector<tagTextGame>& out);
-    void zTakeIndex(const std::vector<tagTextGame>& out);
+    void zTakeIndex(std::vector<tagTextGame>& out);
     int zSaveReplacing(const std::string& target, bool backup);
     bool zIncomplete() const;
     bool zHasFileGames() const;
@@ -183,10 +191,13 @@ private:
 
 extern Gfile gfile;
 
-// The index. Entries are numbered 1..gfile.ngames.
+// The index. Entries are numbered 1..gfile.ngames; the index grows with the
+// file, as far as memory goes.
 int zAllocGameIndex();
+// Makes room for entry gamei: 0 when memory has run out (the index is as it was).
+int zInxGrow(int gamei);
 void zInxDefine(int gamei, HBLOCK hblock, long sp, int bs, int nm, GameResult gr, const char* wp, const char* bp);
-// Entry gamei (1..MAXGAMES) of an allocated index, or nullptr.
+// Entry gamei of the index (1..gfile.ngames, or one made room for), or nullptr.
 tagTextGame* zInxEntry(int gamei);
 void zGetGlistInfo(int gamei, GameResult& gr, char* gl, int& fg, int& fe, int& fa, int& fd);
 

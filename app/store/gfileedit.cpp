@@ -9,7 +9,6 @@
 #include "store/gfile.h"
 #include "formats/classify.h"
 #include "store/filestyle.h"
-#include "store/gfile.h"
 #include "host.h"
 #include "formats/parse.h"
 
@@ -61,8 +60,19 @@ int Gfile::zUndoGame(int gamei) {
 int Gfile::zBuildBlock(platform::EditControl* hgtext, int gamei, int& bsize) {
     if (!hgtext || !zInxEntry(gamei)) return 0;
     std::string typed = hgtext->text();
-    // The block holds one zero-terminated text.
-    typed.resize(strnlen(typed.c_str(), typed.size()));
+    // The block holds one zero-terminated text: a NUL byte would cut the game
+    // there without a word. Game files have none; say where it is.
+    if (const std::size_t nul = typed.find('\0'); nul != std::string::npos) {
+        const std::string_view before(typed.data(), nul);
+        const std::size_t line = static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
+        const std::size_t lf = before.rfind('\n');
+        const std::size_t column = nul - (lf == std::string_view::npos ? 0 : lf + 1) + 1;
+        platform::host().beep();
+        const std::string msg = "This game text holds a NUL byte at line " + std::to_string(line) + ", column " +
+                                std::to_string(column) + ", which no game file has. It was not stored.";
+        zStoreBox(msg.c_str());
+        return 0;
+    }
     std::string text;
     switch (zWindowToGame(typed, text)) {
     case StyleResult::Refused: return 0;
@@ -100,12 +110,12 @@ int Gfile::zBuildBlock(platform::EditControl* hgtext, int gamei, int& bsize) {
 }
 
 int Gfile::zAddGame(platform::EditControl* hgtext) {
-    if (static_cast<unsigned long>(ngames) >= MAXGAMES - 1) {
-        zStoreBox("MAXGAMES reached");
-        return 0;
-    }
     if (state == CLOSED && !zNewFileRequested()) return 0;
     if (!zMayEdit()) return 0;
+    if (!zInxGrow(ngames + 1)) {
+        zStoreBox("Memory is full: the game was not added.");
+        return 0;
+    }
     int bsize = 0;
     if (!zBuildBlock(hgtext, ngames + 1, bsize)) return 0;
     ++ngames;
@@ -177,17 +187,31 @@ int Gfile::zMoveGame(int gamei, int gamej, int AFTER) {
 
 void Gfile::zDeAllocMemFile() { zFreeBlocks(); }
 
+// The UTF-8 size of a Windows-1252 game of the file, when it may be over
+// most: a byte grows to three at most, so only long games are read.
+static long zConvertedSize(const Gfile& f, const tagTextGame& e, long most) {
+    if (e.status & (GAME_HUGE | GAME_CUT)) return static_cast<long>(e.size) + 1;
+    if (static_cast<long>(e.size) * 3 <= most) return 0;
+    std::string bytes(static_cast<std::size_t>(e.size), '\0');
+    const long got = f.zReadAt(e.startpos, bytes.data(), static_cast<long>(bytes.size()));
+    if (got < 0) return 0;   // the save finds out and says so
+    bytes.resize(static_cast<std::size_t>(got));
+    return static_cast<long>(zCp1252ToUtf8(bytes).size());
+}
+
 int Gfile::zConvertBlocks(int except) {
     // The file is UTF-8 from now on: the texts held in memory are too, and the
-    // next save writes every game converted. A text that would then be too
-    // long for its entry keeps the file as it was.
+    // next save writes every game converted. A game, held or in the file, that
+    // would then be too long keeps the file as it was.
     std::vector<std::string> utf8(static_cast<std::size_t>(ngames) + 1);
     for (int n = 1; n <= ngames; ++n) {
         const tagTextGame* e = zInxEntry(n);
-        const char* old = e && e->hBlock && n != except ? zBlockText(e->hBlock) : nullptr;
-        if (!old) continue;
-        utf8[static_cast<std::size_t>(n)] = zCp1252ToUtf8(old);
-        if (utf8[static_cast<std::size_t>(n)].size() > static_cast<std::size_t>(kMostStored)) {
+        if (!e || n == except) continue;
+        const char* old = e->hBlock ? zBlockText(e->hBlock) : nullptr;
+        if (old) utf8[static_cast<std::size_t>(n)] = zCp1252ToUtf8(old);
+        const long grown = old ? static_cast<long>(utf8[static_cast<std::size_t>(n)].size())
+                               : (e->status & GAME_DELETED) ? 0 : zConvertedSize(*this, *e, kMostStored);
+        if (grown > kMostStored) {
             filestyle.encoding = TextEncoding::Windows1252;
             platform::host().beep();
             zStoreBox(("Game " + std::to_string(n) + " would have more than the " + std::to_string(kMostStored) +
@@ -204,8 +228,8 @@ int Gfile::zConvertBlocks(int except) {
         if (!h) continue;   // it stays as it was: still a text, if not in the file's encoding
         zBlockFree(e->hBlock);
         e->hBlock = h;
-        if (!(e->status & GAME_DELETED)) fsize += static_cast<int32_t>(text.size()) - e->size;
-        e->size = static_cast<int16_t>(text.size());
+        if (!(e->status & GAME_DELETED)) fsize += static_cast<int64_t>(text.size()) - e->size;
+        e->size = static_cast<int32_t>(text.size());
     }
     modified = 1;
     zUpdateMsg2();

@@ -6,6 +6,7 @@
 // failed or cancelled save leaves the file on disk and the index as they
 // were, and a save killed at any step leaves every game in the file or in
 // the backup and nothing that a later save would read.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -30,9 +32,6 @@
 #include "store/glistview.h"
 #include "store/gtextview.h"
 #include "store/gamespans.h"
-#include "store/gfile.h"
-#include "store/glistview.h"
-#include "store/gtextview.h"
 #include "host.h"
 #include "store/openreason.h"
 #include "store/savesteps.h"
@@ -91,15 +90,44 @@ void zRemoveFile(const std::string& name) {
     if (::lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(name.c_str());
 }
 
+// Temporary files of earlier saves of target that were killed part-way: of
+// its own name pattern, ours, and held by no running save (a save locks its
+// temporary file from the start). They would stay forever otherwise.
+void zRemoveStaleTemps(const std::string& target) {
+    const std::string dirpart = zDirPart(target);
+    const std::string stem = zTempName(target).substr(dirpart.size()) + ".";
+    DIR* d = ::opendir(dirpart.empty() ? "." : dirpart.c_str());
+    if (!d) return;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string n = e->d_name;
+        if (n.size() != stem.size() + 6 || n.compare(0, stem.size(), stem) != 0) continue;
+        if (!std::all_of(n.begin() + static_cast<std::ptrdiff_t>(stem.size()), n.end(),
+                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+            continue;
+        const std::string full = dirpart + n;
+        const int fd = ::open(full.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(full.c_str());
+        ::close(fd);
+    }
+    ::closedir(d);
+}
+
 // Makes the temporary file for target in target's directory, under a name
 // that did not exist (never through a link), readable by its owner alone.
 // Returns its descriptor and sets temp, or -1 with errno.
 int zCreateTemp(const std::string& target, std::string& temp) {
+    zRemoveStaleTemps(target);
     std::string pattern = zTempName(target) + ".XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return -1;
+    // Held while this save runs: a later save removes only what nobody holds.
+    ::flock(fd, LOCK_EX | LOCK_NB);
     temp = name.data();
     if (const int err = zStep(SaveStep::Created)) {
         ::close(fd);
@@ -174,6 +202,53 @@ bool zMakeBackup(const std::string& file, const std::string& backup) {
     if (::link(file.c_str(), backup.c_str()) == 0) return true;
     if (!zExists(file)) return true;   // nothing left to keep
     return zCopyBytes(file, backup);
+}
+
+// A file with more than one name keeps its backup as a copy: a link would
+// be one more name of the file that is about to be written into.
+bool zCopyBackup(const std::string& file, const std::string& backup) {
+    if (zIsOther(backup)) {
+        errno = EISDIR;
+        return false;
+    }
+    if (zExists(backup) && ::unlink(backup.c_str()) != 0) return false;
+    return zCopyBytes(file, backup);
+}
+
+// The new file gets the owner and group of the one it replaces (a file of
+// another user saved by root, a file of a shared group). What could not be
+// kept is named in `lost`, "" when all was kept.
+std::string zKeepOwner(int fd, const struct stat& was) {
+    const bool owner = was.st_uid != ::geteuid(), group = was.st_gid != ::getegid();
+    if (!owner && !group) return {};
+    const int seam = zStep(SaveStep::Owned);
+    if (!seam && ::fchown(fd, was.st_uid, was.st_gid) == 0) return {};
+    // Not permitted: the group alone, where the user belongs to it.
+    const bool groupKept = !seam && group && ::fchown(fd, static_cast<uid_t>(-1), was.st_gid) == 0;
+    if (owner && (groupKept || !group)) return "owner";
+    if (owner) return "owner and group";
+    return groupKept ? std::string() : "group";
+}
+
+// Copies the first `size` bytes of `from` over the file open on `to`, which
+// then holds them alone, and syncs it. 0, or the errno of the failure.
+int zCopyInto(int from, int to, off_t size) {
+    char chunk[65536];
+    for (off_t at = 0; at < size;) {
+        const ssize_t n = ::pread(from, chunk, std::min<off_t>(sizeof chunk, size - at), at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : EIO;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::pwrite(to, chunk + done, static_cast<size_t>(n - done), at + done);
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) return w < 0 ? errno : EIO;
+            done += w;
+        }
+        at += n;
+    }
+    if (::ftruncate(to, size) != 0) return errno;
+    if (::fsync(to) != 0 && errno != EINVAL) return errno;
+    return 0;
 }
 
 // Buffered writes to a descriptor; the first failure is kept with its errno.
@@ -260,6 +335,7 @@ void Gfile::zStartEmpty(FileState s, const char* name) {
     readonly = 0;
     ngames = 0;
     selgame = -1;
+    zAllocGameIndex();
     zUpdateMsg1();
     zUpdateMsg2();
     zEraseLastFrame();
@@ -396,9 +472,20 @@ int Gfile::zSaveAsRequested() {
     const unsigned warn = platform::MB_OK | platform::MB_ICONEXCLAMATION;
     std::string chosen;
     bool itself = false;
+    // The dialog makes a new name's file, empty, to know the system takes the
+    // name: where nothing is written into it after all, it goes again.
+    bool made = false;
+    auto unmake = [&] {
+        struct stat st;
+        if (made && ::lstat(chosen.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0)
+            ::unlink(chosen.c_str());
+        made = false;
+    };
     for (;;) {
+        unmake();
         if (!zRunDialog(SAVEAS, spec, ext) || !fos.FullNameOut[0]) return SAVEAS_CANCELLED;
         chosen = fos.FullNameOut;
+        made = fos.StatusOut == 0;
         if (zIsBackupFile(chosen.c_str())) {
             zBox("Cannot save to a backup file", chosen, warn);
             continue;
@@ -424,11 +511,15 @@ int Gfile::zSaveAsRequested() {
     }
     if (chosen.size() >= sizeof filename) {
         zMsgOpenFail(chosen.c_str());
+        unmake();
         return SAVEAS_FAILED;
     }
     // Onto the open file itself it is a plain save: the old contents are kept
     // as the backup.
-    if (!zSaveReplacing(chosen, itself)) return SAVEAS_FAILED;
+    if (!zSaveReplacing(chosen, itself)) {
+        unmake();
+        return SAVEAS_FAILED;
+    }
     zCopyField(filename, chosen);
     modified = 0;
     readonly = 0;
@@ -481,12 +572,39 @@ int Gfile::zSaveReplacing(const std::string& name, bool backup) {
     if (!zWriteGames(fd, target, out)) return fail(target, nullptr, 0);
     int err = ::fsync(fd) == 0 ? zStep(SaveStep::Synced) : errno;
     if (err && err != EINVAL) return fail(target, "Unable to write file", err);
+    struct stat was {};
+    const bool had = ::stat(target.c_str(), &was) == 0 && S_ISREG(was.st_mode);
+    // A file with other names (hard links) is written into, so that every name
+    // shows the new games; a new file under the name would leave them the old.
+    const bool linked = had && was.st_nlink > 1;
     if (backup) {
         const std::string bname = zBackupName(target);
-        err = zMakeBackup(target, bname) ? zStep(SaveStep::BackupMade) : errno;
+        err = (linked ? zCopyBackup(target, bname) : zMakeBackup(target, bname)) ? zStep(SaveStep::BackupMade) : errno;
+        file_.refresh();   // the link made for the backup is ours
         if (err) return fail(bname, "Unable to make backup file", err);
     }
-    // Only now, on the way in, does it get the permissions of the file it replaces.
+    if (linked) {
+        // Only now that the backup is complete and synced.
+        const int into = ::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        if (into < 0) return fail(target, "Unable to open file", errno);
+        struct stat tst {};
+        err = ::fstat(fd, &tst) == 0 ? zCopyInto(fd, into, tst.st_size) : errno;
+        if (err) {
+            ::close(into);
+            return fail(target, "Unable to write file", err);
+        }
+        ::close(fd);
+        zRemoveFile(temp);
+        zStep(SaveStep::Renamed);
+        // The old descriptor held the lock on this same file: it goes first.
+        file_.adopt(into);
+        ::flock(into, LOCK_EX | LOCK_NB);
+        zTakeIndex(out);
+        assert(zIndexIsOk(true));
+        return 1;
+    }
+    // Only now, on the way in, does it get the owner, group and permissions of the file it replaces.
+    const std::string lost = had ? zKeepOwner(fd, was) : std::string();
     if (::fchmod(fd, zModeFor(target)) != 0 || (::fsync(fd) != 0 && errno != EINVAL))
         return fail(target, "Unable to write file", errno);
     // Ours before anyone can open it under the name.
@@ -498,6 +616,10 @@ int Gfile::zSaveReplacing(const std::string& name, bool backup) {
     file_.adopt(fd);
     zTakeIndex(out);
     assert(zIndexIsOk(true));
+    if (!lost.empty()) {
+        zBox(target + "\r\nwas saved, but its " + lost + " could not be kept: it now belongs to you.", zAppName(),
+             platform::MB_OK | platform::MB_ICONINFORMATION);
+    }
     return 1;
 }
 
@@ -540,6 +662,180 @@ int Gfile::zSaveFile(const char* destfile) {
     return 1;
 }
 
+// ---- writing the games ----
+
+namespace {
+
+// Reads the old file's games in large blocks: a save reads the file once,
+// front to back, whatever the number of games.
+class BlockReader {
+public:
+    explicit BlockReader(const OpenFile& file) : file_(file) {}
+    // Puts the n bytes at pos into out; the number read, -1 on an error.
+    long read(long pos, long n, std::string& out) {
+        if (pos < base_ || pos + n > base_ + held_) {
+            if (n > kBlock) {
+                // A long game is read on its own, not through the block.
+                out.resize(static_cast<std::size_t>(n));
+                const long got = file_.readAt(pos, out.data(), n);
+                out.resize(static_cast<std::size_t>(std::max(got, 0L)));
+                return got;
+            }
+            buf_.resize(static_cast<std::size_t>(kBlock));
+            base_ = pos;
+            held_ = std::max(file_.readAt(pos, buf_.data(), kBlock), -1L);
+            if (held_ < 0) {
+                held_ = 0;
+                return -1;
+            }
+        }
+        const long got = std::min(n, base_ + held_ - pos);
+        out.assign(buf_.data() + (pos - base_), static_cast<std::size_t>(std::max(got, 0L)));
+        return got;
+    }
+
+private:
+    static constexpr long kBlock = 1L << 20;
+    const OpenFile& file_;
+    std::vector<char> buf_;
+    long base_ = 0;
+    long held_ = 0;
+};
+
+// One save's writing: where it stands, and what went wrong, for the message
+// after progress mode has ended.
+struct WriteRun {
+    WriteRun(int fd, const OpenFile& file) : dst(fd), in(file) {}
+    GameWriter dst;
+    BlockReader in;
+    std::string eol;          // the file's line end
+    std::string own;          // the game being written
+    int lastWritten = 0;      // the last game that is written
+    long oldEnd = -1;         // where the old file ended
+    long selAt = -1;          // where the selected game is written
+    std::string carry;        // written games that read on into the next one, not yet in the index
+    long carryAt = 0;
+    std::string failText;
+    const char* failCaption = nullptr;
+    int failErr = 0;
+    bool failed() const { return failCaption || dst.error(); }
+};
+
+// The first game the index holds only the start of (its rest would be lost
+// in the new file) and that is still to be written; 0 when there is none.
+int zCutGameWritten(const std::vector<tagTextGame>& index, int ngames) {
+    for (int n = 1; n <= ngames; ++n) {
+        const tagTextGame& e = index[static_cast<std::size_t>(n)];
+        if ((e.status & GAME_CUT) && !(e.status & GAME_DELETED) && !e.hBlock) return n;
+    }
+    return 0;
+}
+
+// Puts game n's bytes as written, its own line end included, into run.own;
+// false when they cannot be had. rescan: whether the scan must say again
+// where the game begins and ends.
+bool zGameBytes(WriteRun& run, const tagTextGame& e, int n, bool fromFile, const std::string& source,
+                bool& rescan) {
+    std::string& own = run.own;
+    rescan = true;
+    if (e.hBlock) {
+        const char* text = zBlockText(e.hBlock);
+        if (!text) {
+            run.failText = "The text of game " + std::to_string(n) + " is missing.";
+            run.failCaption = zAppName();
+            return false;
+        }
+        own.assign(text);
+        own += run.eol;
+        return true;
+    }
+    const long size = std::max<long>(e.size, 0);
+    const long got = fromFile ? run.in.read(e.startpos, size, own) : -1;
+    if (got != size) {
+        // The file is shorter than when it was read: it changed on disk.
+        run.failText = source;
+        run.failCaption = "Unable to read file";
+        run.failErr = got < 0 ? errno : 0;
+        return false;
+    }
+    // A game that ended the old file without a line end must not run into the next one.
+    const bool ended = size > 0 && own.back() == '\n';
+    if (!ended) own += run.eol;
+    rescan = !ended || e.startpos + size >= run.oldEnd;
+    // A file converted to UTF-8 is written converted, every game of it.
+    if (filestyle.source != filestyle.encoding) {
+        own = zGameToWindow(own, filestyle.source);
+        rescan = true;
+    }
+    return true;
+}
+
+// Writes run.own, the bytes of game e at number n of ngames, and enters the
+// games they hold in out.
+void zPlaceGame(WriteRun& run, const tagTextGame& e, int n, int ngames, bool rescan, std::vector<tagTextGame>& out) {
+    std::string& own = run.own;
+    const long at = run.dst.written();
+    const std::string sep = n < ngames ? run.eol : std::string();
+    // A game that begins with a byte-order mark and comes first in the file
+    // gives that mark to the file: the scan skips it.
+    const std::size_t mark = at == 0 && own.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    if (!rescan && !mark && run.carry.empty()) {
+        tagTextGame ne{};
+        ne.startpos = at;
+        ne.size = e.size;
+        ne.gameresult = e.gameresult;
+        ne.status = e.status & GAME_HUGE;
+        std::memcpy(ne.gline, e.gline, sizeof ne.gline);
+        out.push_back(ne);
+    } else {
+        // Games that read on into this one are found together with it.
+        const long from = run.carry.empty() ? at + static_cast<long>(mark) : run.carryAt;
+        std::string text = run.carry + own.substr(mark);
+        bool runsOn = false;
+        std::vector<tagTextGame> found = zSpansOfWritten(text, sep, n < run.lastWritten, run.eol, runsOn);
+        own = own.substr(0, mark) + text.substr(run.carry.size());
+        if (runsOn) {
+            if (run.carry.empty()) run.carryAt = at + static_cast<long>(mark);
+            run.carry += own.substr(mark) + sep;
+        } else {
+            run.carry.clear();
+            for (tagTextGame& g : found) {
+                g.startpos += from;
+                out.push_back(g);
+            }
+        }
+    }
+    run.dst.put(own.data(), own.size());
+    run.dst.put(sep.data(), sep.size());
+}
+
+// The number in out of the game whose first byte is at selAt, -1 for none.
+int zGameAt(const std::vector<tagTextGame>& out, long selAt) {
+    if (selAt < 0 || out.size() < 2) return -1;
+    const auto it = std::upper_bound(out.begin() + 1, out.end(), selAt, [](long at, const tagTextGame& g) {
+        return at < g.startpos + static_cast<long>(g.size);
+    });
+    return it == out.end() ? -1 : static_cast<int>(it - out.begin());
+}
+
+// The last writes and the step that follows them; what failed goes into run.
+void zEndWrite(WriteRun& run, const std::string& destfile, bool cancelled) {
+    if (!run.failed() && !cancelled && run.dst.flush()) {
+        if (const int err = zStep(SaveStep::Written)) {
+            run.failText = destfile;
+            run.failCaption = "Unable to write file";
+            run.failErr = err;
+        }
+    }
+    if (run.dst.error() && !run.failCaption) {
+        run.failText = destfile;
+        run.failCaption = "Unable to write file";
+        run.failErr = run.dst.error();
+    }
+}
+
+}  // namespace
+
 int Gfile::zWriteGames(int fd, const std::string& destfile, std::vector<tagTextGame>& out) {
     if (state != OPENED && state != NEW) {
         platform::host().beep();
@@ -547,156 +843,57 @@ int Gfile::zWriteGames(int fd, const std::string& destfile, std::vector<tagTextG
     }
     // Only the start of a game longer than an entry records is known: writing
     // it would cut the game. It must be cut from the list first.
-    for (int n = 1; n <= ngames; ++n) {
-        const tagTextGame& e = index_[static_cast<std::size_t>(n)];
-        if ((e.status & GAME_CUT) && !(e.status & GAME_DELETED) && !e.hBlock) {
-            platform::host().beep();
-            zBox("Game " + std::to_string(n) + " is longer than " + std::to_string(MAXBLOCK - 1) +
-                     " bytes and would be saved cut. Cut it from the list to save the other games.",
-                 zAppName(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
-            return 0;
-        }
+    if (const int n = zCutGameWritten(index_, ngames)) {
+        platform::host().beep();
+        zBox("Game " + std::to_string(n) + " is longer than " + std::to_string(kMostIndexed) +
+                 " bytes and would be saved cut. Cut it from the list to save the other games.",
+             zAppName(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        return 0;
     }
-    const FileState was = state;
-    std::vector<char> chunk;
     try {
         out.clear();
         out.reserve(static_cast<std::size_t>(ngames) + 1);
         out.emplace_back();
-        chunk.resize(MAXBLOCK);
     } catch (const std::bad_alloc&) {
         platform::host().beep();
         zBox("htempindex alloc failed", zAppName(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
         return 0;
     }
-
+    const FileState was = state;
     zGlistPbarOn(fsize);
     state = WRITING;
     zUpdateMsg1();
     long count = 800;
     CANCELIO = 0;
 
-    GameWriter dst(fd);
-    // What went wrong, for the message after progress mode has ended.
-    std::string failText;
-    const char* failCaption = nullptr;
-    int failErr = 0;
+    WriteRun run(fd, file_);
     const std::string source = filename;
     // The file keeps its style: the mark it began with and its line end.
-    const std::string eol = filestyle.lineEnd();
-    if (filestyle.bom) dst.put("\xEF\xBB\xBF", 3);
-
-    // The last game written, and where the old file ended: a game that ran to
-    // the end of the old file may read on into what now follows it.
-    int lastWritten = 0;
+    run.eol = filestyle.lineEnd();
+    if (filestyle.bom) run.dst.put("\xEF\xBB\xBF", 3);
+    // A game that ran to the end of the old file may read on into what now follows it.
     for (int n = 1; n <= ngames; ++n)
-        if (!(index_[static_cast<std::size_t>(n)].status & GAME_DELETED)) lastWritten = n;
+        if (!(index_[static_cast<std::size_t>(n)].status & GAME_DELETED)) run.lastWritten = n;
     struct stat oldst {};
-    const long oldEnd = was != NEW && ::fstat(file_.fd(), &oldst) == 0 ? static_cast<long>(oldst.st_size) : -1;
-    long selAt = -1;          // where the selected game is written
-    std::string carry;        // written games that read on into the next one, not yet in the index
-    long carryAt = 0;
+    if (was != NEW && ::fstat(file_.fd(), &oldst) == 0) run.oldEnd = static_cast<long>(oldst.st_size);
 
-    for (int n = 1; n <= ngames && !dst.error() && !failCaption; ++n) {
+    for (int n = 1; n <= ngames && !run.failed(); ++n) {
         zGlistPbarPos(count / 800);
         platform::host().pumpEvents();
         if (CANCELIO) break;
         const tagTextGame& e = index_[static_cast<std::size_t>(n)];
         if (e.status & GAME_DELETED) continue;
-        const long at = dst.written();
-        const int size = e.size > 0 ? e.size : 0;
-        // The game's bytes as written, its own line end included; whether the
-        // scan must say again where it begins and ends.
-        std::string own;
         bool rescan = true;
-        if (e.hBlock) {
-            const char* text = zBlockText(e.hBlock);
-            if (!text) {
-                failText = "The text of game " + std::to_string(n) + " is missing.";
-                failCaption = zAppName();
-                break;
-            }
-            own.assign(text);
-            own += eol;
-        } else {
-            const long got = was == NEW ? -1 : file_.readAt(e.startpos, chunk.data(), size);
-            if (got != size) {
-                // The file is shorter than when it was read: it changed on disk.
-                failText = source;
-                failCaption = "Unable to read file";
-                failErr = got < 0 ? errno : 0;
-                break;
-            }
-            own.assign(chunk.data(), static_cast<std::size_t>(size));
-            // A game that ended the old file without a line end must not run into the next one.
-            const bool ended = size > 0 && own.back() == '\n';
-            if (!ended) own += eol;
-            rescan = !ended || e.startpos + static_cast<long>(size) >= oldEnd;
-            // A file converted to UTF-8 is written converted, every game of it.
-            if (filestyle.source != filestyle.encoding) {
-                own = zGameToWindow(own, filestyle.source);
-                rescan = true;
-            }
-        }
-        const std::string sep = n < ngames ? eol : std::string();
-        if (n == selgame) selAt = at;
-        // A game that begins with a byte-order mark and comes first in the file
-        // gives that mark to the file: the scan skips it.
-        const std::size_t mark = at == 0 && own.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-        if (mark) rescan = true;
-        std::vector<tagTextGame> found;
-        if (rescan || !carry.empty()) {
-            // Games that read on into this one are found together with it.
-            const long from = carry.empty() ? at + static_cast<long>(mark) : carryAt;
-            std::string text = carry + own.substr(mark);
-            bool runsOn = false;
-            found = zSpansOfWritten(text, sep, n < lastWritten, eol, runsOn);
-            own = own.substr(0, mark) + text.substr(carry.size());
-            if (runsOn) {
-                if (carry.empty()) carryAt = at + static_cast<long>(mark);
-                carry += own.substr(mark) + sep;
-                found.clear();
-            } else {
-                carry.clear();
-                for (tagTextGame& g : found) g.startpos += static_cast<int32_t>(from);
-            }
-        } else {
-            tagTextGame ne{};
-            ne.startpos = static_cast<int32_t>(at);
-            ne.size = static_cast<int16_t>(size);
-            ne.gameresult = e.gameresult;
-            std::memcpy(ne.gline, e.gline, sizeof ne.gline);
-            found.push_back(ne);
-        }
-        dst.put(own.data(), own.size());
-        dst.put(sep.data(), sep.size());
-        count += static_cast<long>(own.size() + sep.size());
-        for (const tagTextGame& g : found) {
-            if (out.size() > MAXGAMES - 1) break;
-            out.push_back(g);
-        }
+        if (!zGameBytes(run, e, n, was != NEW, source, rescan)) break;
+        if (n == selgame) run.selAt = run.dst.written();
+        const long before = run.dst.written();
+        zPlaceGame(run, e, n, ngames, rescan, out);
+        count += run.dst.written() - before;
     }
     // The selected game is the one its first byte now belongs to.
-    savesel_ = -1;
-    for (std::size_t k = 1; selAt >= 0 && k < out.size(); ++k) {
-        if (out[k].startpos + static_cast<long>(out[k].size) > selAt) {
-            savesel_ = static_cast<int16_t>(k);
-            break;
-        }
-    }
-    if (!failCaption && !CANCELIO && dst.flush()) {
-        if (const int err = zStep(SaveStep::Written)) {
-            failText = destfile;
-            failCaption = "Unable to write file";
-            failErr = err;
-        }
-    }
-    if (dst.error() && !failCaption) {
-        failText = destfile;
-        failCaption = "Unable to write file";
-        failErr = dst.error();
-    }
-    const bool ok = !CANCELIO && !failCaption;
+    savesel_ = zGameAt(out, run.selAt);
+    zEndWrite(run, destfile, CANCELIO != 0);
+    const bool ok = !CANCELIO && !run.failed();
     state = was;
     zUpdateMsg1();
     zGlistPbarOff();
@@ -704,12 +901,12 @@ int Gfile::zWriteGames(int fd, const std::string& destfile, std::vector<tagTextG
         platform::host().beep();
         platform::host().flashMain(3);
     }
-    if (failCaption) zSaveFailed(failText, failCaption, failErr);
+    if (run.failCaption) zSaveFailed(run.failText, run.failCaption, run.failErr);
     if (!ok) out.clear();
     return ok ? 1 : 0;
 }
 
-void Gfile::zTakeIndex(const std::vector<tagTextGame>& out) {
+void Gfile::zTakeIndex(std::vector<tagTextGame>& out) {
     zDeAllocMemFile();
     // The file on disk is now in the encoding it was saved in.
     filestyle.source = filestyle.encoding;
@@ -717,14 +914,13 @@ void Gfile::zTakeIndex(const std::vector<tagTextGame>& out) {
     // found it); a deleted one is gone, and so is its selection.
     const int newsel = savesel_;
     const bool lost = selgame > 0 && newsel < 0;
-    const int old = ngames;
-    const int count = out.empty() ? 0 : static_cast<int>(out.size()) - 1;
-    for (int n = 1; n <= count; ++n) index_[static_cast<std::size_t>(n)] = out[static_cast<std::size_t>(n)];
-    for (int n = count + 1; n <= old; ++n) index_[static_cast<std::size_t>(n)] = tagTextGame{};
-    ngames = static_cast<int16_t>(count);
+    if (out.empty()) out.emplace_back();
+    index_.swap(out);
+    out.clear();
+    ngames = static_cast<int32_t>(index_.size()) - 1;
     state = OPENED;
     readcc = 0;
-    selgame = static_cast<int16_t>(newsel);
+    selgame = newsel;
     // The text of a game no longer in the file is not shown as if it were,
     // unless the user has typed into it.
     if (lost) {

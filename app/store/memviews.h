@@ -13,7 +13,8 @@ public:
     std::string msg1, msg2;
     bool progress = false;        // in progress mode
     long pbarRange = 0;           // fsize given to progress mode
-    std::vector<long> positions;  // progress positions, in order
+    long lastPos = -1;            // the progress position set last
+    long posCount = 0;            // progress positions set (a list of them grew with the file)
     int goTops = 0;
     int frameErases = 0;
 
@@ -22,7 +23,10 @@ public:
         pbarRange = fsize;
     }
     void zGlistPbarOff() override { progress = false; }
-    void zGlistPbarPos(long pos) override { positions.push_back(pos); }
+    void zGlistPbarPos(long pos) override {
+        lastPos = pos;
+        ++posCount;
+    }
     void zGlistGoTop() override { ++goTops; }
     void zEraseLastFrame() override { ++frameErases; }
     void zGlistSetmsg1(const char* str) override { msg1 = str; }

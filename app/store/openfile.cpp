@@ -47,6 +47,7 @@ void OpenFile::take(OpenFile& other) {
     ino_ = other.ino_;
     size_ = other.size_;
     mtime_ = other.mtime_;
+    ctime_ = other.ctime_;
     other.fd_ = -1;
 }
 
@@ -55,6 +56,14 @@ void OpenFile::remember(const struct stat& st) {
     ino_ = st.st_ino;
     size_ = st.st_size;
     mtime_ = st.st_mtim;
+    ctime_ = st.st_ctim;
+}
+
+void OpenFile::refresh() {
+    struct stat st {};
+    if (fd_ >= 0 && ::fstat(fd_, &st) == 0 && st.st_size == size_ && st.st_mtim.tv_sec == mtime_.tv_sec &&
+        st.st_mtim.tv_nsec == mtime_.tv_nsec)
+        ctime_ = st.st_ctim;
 }
 
 bool OpenFile::lock() {
@@ -69,10 +78,15 @@ bool OpenFile::lock() {
 FileCheck OpenFile::check(const char* path) const {
     struct stat st;
     if (fd_ < 0 || ::fstat(fd_, &st) != 0) return FILE_GONE;
-    if (st.st_size != size_ || st.st_mtim.tv_sec != mtime_.tv_sec || st.st_mtim.tv_nsec != mtime_.tv_nsec)
-        return FILE_CHANGED;
+    auto same = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
+    if (st.st_size != size_ || !same(st.st_mtim, mtime_)) return FILE_CHANGED;
+    // A move or a deletion changes the change time too: it is told as what it is.
+    const timespec changed = st.st_ctim;
     if (!path || ::stat(path, &st) != 0) return FILE_GONE;
-    return st.st_dev == dev_ && st.st_ino == ino_ ? FILE_SAME : FILE_REPLACED;
+    if (st.st_dev != dev_ || st.st_ino != ino_) return FILE_REPLACED;
+    // A program that writes in place and puts the old time back (rsync, cp -p)
+    // still changes the change time, which no program can set.
+    return same(changed, ctime_) ? FILE_SAME : FILE_CHANGED;
 }
 
 bool OpenFile::isFile(const char* path) const {

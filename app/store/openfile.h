@@ -33,6 +33,10 @@ public:
     bool isOpen() const { return fd_ >= 0; }
     int fd() const { return fd_; }
 
+    // Our own change of the file's names (a backup made as a link) changed its
+    // change time: takes it as the file's again, where nothing else changed.
+    void refresh();
+
     // Takes the advisory lock: false when another program holds it. A file
     // system that has no locks counts as taken.
     bool lock();
@@ -53,6 +57,7 @@ private:
     ino_t ino_ = 0;
     off_t size_ = 0;
     timespec mtime_{};
+    timespec ctime_{};
     void remember(const struct stat& st);
 };
 

@@ -39,7 +39,7 @@ std::string zCannotOpen(const char* fname) {
 void zShowSizeWritten() {
     struct stat st;
     if (gfile.state != OPENED || ::stat(gfile.filename, &st) != 0) return;
-    gfile.fsize = static_cast<int32_t>(st.st_size);
+    gfile.fsize = st.st_size;
     gfile.zUpdateMsg2();
 }
 
@@ -47,9 +47,9 @@ std::string zReadOnlyWhy() {
     if (!gfile.readonly || gfile.state == CLOSED || gfile.state == NEW) return {};
     if (zIsBackupFile(gfile.filename)) return " (backup file)";
     if (gfile.readcc == 3) return " (scan cancelled)";
-    if (gfile.readcc == 1) return " (5000 games read)";
+    if (gfile.readcc == 1) return " (memory full)";
     for (int i = 1; i <= gfile.ngames; ++i) {
-        if (const tagTextGame* e = zInxEntry(i); e && (e->status & GAME_CUT)) return " (game too big)";
+        if (const tagTextGame* e = zInxEntry(i); e && (e->status & (GAME_CUT | GAME_HUGE))) return " (game too big)";
     }
     if (::access(gfile.filename, W_OK) != 0 && (errno == EACCES || errno == EROFS)) return " (no write permission)";
     return {};

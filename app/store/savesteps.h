@@ -10,6 +10,7 @@ enum class SaveStep {
     Synced,      // it is on the disk
     BackupMade,  // the old file is kept under the backup name
     Renamed,     // it has taken the file's name
+    Owned,       // it got the owner and group of the file it replaces (a failure: not permitted)
 };
 
 // Called after each step; a non-zero errno value makes the step fail as if

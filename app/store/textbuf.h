@@ -9,8 +9,10 @@
 #include "editcontrol.h"
 #include "store/memblock.h"
 
+// The longest game the program shows, edits and stores: 16 MiB.
+constexpr int MAXGAMETEXT = 16 * 1024 * 1024;
 constexpr int MINBUFFER = 4000;
-constexpr int MAXBUFFER = 15000;
+constexpr int MAXBUFFER = MAXGAMETEXT + 1;
 constexpr int FUDGE = 2000;
 
 // Makes sure a buffer for reqsize bytes exists and empties it; 1 on success.

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <cmath>
 
 namespace {
 
@@ -130,8 +131,16 @@ const tagConPicture conPictures[] = {
     {"ecorefoff", zSymEco, Look::Normal, false},    {"ecorefhi", zSymEco, Look::Pressed, true},
 };
 
-QImage zDrawButton(const tagConPicture& c) {
-    QImage img(34, 32, QImage::Format_RGB32);
+// A picture of w by h points at scale pixels a point: drawn at the screen's
+// own pixels, never a small picture blown up.
+QImage zCanvas(int w, int h, double scale) {
+    QImage img(static_cast<int>(std::ceil(w * scale)), static_cast<int>(std::ceil(h * scale)), QImage::Format_RGB32);
+    img.setDevicePixelRatio(scale);
+    return img;
+}
+
+QImage zDrawButton(const tagConPicture& c, double scale) {
+    QImage img = zCanvas(34, 32, scale);
     QPainter p(&img);
     zFace(p, c.look);
     const int off = c.look == Look::Pressed ? 7 : 6;
@@ -150,8 +159,8 @@ QImage zDrawButton(const tagConPicture& c) {
     return img;
 }
 
-QImage zDrawIntro() {
-    QImage img(144, 190, QImage::Format_RGB32);
+QImage zDrawIntro(double scale) {
+    QImage img = zCanvas(144, 190, scale);
     img.fill(QColor(0, 0, 128));
     QPainter p(&img);
     p.setRenderHint(QPainter::TextAntialiasing, false);
@@ -188,21 +197,24 @@ QImage zDrawIntro() {
 
 }  // namespace
 
-QPixmap zConLoadBitmap(const char* name) {
+QPixmap zConLoadBitmap(const char* name, double scale) {
     // Images, not pixmaps, outlive the application object safely.
     static QHash<QString, QImage> loaded;
     if (!name) return {};
-    const QString key = QString::fromLatin1(name).toLower();
+    if (scale <= 0) scale = 1.0;
+    const QString lower = QString::fromLatin1(name).toLower();
+    const QString key = lower + QLatin1Char('@') + QString::number(scale);
     if (auto it = loaded.constFind(key); it != loaded.constEnd()) return QPixmap::fromImage(*it);
     QImage pm;
-    if (key == QLatin1String("intro")) {
-        pm = zSixteen(zDrawIntro());
+    if (lower == QLatin1String("intro")) {
+        pm = zSixteen(zDrawIntro(scale));
     } else {
         for (const tagConPicture& c : conPictures) {
-            if (key == QLatin1String(c.name)) pm = zSixteen(zDrawButton(c));
+            if (lower == QLatin1String(c.name)) pm = zSixteen(zDrawButton(c, scale));
         }
     }
     if (pm.isNull()) return {};
+    pm.setDevicePixelRatio(scale);
     loaded.insert(key, pm);
     return QPixmap::fromImage(pm);
 }

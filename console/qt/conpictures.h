@@ -4,6 +4,7 @@
 // all in the sixteen colours of the program's other pictures.
 #include <QPixmap>
 
-// The picture of that name (compared without regard to case); a null pixmap
-// for a name the library does not have.
-QPixmap zConLoadBitmap(const char* name);
+// The picture of that name (compared without regard to case), drawn for a
+// screen of scale pixels a point; a null pixmap for a name the library does
+// not have.
+QPixmap zConLoadBitmap(const char* name, double scale = 1.0);

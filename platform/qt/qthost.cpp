@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMessageBox>
 #include <QMimeData>
@@ -91,7 +92,14 @@ bool QtHost::setClipboardPicture(const Picture& picture) {
     return true;
 }
 
-void QtHost::pumpEvents() { QApplication::processEvents(); }
+void QtHost::pumpEvents() {
+    // The scan and the save ask once a game: a million games must not mean a
+    // million passes through the event loop. Every 20 ms keeps the progress
+    // bar moving and Cancel answering.
+    if (pumped_.isValid() && pumped_.elapsed() < 20) return;
+    QApplication::processEvents();
+    pumped_.start();
+}
 
 void QtHost::post(std::function<void()> fn) { QTimer::singleShot(0, qApp, std::move(fn)); }
 

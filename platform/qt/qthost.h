@@ -1,5 +1,6 @@
 #pragma once
 // The host of the program: Qt message boxes, beeps, clipboard and cursor.
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
@@ -27,6 +28,7 @@ public:
 
 private:
     QPointer<QWidget> main_;
+    QElapsedTimer pumped_;   // since events were last processed
     bool waitShown_ = false;
 };
 

@@ -1,60 +1,15 @@
 // corvane-cli's exit codes: the same failure gives the same code from every
 // command, and a script can tell "not done" from "done, not clean".
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "clitest.h"
+
 namespace {
 
-namespace fs = std::filesystem;
+using namespace clitest;
 
-struct Ran {
-    int code = -1;
-    std::string out, err;
-};
-
-class CliExit : public ::testing::Test {
-protected:
-    fs::path dir;
-
-    void SetUp() override {
-        char tmpl[] = "/tmp/corvane-cliexit-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    static std::string slurp(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
-    std::string write(const std::string& name, const std::string& text) {
-        std::ofstream(dir / name, std::ios::binary) << text;
-        return (dir / name).string();
-    }
-
-    // Runs corvane-cli with args as a shell splits them.
-    Ran run(const std::string& args) {
-        std::string cmd = std::string("'") + CORVANE_CLI + "' " + args + " 2>'" + (dir / "err").string() + "'";
-        Ran r;
-        std::FILE* p = ::popen(cmd.c_str(), "r");
-        if (!p) return r;
-        char buf[4096];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-        const int status = ::pclose(p);
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.err = slurp(dir / "err");
-        return r;
-    }
-};
+class CliExit : public CliTest {};
 
 const char* const clean = "[Event \"a\"]\n[White \"W\"]\n[Black \"B\"]\n[Result \"1-0\"]\n\n1. e4 e5 2. Qh5 Nc6 1-0\n";
 // A tag without its closing quote: two syntax errors.
@@ -125,13 +80,14 @@ TEST_F(CliExit, DoneButNotCleanIsOneNotDoneIsTwo) {
     }
 }
 
-TEST_F(CliExit, AScanThatStopsBeforeTheEndIsNotClean) {
-    // One game more than the list holds: the first 5000 are listed.
+TEST_F(CliExit, AScanListsEveryGameOfALongFile) {
+    // One game more than the list once held: all are listed, and the scan is clean.
     std::string text;
     for (int i = 0; i < 5001; ++i) text += "1. e4 e5 1-0\n\n";
     const Ran r = run("scan " + write("long.pgn", text) + " --json");
-    EXPECT_EQ(r.code, 1) << r.err;
-    EXPECT_NE(r.out.find("\"games\": 5000"), std::string::npos);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("{\"n\": 5001, \"start\": 70000, \"size\": 14,"), std::string::npos);
+    EXPECT_NE(r.out.find("\"games\": 5001, \"readcc\": 0"), std::string::npos);
 }
 
 TEST_F(CliExit, HelpListsTheExitCodes) {

@@ -75,6 +75,9 @@ TEST_F(CliEdit, EditsAndSavesWithABackup) {
 TEST_F(CliEdit, ExitCodesAndMessages) {
     const std::string path = write("f.pgn", games(3));
     const std::string backup = (dir / "f._gn").string();
+    // A NUL byte would cut the game where it stands: the text is refused, with its place.
+    const std::string nul = write("nul.txt", std::string("[White \"N\"]\n\n1. e4 e5 {a\0b} 2. Nf3 Nc6 1-0\n", 43));
+    const std::string nulAt = "holds a NUL byte at line 3, column 12";
     struct Case {
         const char* what;
         std::vector<std::string> args;
@@ -90,6 +93,8 @@ TEST_F(CliEdit, ExitCodesAndMessages) {
          "Corvane: unable to open file: " + (dir / "none.pgn").string() + "\r\n\r\nNo such file or directory."},
         {"no such game", {path, "--delete", "9", "--save"}, 2, "corvane-cli edit: --delete 9 was refused"},
         {"no text file", {path, "--add", (dir / "none.txt").string(), "--save"}, 2, "cannot read"},
+        {"a NUL byte added", {path, "--add", nul, "--save"}, 2, nulAt},
+        {"a NUL byte replacing", {path, "--replace", "2", nul, "--save"}, 2, nulAt},
         {"no save", {path, "--delete", "1"}, 2, "usage"},
         {"both saves", {path, "--save", "--save-as", "x.pgn"}, 2, "usage"},
         {"bad move", {path, "--move", "1", "beside", "2", "--save"}, 2, "usage"},
@@ -146,14 +151,13 @@ TEST_F(CliEdit, NoEditLosesAGame) {
     EXPECT_EQ(slurp(backup), games(3));
     EXPECT_NE(r.out.find("r/o"), std::string::npos) << r.out;
 
-    // A file of more games than the list holds is not saved over with the first 5000.
+    // A file of more games than the list once held is edited whole.
     std::string big;
     for (int i = 1; i <= 5005; ++i) big += "[White \"w" + std::to_string(i) + "\"]\n\n1. e4 1-0\n\n";
     const std::string bigpath = write("big.pgn", big);
-    r = run({bigpath, "--save-as", bigpath});
-    EXPECT_NE(r.code, 0);
-    EXPECT_NE(r.err.find("only the first 5000 games"), std::string::npos) << r.err;
-    EXPECT_TRUE(slurp(bigpath) == big);
+    r = run({bigpath, "--delete", "5005", "--save"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(slurp(bigpath) == big.substr(0, big.rfind("[White")));
 
     // The program holds the file: edit opens it read-only and says why.
     const int held = ::open(path.c_str(), O_RDONLY);

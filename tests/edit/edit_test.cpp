@@ -102,7 +102,7 @@ TEST_F(Edit, RefusalsChangeNothing) {
     EXPECT_EQ(gfile.fsize, 3 * kGame + 2);
 
     // An empty text window, or one with more than a game may hold, stores nothing.
-    for (const std::string& text : {std::string(), std::string(30000, 'x')}) {
+    for (const std::string& text : {std::string(), std::string(kMostStored + 1, 'x')}) {
         host.clear();
         EXPECT_EQ(gfile.zReplaceGame(typed(text)), 0);
         EXPECT_EQ(gfile.zAddGame(typed(text)), 0);
@@ -112,12 +112,6 @@ TEST_F(Edit, RefusalsChangeNothing) {
     EXPECT_EQ(gfile.ngames, 3);
     EXPECT_EQ(gfile.modified, 0);
     EXPECT_EQ(zBlockCount(), blocks);
-
-    // The list is full.
-    gfile.ngames = static_cast<int16_t>(MAXGAMES - 1);
-    host.clear();
-    EXPECT_EQ(gfile.zAddGame(typed(pgn("a", "b"))), 0);
-    EXPECT_EQ(boxes(), V{"MAXGAMES reached"});
 }
 
 TEST_F(Edit, ReadOnlyFilesWarnAndGoOn) {

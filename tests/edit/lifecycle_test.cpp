@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -218,10 +219,11 @@ TEST_F(Lifecycle, SaveResults) {
 }
 
 TEST_F(Lifecycle, SaveKeepsTheOldFileAsBackup) {
-    const std::string path = open("f.pgn", games(3));
+    const std::string path = write("f.pgn", games(3));
+    ::chmod(path.c_str(), 0640);
+    open("f.pgn", games(3));
     const std::string old = slurp(path);
     write("f._gn", "an older backup");
-    ::chmod(path.c_str(), 0640);
     const int blocks = zBlockCount();
     ASSERT_EQ(gfile.zDeleteGame(2), 1);
     const std::string added = pgn("new", "y");
@@ -347,6 +349,32 @@ TEST_F(Lifecycle, SaveAsAsksAgainUntilANameWillDo) {
     EXPECT_EQ(slurp(taken), pgn("g3", "x"));
     EXPECT_EQ(gfile.readonly, 0);
     EXPECT_EQ(views.glist.msg2, "Size: " + std::to_string(gfile.fsize) + " bytes,  Games: 1,  r/w");
+}
+
+TEST_F(Lifecycle, SaveAsRemovesTheEmptyFileTheDialogMadeWhenNothingIsWritten) {
+    open("f.pgn", games(3));
+    gfile.zDeleteGame(1);
+    // The dialog makes a new name's file, empty, before it answers with it.
+    const std::string backup = write("new._gn", "");
+    dialog.answers = {{backup, 0}};
+    host.answers = {IDOK};
+    EXPECT_EQ(gfile.zSaveAsRequested(), 3);
+    EXPECT_FALSE(exists(backup));
+
+    // A save that fails: the new name goes, a name that was there stays.
+    const SaveStepHook old = zSetSaveStepHook([](SaveStep s) { return s == SaveStep::Write ? ENOSPC : 0; });
+    const std::string fresh = write("fresh.pgn", "");
+    const std::string theirs = write("theirs.pgn", "");
+    dialog.answers = {{fresh, 0}};
+    host.clear();
+    host.answers = {IDOK};
+    EXPECT_EQ(gfile.zSaveAsRequested(), 4);
+    EXPECT_FALSE(exists(fresh));
+    dialog.answers = {{theirs, 1}};
+    host.answers = {IDOK, IDOK};
+    EXPECT_EQ(gfile.zSaveAsRequested(), 4);
+    EXPECT_TRUE(exists(theirs));
+    zSetSaveStepHook(old);
 }
 
 TEST_F(Lifecycle, SaveAsOntoTheOpenFileKeepsItsGames) {

@@ -51,8 +51,9 @@ std::set<std::string> names(const std::filesystem::path& dir) {
 }
 
 TEST_F(Safety, TheTemporaryFileIsFreshOwnerOnlyAndNeverFollowsALink) {
-    const std::string path = open("f.pgn", games(3));
+    const std::string path = write("f.pgn", games(3));
     ::chmod(path.c_str(), 0644);
+    open("f.pgn", games(3));
     // A user's own file with the old fixed name, and a link with it into another folder.
     const std::string mine = write("f.tmp", "my own notes");
     std::filesystem::create_directory(dir / "elsewhere");
@@ -317,18 +318,100 @@ TEST_F(Safety, ASaveKilledAtAnyStepLosesNoGame) {
         EXPECT_LE(strays.size(), 1u);
 
         // A later save (this copy never saw the child's save) opens the file
-        // anew and saves past the stray file without touching it.
+        // anew, and the stray file, which no running save holds, goes.
         gfile.zReset();
         ASSERT_EQ(gfile.zReadFile(path.c_str()), 0);
-        std::vector<std::string> strayBytes;
-        for (const std::string& n : strays) strayBytes.push_back(slurp((dir / n).string()));
         ASSERT_EQ(gfile.zDeleteGame(1), 1);
         ASSERT_EQ(gfile.zSaveFileRequested(), 0);
         EXPECT_EQ(slurp((dir / "f._gn").string()), now);
-        for (std::size_t i = 0; i < strays.size(); ++i) EXPECT_EQ(slurp((dir / strays[i]).string()), strayBytes[i]);
+        for (const std::string& n : strays) EXPECT_FALSE(exists((dir / n).string())) << n;
         (void)older;
         gfile.zReset();
     }
+}
+
+TEST_F(Safety, OnlyTheTemporaryFilesNobodyHoldsAreRemoved) {
+    const std::string path = open("f.pgn", games(3));
+    const std::string stale = write("f.tmp.AbC123", "left by a save that was killed");
+    const std::string held = write("f.tmp.HELD01", "a save still running");
+    const int holder = ::open(held.c_str(), O_RDONLY);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    const std::string others[] = {write("f.tmp.short", "a"), write("f.tmp.ABCDEFG", "b"), write("g.tmp.AbC123", "c")};
+    ASSERT_EQ(gfile.zDeleteGame(2), 1);
+    ASSERT_EQ(gfile.zSaveFileRequested(), 0);
+    EXPECT_FALSE(exists(stale));
+    EXPECT_EQ(slurp(held), "a save still running");
+    for (const std::string& o : others) EXPECT_TRUE(exists(o)) << o;
+    ::close(holder);
+}
+
+TEST_F(Safety, ASaveKeepsTheOwnerAndGroupOrSaysSo) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs root";
+    const std::string path = write("f.pgn", games(3));
+    ASSERT_EQ(::chown(path.c_str(), 4321, 8765), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    ASSERT_EQ(gfile.zReadFile(path.c_str()), 0);
+    ASSERT_EQ(gfile.zDeleteGame(2), 1);
+    ASSERT_EQ(gfile.zSaveFileRequested(), 0);
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 8765u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_TRUE(boxes().empty()) << first(boxes());
+
+    // Where it is not permitted, the file is saved and the user is told.
+    StepHook hook([](SaveStep s) { return s == SaveStep::Owned ? EPERM : 0; });
+    ASSERT_EQ(gfile.zDeleteGame(1), 1);
+    host.clear();
+    ASSERT_EQ(gfile.zSaveFileRequested(), 0);
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, ::geteuid());
+    EXPECT_EQ(slurp(path), pgn("g3", "x"));
+    EXPECT_EQ(boxes(), V{path + "\r\nwas saved, but its owner and group could not be kept: it now belongs to you."});
+}
+
+TEST_F(Safety, AFileWithTwoNamesIsWrittenIntoAndBackedUpAsACopy) {
+    const std::string path = write("f.pgn", games(3));
+    const std::string other = (dir / "other-name.pgn").string();
+    ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+    struct stat before;
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    ASSERT_EQ(gfile.zReadFile(path.c_str()), 0);
+    ASSERT_EQ(gfile.zDeleteGame(2), 1);
+    ASSERT_EQ(gfile.zSaveFileRequested(), 0);
+    const std::string saved = pgn("g1", "x") + "\n" + pgn("g3", "x");
+    EXPECT_EQ(slurp(path), saved);
+    EXPECT_EQ(slurp(other), saved);
+    EXPECT_EQ(slurp((dir / "f._gn").string()), games(3));
+    struct stat after;
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_nlink, 2u);
+    EXPECT_EQ(names(dir), (std::set<std::string>{"f._gn", "f.pgn", "other-name.pgn"}));
+    // The list reads the saved file, and the next save finds it unchanged.
+    EXPECT_EQ(order(), (V{"g1", "g3"}));
+    ASSERT_EQ(gfile.zDeleteGame(1), 1);
+    ASSERT_EQ(gfile.zSaveFileRequested(), 0);
+    EXPECT_EQ(slurp(other), pgn("g3", "x"));
+}
+
+TEST_F(Safety, AChangeThatKeepsSizeAndTimeIsSeenByTheChangeTime) {
+    const std::string path = open("f.pgn", games(3));
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    ASSERT_EQ(gfile.zDeleteGame(1), 1);
+    // As rsync or cp -p write in place: other bytes of the same size, the old time put back.
+    std::string theirs = games(3);
+    theirs[theirs.find("g2")] = 'h';
+    write("f.pgn", theirs);
+    const timespec times[2] = {st.st_atim, st.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    host.answers = {IDNO};
+    EXPECT_EQ(gfile.zSaveFileRequested(), 4);
+    EXPECT_TRUE(has(boxes(), "changed by another program")) << first(boxes());
+    EXPECT_EQ(slurp(path), theirs);
 }
 
 TEST_F(Safety, AFailedWriteLeavesFileAndIndexAsTheyWere) {

@@ -192,19 +192,21 @@ TEST_F(Save, AFileKeepsOneEncodingOrIsConvertedWholeWhenAsked) {
 }
 
 TEST_F(Save, AConvertedFileConvertsTheTextsAlreadyInTheList) {
-    // A file of two encodings, as older versions wrote them, is Windows-1252; its game in UTF-8 shows as such.
-    const std::string sanchez = "[White \"S\xC3\xA1nchez\"]\n\n1. d4 1-0\n";
-    const std::string path = open("f.pgn", "[White \"M\xFCller\"]\n\n1. e4 1-0\n\n" + sanchez);
+    // One encoding a file: a game of a Windows-1252 file whose bytes happen to
+    // form UTF-8 ("\xDF\x92" is "ß’", "\xC3\xA9" is "Ã©") is Windows-1252 all the same.
+    const std::string weiss = "[White \"JO\xC3\xA9\"]\n\n1. d4 {Wei\xDF\x92 Angriff scheitert} 1-0\n";
+    const std::string path = open("f.pgn", "[White \"M\xFCller\"]\n\n1. e4 1-0\n\n" + weiss);
     ASSERT_EQ(gfile.zReadGame(2), 0);
-    EXPECT_EQ(views.gtext.edit.line(0), "[White \"S\xC3\xA1nchez\"]");
+    EXPECT_EQ(views.gtext.edit.line(0), "[White \"JO\xC3\x83\xC2\xA9\"]");
     // A game added while the file is still Windows-1252 is held in it, and written in UTF-8 with the rest.
     ASSERT_EQ(gfile.zAddGame(typed("[White \"Jos\xC3\xA9\"]\r\n\r\n1. d4 0-1")), 1);
     EXPECT_STREQ(zBlockText(zInxEntry(3)->hBlock), "[White \"Jos\xE9\"]\n\n1. d4 0-1");
     host.answers = {platform::IDYES};
     ASSERT_EQ(gfile.zAddGame(typed("[White \"\xC5\x81\xC3\xB3\x64\xC5\xBA\"]\r\n\r\n1. c4 1-0")), 1);
     ASSERT_EQ(gfile.zSaveFileRequested(), 0);
-    EXPECT_EQ(slurp(path), "[White \"M\xC3\xBCller\"]\n\n1. e4 1-0\n\n" + sanchez +
-                               "\n[White \"Jos\xC3\xA9\"]\n\n1. d4 0-1\n\n[White \"\xC5\x81\xC3\xB3\x64\xC5\xBA\"]\n\n1. c4 1-0\n");
+    EXPECT_EQ(slurp(path), "[White \"M\xC3\xBCller\"]\n\n1. e4 1-0\n\n"
+                           "[White \"JO\xC3\x83\xC2\xA9\"]\n\n1. d4 {Wei\xC3\x9F\xE2\x80\x99 Angriff scheitert} 1-0\n"
+                           "\n[White \"Jos\xC3\xA9\"]\n\n1. d4 0-1\n\n[White \"\xC5\x81\xC3\xB3\x64\xC5\xBA\"]\n\n1. c4 1-0\n");
     // Read on from the saved file, game 1 is UTF-8 as the file now is.
     ASSERT_EQ(gfile.zReadGame(1), 0);
     EXPECT_EQ(views.gtext.edit.line(0), "[White \"M\xC3\xBCller\"]");
@@ -213,12 +215,12 @@ TEST_F(Save, AConvertedFileConvertsTheTextsAlreadyInTheList) {
 TEST_F(Save, AConversionThatWouldMakeAGameTooLongKeepsTheFileAsItWas) {
     const std::string path = open("f.pgn", "[White \"M\xFCller\"]\n\n1. e4 1-0\n");
     std::string long1252 = "[White \"x\"]\r\n\r\n{";
-    for (int i = 0; i < 16000; ++i) long1252 += "\xC3\xA9";   // one byte each in Windows-1252, two in UTF-8
+    for (int i = 0; i < kMostStored / 2 + 1; ++i) long1252 += "\xC3\xA9";   // one byte each in Windows-1252, two in UTF-8
     ASSERT_EQ(gfile.zAddGame(typed(long1252 + "} 1-0")), 1);
     host.clear();
     host.answers = {platform::IDYES};
     EXPECT_EQ(gfile.zAddGame(typed("[White \"\xC5\x81\xC3\xB3\x64\xC5\xBA\"]\r\n\r\n1. c4 1-0")), 0);
-    EXPECT_EQ(boxes().back(), "Game 2 would have more than the 29991 characters that a game may have in UTF-8. "
+    EXPECT_EQ(boxes().back(), "Game 2 would have more than the 16777208 characters that a game may have in UTF-8. "
                               "The file stays Windows-1252.");
     EXPECT_EQ(gfile.ngames, 2);
     EXPECT_EQ(filestyle.encoding, TextEncoding::Windows1252);
@@ -304,31 +306,27 @@ TEST_F(Save, LongGamesSurviveASave) {
     ASSERT_EQ(gfile.zSaveFileRequested(), 0);
     EXPECT_EQ(slurp(path), big + "\n");
 
-    // A game longer than an entry records makes the file read-only: saving
-    // it under its own name would cut the game.
-    std::string longer = "[White \"huge\"]\n\n";
-    while (longer.size() < 31000) longer += "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 6. Re1 b5\n";
-    longer += "1-0\n\n" + games(1);
+    // A game longer than the program shows makes the file read-only; under
+    // another name it is saved byte for byte with the others.
+    std::string longer = "[White \"huge\"]\n\n{";
+    while (longer.size() <= static_cast<std::size_t>(MAXGAMETEXT)) longer += std::string(79, 'x') + "\n";
+    longer += "} 1-0\n\n" + games(2);
     const std::string huge = write("huge.pgn", longer);
     ASSERT_EQ(gfile.zReadFile(huge.c_str()), 0);
     EXPECT_EQ(gfile.readonly, 1);
     ASSERT_EQ(gfile.zDeleteGame(2), 1);
     EXPECT_EQ(gfile.zSaveFileRequested(), 5);
-    EXPECT_EQ(slurp(huge), longer);
-
-    // Under another name the cut game is refused, not written cut; once it
-    // is cut from the list the other games save.
-    ASSERT_EQ(gfile.zUndoGame(2), 1);
+    EXPECT_TRUE(slurp(huge) == longer);
     const std::string other = (dir / "other.pgn").string();
     dialog.answers.push_back({other});
-    host.clear();
-    EXPECT_EQ(gfile.zSaveAsRequested(), 4);
-    EXPECT_FALSE(exists(other));
-    EXPECT_EQ(captions(), V{"Corvane"});
-    ASSERT_EQ(gfile.zDeleteGame(1), 1);
-    dialog.answers.push_back({other});
     ASSERT_EQ(gfile.zSaveAsRequested(), 0);
-    EXPECT_EQ(slurp(other), games(1));
+    const std::string kept = longer.substr(0, longer.size() - games(2).size()) + pgn("g2", "x");
+    EXPECT_TRUE(slurp(other) == kept);
+    EXPECT_EQ(gfile.ngames, 2);
+    EXPECT_EQ(zInxEntry(1)->status, GAME_HUGE);
+    ASSERT_EQ(gfile.zReadFile(other.c_str()), 0);
+    EXPECT_EQ(gfile.ngames, 2);
+    EXPECT_EQ(zInxEntry(1)->size, static_cast<int32_t>(kept.size() - pgn("g2", "x").size() - 1));
 }
 
 TEST_F(Save, AFileNamedLikeItsTemporaryFile) {

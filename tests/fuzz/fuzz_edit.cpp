@@ -7,6 +7,8 @@
 //   r N L TEXT select game N and replace it by TEXT
 //   s          save (with a backup)       S        save as another file
 // Numbers are single bytes. Without the marker the file is saved as it is.
+// An input that begins with "@MANY@" has 5001 more small games after its own:
+// the properties hold past the 5000 games the list once stopped at.
 // Properties: a save writes every game the list holds, byte for byte and in
 // order, and leaves the index that a scan of the saved file finds; the backup holds the file as it was before; a
 // refused save leaves the file and the list as they were.
@@ -29,6 +31,7 @@ using namespace fuzz;
 namespace {
 
 const std::string MARKER = "@EDITS@";
+const std::string MANY = "@MANY@";
 
 // The Save As dialog: always the same other file of the session's directory.
 class OtherFile : public FopenDialog {
@@ -188,7 +191,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::string input(reinterpret_cast<const char*>(data), size);
     const std::size_t mark = input.find(MARKER);
-    const std::string file = input.substr(0, mark);
+    std::string file = input.substr(0, mark);
+    if (file.starts_with(MANY)) {
+        file.erase(0, MANY.size());
+        file += "\n";
+        for (int k = 0; k < 5001; ++k) file += "1. e4 e5 1-0\n\n";
+    }
     const std::string ops = mark == std::string::npos ? "s" : input.substr(mark + MARKER.size());
     const std::string path = zWriteTemp("games.pgn", reinterpret_cast<const uint8_t*>(file.data()), file.size());
     // A file holding a NUL byte is no text file: opening it is refused whole.

@@ -25,7 +25,8 @@ constexpr int MAXPLAYED = 8;
 constexpr int WAYSPERGAME = 2;
 
 // The bytes outside every game: a UTF-8 byte-order mark at the start, blanks
-// and line ends between games, a DOS end-of-file byte at the end.
+// and line ends between games, DOS end-of-file bytes at the end (a run of
+// them ends the file at its first, as the scan reads it; a save writes none).
 void zCheckIndex(const std::string& bytes) {
     std::size_t covered = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     bool cut = false;
@@ -45,9 +46,9 @@ void zCheckIndex(const std::string& bytes) {
         cut = e->status & GAME_CUT;
         covered = end;
     }
-    // A DOS end-of-file byte ends the file.
+    // A run of DOS end-of-file bytes ends the file.
     std::size_t end = bytes.size();
-    if (end > covered && bytes[end - 1] == '\x1A') --end;
+    while (end > covered && bytes[end - 1] == '\x1A') --end;
     if (!cut) {
         for (std::size_t i = covered; i < end; ++i) {
             FUZZ_CHECK(zIsBlank(bytes[i]), "byte " + std::to_string(i) + " after the last game belongs to no game:\n" +

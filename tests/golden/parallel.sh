@@ -44,6 +44,13 @@ for args in "play --json" "play" "verify --json" "verify" "play --json --notatio
     spread "$cli" $args - | renumber > split || true
     check split
 done
+# find --games: each piece's matches with the empty lines after them join
+# into what one run writes.
+for args in "find --result 1-0 --games" "find --fen 'rnbqkbnr/pppppppp/8/8/2P5/8/PP1PPPPP/RNBQKBNR b KQkq -' --games"; do
+    eval "\"\$cli\" $args games.pgn" > single || true
+    spread "$cli $args -" > split || true
+    check split
+done
 args="export --format pgn"
 "$cli" export games.pgn --format pgn > single || true
 # Each job ends its games with the empty line that one run puts between them.

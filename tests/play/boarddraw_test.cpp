@@ -145,6 +145,11 @@ TEST_F(BoardDraw, HitTestAtTheGridsEdges) {
         {32, 0, 65536 + 10, 10, 0, 0, 0},        // far off: not wrapped into the grid
         {32, 0, 10, -65536 + 10, 0, 0, 0},
         {32, 0, -2147483647, 2147483647, 0, 0, 0},
+        {24, 0, 192, 192, 1, 7, 0},              // the smallest squares
+        {24, 0, 193, 192, 0, 0, 0},
+        {100, 0, 800, 1, 1, 7, 7},               // squares of any size
+        {100, 0, 801, 1, 0, 0, 0},
+        {61, 0, 62, 62, 1, 1, 6},
     };
     for (const Case& c : cases) {
         board.SIZE = static_cast<int16_t>(c.size);
@@ -155,6 +160,25 @@ TEST_F(BoardDraw, HitTestAtTheGridsEdges) {
             EXPECT_EQ(sq.y, c.y);
         } else {
             EXPECT_EQ(sq.x, -1);  // left alone
+        }
+    }
+}
+
+TEST_F(BoardDraw, EverySquaresCentreAndEdgesAtAnySize) {
+    for (int size : {24, 32, 47, 48, 61, 100, 131}) {
+        board.SIZE = static_cast<int16_t>(size);
+        for (int col = 0; col < 8; ++col) {
+            for (int row = 0; row < 8; ++row) {
+                const int left = 1 + col * size, top = 1 + row * size;
+                const std::pair<int, int> points[] = {{left + size / 2, top + size / 2}, {left, top},
+                                                      {left + size - 1, top + size - 1}};
+                for (auto [px, py] : points) {
+                    tagPOINT sq{-1, -1};
+                    ASSERT_EQ(board.zWhichSquare(px, py, sq), 1) << size << ": " << px << "," << py;
+                    EXPECT_EQ(sq.x, col) << size;
+                    EXPECT_EQ(sq.y, 7 - row) << size;
+                }
+            }
         }
     }
 }
@@ -222,6 +246,10 @@ TEST_F(BoardDraw, SlideFollowsThePath) {
     } cases[] = {
         {48, 4, 1, 4, 3, 9, 0, -10},   // e2-e4: 96 pixels up, 6 short of the centre
         {32, 1, 0, 2, 2, 3, 10, -21},  // b1-c3: 32 across, 64 up
+        // Larger squares take longer steps: as many as on the large board.
+        {96, 4, 1, 4, 3, 9, 0, -20},     // e2-e4: 192 up in steps of 20
+        {100, 1, 0, 2, 2, 5, 20, -40},   // b1-c3: 100 across, 200 up
+        {24, 4, 1, 4, 3, 4, 0, -10},     // the smallest squares keep steps of 10
     };
     for (const Case& c : cases) {
         board.zBoardReset(-1);

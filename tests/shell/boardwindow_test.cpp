@@ -196,7 +196,8 @@ TEST_F(BoardWindowTest, SizeChangeRebuildsTheWindow) {
     EXPECT_EQ(BOARDSIZE, 32);
     EXPECT_EQ(size(), 32);
     EXPECT_EQ(config.boardsize, 32);
-    EXPECT_EQ(bw()->geometry(), QRect(64, 64, 260, 260));
+    // The splitter gives the board the room of 32 pixel squares, centred in the upper panes' height.
+    EXPECT_EQ(bw()->geometry(), QRect(6, 68, 260, 260));
     EXPECT_EQ(zSquareImage(0)->size(), QSize(32, 32));
     EXPECT_EQ(fen(), played);
     expectPicture(4, 6, zPictureIndex(4, 1));
@@ -254,6 +255,28 @@ TEST_F(BoardWindowTest, APlayToBeShownSlidesOnTheTimer) {
     expectPicture(5, 2, zPictureIndex(3, 0));
     expectPicture(6, 0, zPictureIndex(0, 1));
     EXPECT_EQ(vboard->STEP, 0);
+}
+
+TEST_F(BoardWindowTest, BoardToClipboardDuringASlideCopiesThePosition) {
+    start();
+    vboard->STEP = 1;
+    drag(6, 0, 5, 2);   // Nf3 slides
+    ASSERT_TRUE(cursor.zAnimating());
+    w->zCommand(602, 0);
+    // f3 holds the knight in the copy, though the window still shows it empty.
+    const int n = vboard->SIZE;
+    ASSERT_EQ(host.clipboardPicture.width, 8 * n);
+    const QImage* knight = zSquareImage(zPictureIndex(3, 0));
+    ASSERT_NE(knight, nullptr);
+    int differ = 0;
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            const uint32_t got = host.clipboardPicture.pixels.at(static_cast<std::size_t>((5 * n + y) * 8 * n + 5 * n + x));
+            if ((got | 0xFF000000u) != (knight->pixel(x, y) | 0xFF000000u)) ++differ;
+        }
+    }
+    EXPECT_EQ(differ, 0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !cursor.zAnimating(); }, 3000));
 }
 
 TEST_F(BoardWindowTest, SmallScreenHasTheSmallBoardOnly) {

@@ -71,6 +71,52 @@ TEST(PGNdataRules, DateResultAndCutsAsTakenBack) {
     EXPECT_EQ(std::string(n.black_player), wide.substr(0, 39));
 }
 
+// A header edit goes into the game's own text: only the items changed, in the
+// text's own format, the move section byte for byte.
+TEST(PGNdataRules, AHeaderEditGoesIntoTheOwnTextInItsFormat) {
+    Normal n;
+    zCopyField(n.white_player, "A");
+    zCopyField(n.black_player, "B");
+    zCopyField(n.game_start_year, "1990");
+    std::string before[NPGNFIELDS];
+    zPGNdataFill(n, before);
+    Normal edited = n;
+    zCopyField(edited.white_player, "Zed");
+    zCopyField(edited.opening_ecocode, "B01");
+    std::vector<std::string> lost;
+
+    // PGN: the White line replaced, ECO added after the last tag, the rest as it was.
+    const std::string pgn = "[White \"A\"]\r\n[Black \"B\"]\r\n[Annotator \"x\"]\r\n\r\n1. e4 {c} e5 *";
+    EXPECT_EQ(zHeaderIntoText(pgn, 5, GFPGN, before, edited, lost),
+              "[White \"Zed\"]\r\n[Black \"B\"]\r\n[Annotator \"x\"]\r\n[ECO \"B01\"]\r\n\r\n1. e4 {c} e5 *");
+    EXPECT_TRUE(lost.empty());
+    // An emptied ECO code takes its line away.
+    std::string withEco[NPGNFIELDS];
+    zPGNdataFill(edited, withEco);
+    Normal noEco = edited;
+    noEco.opening_ecocode[0] = '\0';
+    EXPECT_EQ(zHeaderIntoText("[ECO \"B01\"]\r\n[White \"Zed\"]\r\n\r\n1. e4 *", 4, GFPGN, withEco, noEco, lost),
+              "[White \"Zed\"]\r\n\r\n1. e4 *");
+
+    // NTR: its two header lines written anew; an ECO code it holds, no word.
+    const std::string ntr = "A - B\r\nLondon, 1990\r\n\r\n1 e2-e4 e7-e5";
+    zCopyField(edited.event_name, "London");
+    zCopyField(n.event_name, "London");
+    zPGNdataFill(n, before);
+    EXPECT_EQ(zHeaderIntoText(ntr, 4, GFNTR, before, edited, lost), "Zed - B [B01]\r\nLondon, 1990\r\n\r\n1 e2-e4 e7-e5");
+    EXPECT_TRUE(lost.empty());
+    // NIC has no place for an ECO code nor a result: they are named before anything is stored.
+    edited.gameresult = DRAW;
+    zHeaderIntoText("Keycode: \r\nWhite: A\r\nBlack: B\r\n1. e4 e5", 4, GFNIC, before, edited, lost);
+    EXPECT_EQ(lost, (std::vector<std::string>{"Result", "ECO"}));
+
+    // Bare moves get a PGN header in front.
+    const std::string moves = zHeaderIntoText("1. d4 d5 2. c4", 1, GFMOV, before, edited, lost);
+    EXPECT_EQ(moves.rfind("[Event \"London\"]\r\n", 0), 0u) << moves;
+    EXPECT_NE(moves.find("[White \"Zed\"]\r\n"), std::string::npos) << moves;
+    EXPECT_EQ(moves.substr(moves.size() - 18), "\r\n\r\n1. d4 d5 2. c4") << moves;
+}
+
 class DialogsTest : public ShellTest {
 protected:
     // Runs f on the modal dialog of type T that the next command opens; the
@@ -141,8 +187,14 @@ TEST_F(DialogsTest, HeaderDialogRewritesTheGameAsPgnOnOkAndCancelLeavesIt) {
     EXPECT_NE(pgn.find("[Black \"M\xC3\xBCller, J\xC3\xBCrgen\"]"), std::string::npos) << pgn;
     EXPECT_NE(pgn.find("1. e4 e5"), std::string::npos) << pgn;
     shot("header-after-ok");
-    w->zCommand(599, 0);   // the game's own text is still there
-    EXPECT_EQ(text(), own);
+    // The game's own text got the changed tags in place; its move section is as it was.
+    w->zCommand(599, 0);
+    const std::string moves = own.substr(own.find("\r\n\r\n"));
+    EXPECT_EQ(text(), "[Event \"Casual game\"]\r\n[Site \"London\"]\r\n[Date \"1999.??.??\"]\r\n[Round \"?\"]\r\n[White \"" +
+                          std::string(39, 'W') + "\"]\r\n[Black \"M\xC3\xBCller, J\xC3\xBCrgen\"]\r\n[Result \"1/2-1/2\"]\r\n"
+                          "[ECO \"C33\"]" + moves);
+    EXPECT_EQ(ShellTest::text()->status(2)->text(), QStringLiteral("modified"));
+    host.answers = {platform::IDNO, platform::IDNO};
 }
 
 TEST_F(DialogsTest, HeaderDialogOpensAfterAGameThatStopsAtABadMove) {

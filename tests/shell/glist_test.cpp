@@ -94,6 +94,37 @@ TEST_F(GlistTest, ScrollBarPagesAndTracks) {
     EXPECT_EQ(gfile.selgame, 3);
 }
 
+// A list past the 5000 games it once stopped at: the bar, End and Go to game
+// reach its last games, and the lines show their numbers whole.
+TEST_F(GlistTest, ALongListScrollsAndGoesToAnyGame) {
+    start(write("many.pgn", games(40000)));
+    ASSERT_EQ(gfile.ngames, 40000);
+    EXPECT_EQ(gfile.readonly, 0);
+    QScrollBar* bar = list()->area()->findChild<QScrollBar*>();
+    EXPECT_EQ(bar->maximum(), 40000 - glist.maxmoves + 1);
+    key(list()->area(), Qt::Key_End);
+    EXPECT_EQ(glist.last, 40000);
+    bar->setSliderPosition(20000);
+    EXPECT_EQ(glist.first, 20000);
+
+    // Ctrl+G with a number: the game is selected, loaded and in view.
+    w->zCommand(CMD_GOTOGAME, 39999);
+    EXPECT_EQ(gfile.selgame, 39999);
+    EXPECT_EQ(glist.selline, 39999);
+    EXPECT_LE(glist.first, 39999);
+    EXPECT_GE(glist.last, 39999);
+    EXPECT_EQ(bar->value(), glist.first);
+    EXPECT_EQ(edit().line(0), "[White \"White 39999\"]");
+    tagGlistLine line;
+    ASSERT_EQ(zGlistLine(39999, line), 1);
+    EXPECT_STREQ(line.number, "39999.");
+    // A number past the list beeps and changes nothing.
+    host.clear();
+    w->zCommand(CMD_GOTOGAME, 40001);
+    EXPECT_EQ(host.beepCount(), 1);
+    EXPECT_EQ(gfile.selgame, 39999);
+}
+
 TEST_F(GlistTest, AShortListHasNoScrollBarAndAnEmptyOneIgnoresKeys) {
     start(sample("classics.pgn"));
     EXPECT_FALSE(list()->area()->findChild<QScrollBar*>()->isVisible());

@@ -233,13 +233,13 @@ TEST_F(GtextTest, LoadingAndViewCommands) {
     w->zCommand(570, 1);
     EXPECT_EQ(edit().text(), game1);
 
-    // View 0 shows the game's own text again.
-    edit().setText("other view");
+    // View 0 while the game's own text is shown leaves it as it is: typing is never thrown away.
+    edit().setText("typed over");
     w->zCommand(599, 0);
-    EXPECT_EQ(edit().text(), game1);
+    EXPECT_EQ(edit().text(), "typed over");
     EXPECT_EQ(VIEW_FORMAT, GFUNK);
     w->zCommand(599, 9);   // views above 4 are ignored
-    EXPECT_EQ(edit().text(), game1);
+    EXPECT_EQ(edit().text(), "typed over");
 }
 
 TEST_F(GtextTest, PlayingAGameAndViewingItInOtherFormats) {
@@ -285,7 +285,8 @@ TEST_F(GtextTest, AViewThatCannotKeepTheTextIsRefused) {
     // Text in a non-Latin script takes two or three bytes a character: the
     // window holds it, the buffer cannot keep it while another view is shown.
     std::string typed = edit().text() + "\r\n{";
-    while (typed.size() < 16000) typed += "\xD0\x9F\xD1\x80\xD0\xB8 ";
+    for (int w = 1; typed.size() <= static_cast<std::size_t>(MAXBUFFER); ++w)
+        typed += w % 16 ? "\xD0\x9F\xD1\x80\xD0\xB8 " : "\xD0\x9F\xD1\x80\xD0\xB8\r\n";
     typed += "}";
     edit().setText(typed);
     edit().setModified(true);

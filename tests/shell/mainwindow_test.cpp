@@ -141,8 +141,10 @@ TEST_F(MainWindowTest, F6AndShiftF6CycleThroughThePanesThatExist) {
     EXPECT_EQ(QApplication::focusWidget(), ed);
 }
 
-TEST_F(MainWindowTest, SettingsComeFromTheStartDirectoryAndAreSavedOnClosing) {
-    write("corvane.ini", "[OPTIONS]\nMovement=flash\nBoardSize=32\n");
+TEST_F(MainWindowTest, SettingsLiveInTheConfigurationDirectoryAndAreSavedOnClosing) {
+    // An earlier version's file in the start directory is read while the new one is missing.
+    const std::string old = "[OPTIONS]\nMovement=flash\nBoardSize=32\n";
+    write("corvane.ini", old);
     start();
     EXPECT_STREQ(config.movement, "flash");
     EXPECT_EQ(BOARDSIZE, 32);
@@ -151,7 +153,38 @@ TEST_F(MainWindowTest, SettingsComeFromTheStartDirectoryAndAreSavedOnClosing) {
     w->zCommand(524, 0);   // Exit
     settle();
     EXPECT_FALSE(w->isVisible());
-    EXPECT_NE(slurp((dir / "corvane.ini").string()).find("slide"), std::string::npos);
+    EXPECT_NE(slurp(settingsFile().string()).find("Movement=slide"), std::string::npos);
+    EXPECT_EQ(slurp((dir / "corvane.ini").string()), old);   // left as it was
+
+    // From then on the new file counts, whatever the old one says.
+    EXPECT_EQ(zIniToLoad(), settingsFile().string());
+}
+
+TEST_F(MainWindowTest, AStartFromAReadOnlyDirectoryWritesNothingThere) {
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    start();
+    w->zCommand(524, 0);
+    settle();
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
+    EXPECT_TRUE(std::filesystem::exists(settingsFile()));
+    EXPECT_FALSE(std::filesystem::exists(dir / "corvane.ini"));
+    EXPECT_TRUE(host.eventsOf(platform::HostEvent::MessageBox).empty());
+}
+
+TEST_F(MainWindowTest, ASettingsFileThatCannotBeWrittenIsReportedOnceAndTheProgramGoesOn) {
+    // A configuration directory below a plain file cannot be made, even by root.
+    write("plain", "x");
+    ::setenv("XDG_CONFIG_HOME", (dir / "plain" / "config").c_str(), 1);
+    start();
+    EXPECT_EQ(zSaveSettings(), 0);
+    EXPECT_EQ(zSaveSettings(), 0);
+    w->zCommand(524, 0);
+    settle();
+    EXPECT_FALSE(w->isVisible());
+    const auto boxes = host.eventsOf(platform::HostEvent::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Cannot save the settings to\r\n" + (dir / "plain" / "config" / "corvane" / "corvane.ini").string());
+    EXPECT_EQ(boxes[0].caption, "Corvane");
 }
 
 TEST(Placements, FollowTheScreenClassAndTheBoardSize) {

@@ -285,7 +285,7 @@ TEST_F(PlistTest, StripSwitchesNotationLanguageAndLayout) {
     // The language goes to the settings file with the rest.
     w->close();
     settle();
-    EXPECT_NE(slurp((dir / "corvane.ini").string()).find("PSGWHK"), std::string::npos);
+    EXPECT_NE(slurp(settingsFile().string()).find("PSGWHK"), std::string::npos);
 }
 
 TEST_F(PlistTest, WithNoGameOnTheBoardKeysClicksAndTheStripMoveNothing) {
@@ -413,6 +413,44 @@ TEST_F(PlistTest, TakesPartInTheActivePanesAndThePlayListMenu) {
     EXPECT_EQ(caption().substr(0, 8), "23 B-K7#");
     w->zAction(587)->trigger();
     EXPECT_EQ(VIEW_FORMAT, GFPGN);
+}
+
+}  // namespace
+
+namespace {
+
+// The strip stays where the user put it: buttons and scroll bars take their
+// own clicks, and a new board is never built over it.
+TEST_F(PlistTest, RightClicksOnButtonsLeaveTheStripAndABoardOfAnotherSizeStaysBelowIt) {
+    play(sample("classics.pgn"));
+    for (int id : {scoresheet::ID_FREWIND, scoresheet::ID_REWIND, scoresheet::ID_FORWARD, scoresheet::ID_FFORWARD,
+                   scoresheet::ID_SAVE}) {
+        QTest::mouseClick(pl()->button(id), Qt::RightButton);
+        settle();
+        EXPECT_EQ(pl()->strip(), nullptr) << id;
+    }
+    rightClick();
+    PlconWindow* strip = pl()->strip();
+    ASSERT_NE(strip, nullptr);
+    for (int id : {375, 376}) {
+        QTest::mouseClick(strip->radio(id), Qt::RightButton);
+        settle();
+        EXPECT_EQ(pl()->strip(), strip) << id;
+    }
+    // The scroll bars have no menu of their own: "Scroll here" would move a thumb alone.
+    EXPECT_EQ(pl()->list()->bar()->contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_EQ(pl()->plyScroll()->contextMenuPolicy(), Qt::NoContextMenu);
+
+    for (int size : {CMD_LARGEBOARD, CMD_SMALLBOARD}) {
+        if (!w->zAction(size)) continue;
+        w->zAction(size)->trigger();
+        settle();
+        ASSERT_EQ(pl()->strip(), strip);
+        QWidget* parent = strip->parentWidget();
+        const QPoint centre = strip->geometry().center();
+        QWidget* top = parent->childAt(centre);
+        EXPECT_TRUE(top == strip || strip->isAncestorOf(top)) << size;
+    }
 }
 
 }  // namespace

@@ -60,6 +60,8 @@ protected:
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         global.crt = {1024, 768};
+        // Settings go to a configuration directory of the test's own, never the user's.
+        ::setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
     }
 
     void TearDown() override {
@@ -96,6 +98,9 @@ protected:
         std::ofstream(p, std::ios::binary) << bytes;
         return p.string();
     }
+
+    // The settings file the program writes.
+    std::filesystem::path settingsFile() const { return dir / "config" / "corvane" / "corvane.ini"; }
 
     static std::string slurp(const std::string& path) {
         std::ifstream in(path, std::ios::binary);

@@ -173,23 +173,33 @@ TEST_F(TypedTest, ErasingTypedTextAsksAndOpeningAFileToo) {
     EXPECT_EQ(dialog.asked.size(), 0u);   // stayed before the dialog
 }
 
+// Puts a text of n characters, as the window counts them, into the window, in
+// lines: a single line of millions of characters would take the layout minutes.
+void fillTo(platform::EditControl& e, int n) {
+    std::string t;
+    // 81 characters a line: the window counts a line end as two.
+    for (int have = 0; have + 200 < n; have += 81) t += std::string(79, 'a') + "\n";
+    e.setText(t);
+    e.setText(t + std::string(static_cast<std::size_t>(n - e.textLength()), 'a'));
+}
+
 TEST_F(TypedTest, APasteThatDoesNotFitSaysHowMuchFits) {
     start();
-    edit().setText(std::string(GTEXT_MAXTEXT - 10, 'a'));
+    fillTo(edit(), GTEXT_MAXTEXT - 10);
     host.clipboard = std::string(300, 'x');
     host.clear();
     press(text()->button(533));
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0], "The text to be added has 300 characters, but only 10 more fit: the game text window holds "
-                          "at most 15000 characters.\r\nNothing was added.");
+                          "at most 16777216 characters.\r\nNothing was added.");
     EXPECT_EQ(host.eventsOf(platform::HostEvent::MessageBox)[0].caption, "Corvane");
     EXPECT_EQ(edit().textLength(), GTEXT_MAXTEXT - 10);
 
     // Full: a typed key says so.
-    edit().setText(std::string(GTEXT_MAXTEXT, 'a'));
+    fillTo(edit(), GTEXT_MAXTEXT);
     host.clear();
     type("b");
-    EXPECT_EQ(boxes(), std::vector<std::string>{"The game text window is full: it holds at most 15000 characters."});
+    EXPECT_EQ(boxes(), std::vector<std::string>{"The game text window is full: it holds at most 16777216 characters."});
     EXPECT_EQ(edit().textLength(), GTEXT_MAXTEXT);
 }
 

@@ -60,7 +60,7 @@ TEST_F(Index, FlagsAndTheSizeTheyMove) {
     zInxDefine(1, 0, 0, 300, 0, WHITEWIN, "Tal", "Botvinnik");
     EXPECT_EQ(gfile.zIsAdded(1), 0);
     // Out of range: no entry, no harm.
-    gfile.zSetEdited(MAXGAMES + 5, 1);
+    gfile.zSetEdited(gfile.ngames + 5, 1);
     EXPECT_EQ(gfile.zIsEdited(-1), 0);
 }
 
@@ -141,24 +141,24 @@ TEST_F(Index, ReadingAGameIntoTheWindow) {
     EXPECT_EQ(views.gtext.edit.text(), platform::zToCrLf(text));
 }
 
-TEST_F(Index, AGameLongerThanTheBufferIsRefusedWhole) {
+TEST_F(Index, AGameLongerThanTheOldBufferIsShownWhole) {
     std::string big = "[White \"Tal\"]\n\n";
-    while (big.size() < 20000) big += "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6\n";
+    while (big.size() < 40000) big += "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6\n";
     big += "1-0\n";
     std::string path = write("big.pgn", big);
     ASSERT_EQ(gfile.zReadFile(path.c_str()), 0);
     host.clear();
-    EXPECT_EQ(gfile.zReadGame(1), 1);
-    EXPECT_EQ(views.gtext.edit.text(), "");
-    ASSERT_EQ(boxes().size(), 1u);
-    EXPECT_NE(boxes()[0].find("14999"), std::string::npos) << boxes()[0];
+    EXPECT_EQ(gfile.zReadGame(1), 0);
+    EXPECT_EQ(views.gtext.edit.text(), platform::zToCrLf(big));
+    EXPECT_TRUE(boxes().empty());
 }
 
 TEST_F(Index, BufferSizing) {
     struct Step {
         int request, size;
     } steps[] = {
-        {100, 4000}, {12000, 14000}, {3000, 14000}, {12000, 14000}, {13500, 15000}, {20000, 15000}, {10, 15000},
+        {100, 4000}, {12000, 14000}, {3000, 14000}, {12000, 14000}, {13500, 15500}, {40000, 42000},
+        {MAXGAMETEXT + 10, MAXBUFFER}, {10, MAXBUFFER},
     };
     for (const Step& s : steps) {
         ASSERT_EQ(zAllocateBuffer(s.request), 1);
@@ -173,8 +173,8 @@ TEST_F(Index, ClipboardTransfers) {
         int result;
         int size;   // of the buffer afterwards, 0 for untouched
     } cases[] = {
-        {std::string(14999, 'a'), 0, 15000},
-        {std::string(15000, 'a'), 2, 0},
+        {std::string(MAXBUFFER - 1, 'a'), 0, MAXBUFFER},
+        {std::string(MAXBUFFER, 'a'), 2, 0},
         {std::nullopt, 1, 0},
         {std::string("1. e4 e5\n"), 0, 4000},
     };
@@ -195,7 +195,7 @@ TEST_F(Index, ClipboardTransfers) {
     EXPECT_STREQ(zBufferText(), "1. d4 d5\r\n2. c4");
 
     // An edit text the buffer cannot hold is refused, the buffer keeps its text.
-    views.gtext.edit.setText(std::string(15000, 'x'));
+    views.gtext.edit.setText(std::string(MAXBUFFER, 'x'));
     host.clear();
     EXPECT_EQ(zEditToBuffer(views.gtext.edit), 0);
     EXPECT_STREQ(zBufferText(), "1. d4 d5\r\n2. c4");
@@ -225,7 +225,7 @@ TEST_F(Index, IndexCheckSeesEachFault) {
         {"two games share bytes", [](HBLOCK) { zInxEntry(2)->startpos = zInxEntry(1)->startpos + 3; }, false},
         {"out of the file's order", [](HBLOCK) { std::swap(*zInxEntry(1), *zInxEntry(3)); }, true},
         {"an added game in the file", [](HBLOCK) { zInxEntry(2)->status = GAME_ADDED; }, false},
-        {"an unknown flag", [](HBLOCK) { zInxEntry(2)->status = 64; }, false},
+        {"an unknown flag", [](HBLOCK) { zInxEntry(2)->status = 128; }, false},
         {"a block with an offset", [](HBLOCK b) { zInxEntry(2)->hBlock = b; }, false},
         {"a block of another size",
          [](HBLOCK b) { *zInxEntry(2) = tagTextGame{-1, 5, b, GAME_ADDED, GRUNK, {}}; }, false},
@@ -233,6 +233,7 @@ TEST_F(Index, IndexCheckSeesEachFault) {
          false},
         {"a cut game in memory",
          [](HBLOCK b) { *zInxEntry(2) = tagTextGame{-1, 12, b, GAME_ADDED | GAME_CUT, GRUNK, {}}; }, false},
+        {"a short game flagged too big to show", [](HBLOCK) { zInxEntry(2)->status = GAME_HUGE; }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);

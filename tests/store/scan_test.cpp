@@ -108,30 +108,59 @@ TEST_F(Scan, EntriesOfTheSamples) {
     }
 }
 
-TEST_F(Scan, StopsAt5000Games) {
-    std::string text;
-    for (int i = 0; i < 6000; ++i) text += "1. e4 e5 1-0\n\n";
-    std::string path = write("many.txt", text);
-    EXPECT_EQ(gfile.zReadFile(path.c_str()), 2);
-    EXPECT_EQ(gfile.ngames, 5000);
-    EXPECT_EQ(gfile.readcc, 1);
-    EXPECT_EQ(gfile.readonly, 1);
-    EXPECT_EQ(gfile.fsize, 5000L * 14);
-    EXPECT_EQ(boxes(), std::vector<std::string>{"MAXGAMES reached"});
-    EXPECT_EQ(host.eventsOf(platform::HostEvent::MessageBox)[0].caption, "Corvane");
-    EXPECT_EQ(gfile.state, OPENED);
-    EXPECT_EQ(views.glist.msg2, "Size: 70000 bytes,  Games: 5000,  r/o (5000 games read)");
+// A game of exactly size bytes, its last line end included.
+std::string gameOf(std::size_t size, const std::string& white = "Tal") {
+    std::string g = "[White \"" + white + "\"]\n\n{";
+    const std::string end = "}\n1-0\n";
+    while (g.size() + end.size() < size) g += std::string(std::min<std::size_t>(79, size - end.size() - g.size() - 1), 'x') + "\n";
+    return g + end;
 }
 
-TEST_F(Scan, AGameOverTheLimitIsRecordedAt29999Bytes) {
-    std::string big = "[White \"Tal\"]\n\n";
-    while (big.size() < 31000) big += "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 6. Re1 b5\n";
-    big += "1-0\n";
-    std::string path = write("big.pgn", big + "\n" + kPgn2);
-    EXPECT_EQ(gfile.zReadFile(path.c_str()), 0);
-    EXPECT_EQ(spans(), (std::vector<Span>{{0, 29999}, {static_cast<long>(big.size()) + 1, 36}}));
-    EXPECT_EQ(boxes(), std::vector<std::string>{"game too big"});
-    EXPECT_STREQ(zInxEntry(2)->gline, "Smyslov - ");
+TEST_F(Scan, EveryGameOfTheFileIsListed) {
+    for (int count : {5000, 5001, 40000}) {
+        SCOPED_TRACE(count);
+        std::string text;
+        for (int i = 0; i < count; ++i) text += "1. e4 e5 1-0\n\n";
+        const std::string path = write("many.txt", text);
+        host.clear();
+        EXPECT_EQ(gfile.zReadFile(path.c_str()), 0);
+        ASSERT_EQ(gfile.ngames, count);
+        EXPECT_EQ(gfile.readcc, 0);
+        EXPECT_EQ(gfile.readonly, 0);
+        EXPECT_EQ(zInxEntry(count)->startpos, (count - 1) * 14L);
+        EXPECT_TRUE(boxes().empty());
+        EXPECT_EQ(views.glist.msg2,
+                  "Size: " + std::to_string(count * 14L) + " bytes,  Games: " + std::to_string(count) + ",  r/w");
+    }
+}
+
+TEST_F(Scan, GamesAreIndexedWholeAtAnySize) {
+    struct Case {
+        std::size_t size;
+        bool huge;
+    } cases[] = {{30000, false}, {30001, false}, {MAXGAMETEXT, false}, {MAXGAMETEXT + 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        const std::string big = gameOf(c.size);
+        ASSERT_EQ(big.size(), c.size);
+        const std::string path = write("big.pgn", big + "\n" + kPgn2);
+        host.clear();
+        EXPECT_EQ(gfile.zReadFile(path.c_str()), 0);
+        EXPECT_EQ(spans(), (std::vector<Span>{{0, static_cast<int>(c.size)}, {static_cast<long>(c.size) + 1, 36}}));
+        EXPECT_STREQ(zInxEntry(1)->gline, "Tal - ");
+        EXPECT_EQ(gfile.readonly, c.huge ? 1 : 0);
+        EXPECT_EQ(zInxEntry(1)->status, c.huge ? GAME_HUGE : 0);
+        const std::string tooBig = "game too big: game 1 is longer than 16777216 bytes.\r\nIt is kept as it is, but "
+                                   "cannot be shown or changed, and the file is opened read-only.";
+        EXPECT_EQ(boxes(), c.huge ? std::vector<std::string>{tooBig} : std::vector<std::string>{});
+        if (c.huge) EXPECT_EQ(views.glist.msg2.substr(views.glist.msg2.find(",  r/")), ",  r/o (game too big)");
+        // Shown whole, or refused with the same words.
+        host.clear();
+        EXPECT_EQ(gfile.zReadGame(1), c.huge ? 1 : 0);
+        EXPECT_EQ(views.gtext.edit.text(), c.huge ? std::string() : platform::zToCrLf(big));
+        EXPECT_EQ(boxes(), c.huge ? std::vector<std::string>{tooBig} : std::vector<std::string>{});
+        EXPECT_EQ(gfile.zReadGame(2), 0);
+    }
 }
 
 TEST_F(Scan, CancelStopsBeforeTheNextGame) {
@@ -184,7 +213,8 @@ TEST_F(Scan, ProgressStatusAndCursorAroundTheScan) {
     EXPECT_FALSE(views.glist.progress);
     EXPECT_EQ(views.glist.goTops, 1);
     // One position per game and the last; a unit is 800 bytes of line text, counted from one.
-    EXPECT_EQ(views.glist.positions, (std::vector<long>{1, 1, 1}));
+    EXPECT_EQ(views.glist.posCount, 3);
+    EXPECT_EQ(views.glist.lastPos, 1);
     EXPECT_EQ(views.glist.msg1, "Current file:  " + path);
     EXPECT_EQ(views.glist.msg2, "Size: 85 bytes,  Games: 2,  r/w");
     EXPECT_EQ(views.gtext.edit.text(), "");

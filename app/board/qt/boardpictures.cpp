@@ -6,6 +6,11 @@
 #include <QHash>
 #include <QResource>
 #include <array>
+#include <cmath>
+#include <list>
+#include <utility>
+
+#include "boardart.h"
 
 #include "board/boarddraw.h"
 #include "host.h"
@@ -17,7 +22,16 @@ const QString mapRoot = QStringLiteral("/boardart");
 std::string artpath;           // empty: next to the program
 QString registered;            // the file registered now, empty when none
 std::array<QImage, NSQPICTURES> hSQ;
-std::array<QImage, 12> hCursors;  // by 2 * (piece - 1) + (white ? 0 : 1)
+int loadedSize = 0;
+double loadedScale = 1.0;
+std::array<QImage, 12> builtinCursors;  // by 2 * (piece - 1) + (white ? 0 : 1)
+std::array<QImage, 12> hCursors;        // those in use
+int cursorPixels = 0;                   // device pixels of the painted cursors, 0 for the built-in ones
+
+// Painted sets by device pixels, the last used first: going back and forth
+// between sizes (a splitter dragged, a window maximised) paints nothing twice.
+constexpr std::size_t KEPTSETS = 6;
+std::list<std::pair<int, std::array<QImage, NSQPICTURES>>> painted;
 
 const char* const cursorNames[12] = {"cpawnw",   "cpawnb",   "crookw",   "crookb",  "cknightw", "cknightb",
                                      "cbishopw", "cbishopb", "cqueenw",  "cqueenb", "ckingw",   "ckingb"};
@@ -51,18 +65,66 @@ void zSetBoardArtPath(const std::string& path) { artpath = path; }
 
 std::string zBoardArtPath() {
     if (!artpath.empty()) return artpath;
-    return (QCoreApplication::applicationDirPath() + QStringLiteral("/boardart.rcc")).toStdString();
+    // Next to the program in a build tree; in share/corvane beside bin/ once installed.
+    const QString dir = QCoreApplication::applicationDirPath();
+    const QString beside = dir + QStringLiteral("/boardart.rcc");
+    if (QFile::exists(beside)) return beside.toStdString();
+    return QDir::cleanPath(dir + QStringLiteral("/../share/corvane/boardart.rcc")).toStdString();
 }
 
-int zGetBoardBitmaps(int size, int /*style*/) {
-    zFreeBoardBitmaps();
+int zOpenBoardArt() {
     const QString path = QString::fromStdString(zBoardArtPath());
+    if (!registered.isEmpty() && registered == path) return 1;
+    if (!registered.isEmpty()) QResource::unregisterResource(registered, mapRoot);
+    registered.clear();
     if (!zLooksWhole(path) || !QResource::registerResource(path, mapRoot)) {
         platform::host().beep();
         platform::host().messageBox("BOARDART.RCC", "failed to open", platform::MB_OK);
         return 0;
     }
     registered = path;
+    return 1;
+}
+
+int zDevicePixels(int size, double scale) { return static_cast<int>(std::ceil(size * scale - 1e-9)); }
+
+namespace {
+
+// The picture of index painted at px device pixels; the name tells what it shows.
+QImage zPaint(int index, int px) {
+    const char* name = sqnames[index];
+    const char piece = static_cast<char>(name[0] - 'a' + 'A');
+    const bool dark = name[3] == 'w';
+    const bool whitePiece = name[0] != 's' && name[5] == 'w';
+    // Kept ready to be copied: no conversion on every paint.
+    return boardart::zArtSquare(piece, whitePiece, dark, px).convertToFormat(QImage::Format_RGB32);
+}
+
+const std::array<QImage, NSQPICTURES>& zPainted(int px) {
+    for (auto it = painted.begin(); it != painted.end(); ++it) {
+        if (it->first == px) {
+            painted.splice(painted.begin(), painted, it);
+            return painted.front().second;
+        }
+    }
+    std::array<QImage, NSQPICTURES> set;
+    for (int i = 0; i < NSQPICTURES; ++i) set[static_cast<size_t>(i)] = zPaint(i, px);
+    painted.emplace_front(px, std::move(set));
+    if (painted.size() > KEPTSETS) painted.pop_back();
+    return painted.front().second;
+}
+
+}  // namespace
+
+int zGetBoardBitmaps(int size, int /*style*/, double scale) {
+    for (QImage& p : hSQ) p = QImage();
+    loadedSize = size;
+    loadedScale = scale > 0 ? scale : 1.0;
+    if (loadedScale != 1.0 || (size != 32 && size != 48)) {
+        hSQ = zPainted(zDevicePixels(size, loadedScale));
+        return 1;
+    }
+    if (!zOpenBoardArt()) return 0;
     // Names are matched without regard to case.
     QHash<QString, QString> byName;
     const QDir dir(QStringLiteral(":") + mapRoot);
@@ -83,6 +145,9 @@ void zFreeBoardBitmaps() {
     registered.clear();
 }
 
+int zBoardPictureSize() { return loadedSize; }
+double zBoardPictureScale() { return loadedScale; }
+
 const QImage* zSquareImage(int index) {
     if (index < 0 || index >= NSQPICTURES) return nullptr;
     const QImage& p = hSQ[static_cast<size_t>(index)];
@@ -92,15 +157,40 @@ const QImage* zSquareImage(int index) {
 int zLoadCursors() {
     int all = 1;
     for (int i = 0; i < 12; ++i) {
-        hCursors[static_cast<size_t>(i)] = QImage(QStringLiteral(":/cursors/%1.png").arg(QLatin1String(cursorNames[i])));
-        if (hCursors[static_cast<size_t>(i)].isNull()) all = 0;
+        builtinCursors[static_cast<size_t>(i)] =
+            QImage(QStringLiteral(":/cursors/%1.png").arg(QLatin1String(cursorNames[i])));
+        if (builtinCursors[static_cast<size_t>(i)].isNull()) all = 0;
     }
+    hCursors = builtinCursors;
+    cursorPixels = 0;
     if (!all) platform::host().messageBox("failed to get some cursors", "", platform::MB_OK);
     return all;
 }
 
 void zDeleteCursors() {
+    for (QImage& c : builtinCursors) c = QImage();
     for (QImage& c : hCursors) c = QImage();
+    cursorPixels = 0;
+}
+
+void zCursorsFor(int size, double scale) {
+    if (scale <= 0) scale = 1.0;
+    if (scale == 1.0 && size <= 48) {
+        hCursors = builtinCursors;
+        cursorPixels = 0;
+        return;
+    }
+    const int logical = std::max(32, size * 2 / 3);
+    const int px = zDevicePixels(logical, scale);
+    if (px == cursorPixels) return;
+    cursorPixels = px;
+    for (int i = 0; i < 12; ++i) {
+        // cursorNames: pawn, rook, knight, bishop, queen, king, white before black.
+        const char piece = "PRNBQK"[i / 2];
+        QImage c = boardart::zArtCursor(piece, i % 2 == 0, px);
+        c.setDevicePixelRatio(static_cast<qreal>(px) / logical);
+        hCursors[static_cast<size_t>(i)] = c;
+    }
 }
 
 const QImage* zCursorImage(int code) {

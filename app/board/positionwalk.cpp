@@ -1,0 +1,114 @@
+#include "board/positionwalk.h"
+
+#include "chessrules.h"
+#include "fen.h"
+#include "formats/movesection.h"
+#include "memory/memoryhost.h"
+#include "notaconv.h"
+
+namespace {
+
+tagPlay walkplays[MAXGPLAYS];
+
+struct tagWalkSource {
+    Game* game;
+    Player side;
+};
+
+int zWalkSomePlays(void* context, uint64_t from, uint64_t to, tagPlay* plays) {
+    auto* s = static_cast<tagWalkSource*>(context);
+    int n = 0;
+    ZFINDSOMEPLAYS(s->game, s->side, from, to, n, plays);
+    return n;
+}
+
+// The translator tells the user why a text names no play; a search tells no one.
+class QuietHost {
+public:
+    QuietHost() : previous_(platform::setHost(&memory_)) {}
+    ~QuietHost() { platform::setHost(previous_); }
+    QuietHost(const QuietHost&) = delete;
+    QuietHost& operator=(const QuietHost&) = delete;
+
+private:
+    platform::MemoryHost memory_;
+    platform::Host* previous_;
+};
+
+// The play that move text names on g, as the play-through finds it; 0 where
+// the play-through stops.
+int zPlayOfText(Game& g, int nmove, int color, const char* text, tagPlay& play) {
+    if (!text || text[0] == '\0' || g.iply.zNext().move >= MAXVMOVES) return 0;
+    const Player side = color == g.progcolor ? PROGRAM : PLAYER;
+    tagWalkSource source{&g, side};
+    if (ZTRANSLATEMOVE(&g, color, play, zWalkSomePlays, &source, text)) return 1;
+    int n = 0;
+    ZFINDPLAYS(&g, side, n, walkplays, 0);
+    if (n == 0) return 0;
+    const QuietHost quiet;
+    int playi = 0;
+    if (!ZTRANSLATEPLAYTOXY(nullptr, &g, color, playi, n, walkplays, text, nmove) || playi < 1 || playi > n) return 0;
+    play = walkplays[playi];
+    return 1;
+}
+
+// A play after which the facts of a position can have changed: a capture,
+// a pawn's move, or a move of a man that holds a castling right.
+bool zChangesFacts(const tagPlay& p) {
+    const int man = p.sfrom < 0 ? -p.sfrom : p.sfrom;
+    return p.sto != 0 || p.enpassant || p.castle || man == 1 || man == 2 || man == 6;
+}
+
+}  // namespace
+
+tagSought zSoughtFrom(Game& game) {
+    tagSought s;
+    s.placement = ZPLACEMENTKEY(&game);
+    s.state = ZSTATEKEY(&game);
+    ZREACHFACTS(&game, s.facts);
+    return s;
+}
+
+int zSoughtFromFen(const std::string& fen, tagSought& sought, std::string& why) {
+    Game g;
+    if (zSetupFen(&g, fen, why) != 0) return 1;
+    sought = zSoughtFrom(g);
+    return 0;
+}
+
+bool zSoughtAtStart(const tagSought& sought) {
+    Game g;
+    g.zInit(-1);
+    return ZPLACEMENTKEY(&g) == sought.placement && ZSTATEKEY(&g) == sought.state;
+}
+
+bool zSoughtReachable(const tagSought& sought) {
+    Game g;
+    g.zInit(-1);
+    return ZMAYSTILLREACH(&g, sought.facts) != 0;
+}
+
+int zFirstPlyReaching(const tagSought& sought, int nmoves, int lastcolor) {
+    Game g;
+    g.zInit(-1);
+    uint64_t placement = ZPLACEMENTKEY(&g);
+    auto here = [&] { return placement == sought.placement && ZSTATEKEY(&g) == sought.state; };
+    if (here()) return 0;
+    if (!ZMAYSTILLREACH(&g, sought.facts)) return -1;
+    // The move tables hold moves 1 to MAXVMOVES - 1.
+    if (nmoves > MAXVMOVES - 1) nmoves = MAXVMOVES - 1;
+    int ply = 0;
+    for (int k = 1; k <= nmoves; ++k) {
+        for (const int color : {1, -1}) {
+            if (color == -1 && k == nmoves && lastcolor == 1) return -1;
+            tagPlay play;
+            if (!zPlayOfText(g, k, color, (color == 1 ? nwhite : nblack)[k], play)) return -1;
+            placement = ZPLACEMENTAFTER(placement, play, g.progcolor);
+            g.zDoPlay(play, 0);
+            ++ply;
+            if (here()) return ply;
+            if (zChangesFacts(play) && !ZMAYSTILLREACH(&g, sought.facts)) return -1;
+        }
+    }
+    return -1;
+}
