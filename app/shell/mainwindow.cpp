@@ -173,6 +173,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
             (key == Qt::Key_C || key == Qt::Key_X || key == Qt::Key_V || key == Qt::Key_Z))
             zInitMenuPopup(POPUP_EDIT);
     }
+    if (watched == client_ && e->type() == QEvent::Resize) zPlacePanes();
     return QMainWindow::eventFilter(watched, e);
 }
 
@@ -400,11 +401,6 @@ int MainWindow::zSquaresChosen(int size) {
     split_ = zSplitForSquares(size, client_->width(), client_->height(), L_, split_);
     zPlacePanes();
     return 1;
-}
-
-bool MainWindow::eventFilter(QObject* o, QEvent* e) {
-    if (o == client_ && e->type() == QEvent::Resize) zPlacePanes();
-    return QMainWindow::eventFilter(o, e);
 }
 
 void MainWindow::zInitMenuPopup(int index) {

@@ -34,9 +34,6 @@ public:
     long zNumber() const { return number_; }
     // The header record of the game found last, as the scan's pass read it.
     const Normal& zHeader() const { return hdr_; }
-    // The text of the game found last.
-    const std::string& zText() const { return text_; }
-
     // Reads the game found last from its text into hdr and moves, as a
     // verification does but without the game text window and without
     // recording errors of the move text; the shown game stays as it is.
