@@ -303,7 +303,7 @@ int MainWindow::zStartUp(const std::string& startdir, const std::string& cmdfile
     WHOISACTIVE = PANE_GLIST;
     zFocusActivePane();
 
-    if (!cmdfile.empty() && gfile.zReadFile(cmdfile.c_str()) != 1) ZADDFILETOMRULIST(&config, gfile.filename, this);
+    if (!cmdfile.empty() && gfile.zReadFile(cmdfile.c_str()) != READ_FAILED) ZADDFILETOMRULIST(&config, gfile.filename, this);
     zApplyFileIO(1);
     return 1;
 }

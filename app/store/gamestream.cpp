@@ -63,13 +63,13 @@ void GameStream::zKeepGap(std::string_view bytes) {
     if (gap_.size() < most) gap_.append(bytes.substr(0, most - gap_.size()));
 }
 
-int GameStream::zLoadGame() {
+LoadResult GameStream::zLoadGame() {
     zGtextClear();
-    if (!zBytesToBuffer(text_.data(), static_cast<int>(text_.size()))) return 1;
+    if (!zBytesToBuffer(text_.data(), static_cast<int>(text_.size()))) return LOAD_REFUSED;
     zGtextShowBuffer(1);
     zVerifyGameSyntax(1);
     zSetStatusModified(0);
-    return 0;
+    return LOAD_DONE;
 }
 
 int GameStream::zReadGame(Normal& hdr, MoveText& moves) const { return zReadGameText(text_, hdr, &moves); }

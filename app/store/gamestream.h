@@ -13,6 +13,11 @@
 #include "formats/textstream.h"
 #include "normal.h"
 
+enum LoadResult : int {
+    LOAD_DONE = 0,      // the game is in the game text window, verified
+    LOAD_REFUSED = 1,   // its text could not be taken (said in a message)
+};
+
 class GameStream {
 public:
     GameStream() = default;
@@ -39,9 +44,8 @@ public:
     int zReadGame(Normal& hdr, MoveText& moves) const;
 
     // Reads the game found last into the game text window and verifies it, as
-    // Gfile::zReadGame does for an index entry: 0 done, 1 the text could not be
-    // taken (said in a message).
-    int zLoadGame();
+    // Gfile::zReadGame does for an index entry.
+    LoadResult zLoadGame();
 
     // The bytes before it since the game before (or the start of the input):
     // its empty lines. Once zNextGame has found no further game, those after

@@ -192,7 +192,7 @@ void Gfile::zReset() {
 
 void Gfile::zCloseGameFile() { ifs.close(); }
 
-int Gfile::zReadFile(const char* fname, OpenFor why) {
+ReadFileResult Gfile::zReadFile(const char* fname, OpenFor why) {
     std::string reason = zCannotOpen(fname);
     OpenFile opened;
     if (reason.empty() && std::strlen(fname) >= sizeof filename) reason = zSystemReason(ENAMETOOLONG);
@@ -200,7 +200,7 @@ int Gfile::zReadFile(const char* fname, OpenFor why) {
     if (!reason.empty()) {
         platform::host().messageBox(zWithReason(fname ? fname : "", reason), "unable to open file",
                                     platform::MB_OK | platform::MB_ICONEXCLAMATION);
-        return 1;
+        return READ_FAILED;
     }
     // The file open before lets go of its lock first: opening the same file
     // again must not find it held.
@@ -210,7 +210,7 @@ int Gfile::zReadFile(const char* fname, OpenFor why) {
     if (!ifs.open(file_.fd())) {
         file_.close();
         platform::host().messageBox(fname, "unable to open file", platform::MB_OK);
-        return 1;
+        return READ_FAILED;
     }
     zCopyField(filename, fname);
     ngames = 0;
@@ -236,12 +236,12 @@ int Gfile::zReadFile(const char* fname, OpenFor why) {
     zUpdateMsg1();
     zUpdateMsg2();
 
-    int result = 0;
+    ReadFileResult result = READ_DONE;
     readcc = static_cast<int16_t>(zFindGames());
     if (readcc != 0) {
         fsize = scandata.fs;
         readonly = 1;
-        result = 2;
+        result = READ_PARTIAL;
     }
     // A backup is never saved under its own name, and a file another copy
     // holds is not written by this one.
