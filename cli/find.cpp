@@ -37,27 +37,27 @@ std::string zTakeCriteria(const CliArgs& a, FindCriteria& f) {
 
 void zWrite(const std::string& s) { std::fwrite(s.data(), 1, s.size(), stdout); }
 
-void zLine(long n, int ply, bool json, std::string& out) {
+void zLine(const Normal& hdr, long n, int ply, bool json, std::string& out) {
     out.clear();
     if (json) {
         out += "{\"n\": " + std::to_string(n);
-        out += ", \"white\": " + zJsonString(zFieldView(normal.white_player));
-        out += ", \"black\": " + zJsonString(zFieldView(normal.black_player));
-        out += ", \"event\": " + zJsonString(zFieldView(normal.event_name));
-        out += ", \"site\": " + zJsonString(zFieldView(normal.event_site));
-        out += ", \"round\": " + zJsonString(zFieldView(normal.round));
-        out += ", \"date\": " + zJsonString(zFindDateText(normal));
-        out += ", \"result\": " + zJsonString(zResultText(normal.gameresult));
-        out += ", \"eco\": " + zJsonString(zFieldView(normal.opening_ecocode));
+        out += ", \"white\": " + zJsonString(zFieldView(hdr.white_player));
+        out += ", \"black\": " + zJsonString(zFieldView(hdr.black_player));
+        out += ", \"event\": " + zJsonString(zFieldView(hdr.event_name));
+        out += ", \"site\": " + zJsonString(zFieldView(hdr.event_site));
+        out += ", \"round\": " + zJsonString(zFieldView(hdr.round));
+        out += ", \"date\": " + zJsonString(zFindDateText(hdr));
+        out += ", \"result\": " + zJsonString(zResultText(hdr.gameresult));
+        out += ", \"eco\": " + zJsonString(zFieldView(hdr.opening_ecocode));
         if (ply >= 0) out += ", \"ply\": " + std::to_string(ply);
         out += "}\n";
     } else {
         out += "Game " + std::to_string(n) + ": ";
-        out += zFieldView(normal.white_player);
+        out += zFieldView(hdr.white_player);
         out += " - ";
-        out += zFieldView(normal.black_player);
+        out += zFieldView(hdr.black_player);
         out += ", ";
-        out += zResultText(normal.gameresult);
+        out += zResultText(hdr.gameresult);
         out += '\n';
     }
 }
@@ -83,22 +83,25 @@ int zRunFind(const CliArgs& a) {
     long found = 0;
     bool oweGap = false;  // the game written last is followed by its file's empty lines
     std::string out;
+    Normal game;      // a game read for its moves
+    MoveText moves;
     const int rc = stage.zEachGame(
         Name, a.file, 0,
         [&](long n, GameStream& games) {
             if (oweGap) zWrite(games.zGap());
             oweGap = false;
-            // The scan's pass over the game has filled the header record.
-            if (!criteria.zMatches(normal)) return;
+            // The scan's pass over the game has filled its header record.
+            const Normal& hdr = games.zHeader();
+            if (!criteria.zMatches(hdr)) return;
             int ply = -1;
             if (byPosition) {
                 // A text that holds no game reaches no position.
-                if (!reachable || normal.format == GFUNK) return;
+                if (!reachable || hdr.format == GFUNK) return;
                 if (atStart) {
                     ply = 0;
                 } else {
-                    if (games.zLoadGame() != 0) return;
-                    ply = zFirstPlyReaching(sought, normal.nmoves, normal.lastcolor);
+                    if (games.zReadGame(game, moves) != 0) return;
+                    ply = zFirstPlyReaching(sought, moves, game.nmoves, game.lastcolor);
                     if (ply < 0) return;
                 }
             }
@@ -107,7 +110,7 @@ int zRunFind(const CliArgs& a) {
                 zWrite(games.zText());
                 oweGap = true;
             } else {
-                zLine(n, ply, a.json, out);
+                zLine(games.zHeader(), n, ply, a.json, out);
                 zWrite(out);
             }
         },

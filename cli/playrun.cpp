@@ -81,30 +81,24 @@ tagCliPlayed zCliPlayGame(GameStream& games) {
     ZPLISTRESET();
     vboard->zBoardReset(-1);
     vboard->zUpdateCaption();
-    if (games.zLoadGame() != 0 || (normal.format == GFUNK && normal.mstart <= 0)) return r;
+    if (games.zLoadGame() != LOAD_DONE || (normal.format == GFUNK && normal.mstart <= 0)) return r;
     r.read = 1;
     if (normal.nmoves < 1) return r;
     r.moves = 1;
 
-    auto* host = dynamic_cast<platform::MemoryHost*>(&platform::host());
-    const std::size_t before = host ? host->events.size() : 0;
     ZPLISTRESET();
-    r.ok = zGameToBoard(vboard, normal.nmoves, normal.lastcolor, normal.gameresult);
+    const tagPlayStop stop = zGameToBoard(vboard, tagStartPos{}, movetext, normal.nmoves, normal.lastcolor,
+                                          normal.gameresult);
+    // The message goes to standard error as the program's box would show it.
+    zShowPlayStop(stop);
+    r.ok = stop.code == PLAY_MADE;
     vboard->zUpdateCaption();
     if (r.ok) return r;
 
-    // The board stands at the ply before the move that failed.
-    r.stop = vboard->iply.zNext();
+    r.stop = stop.ply;
     r.move = movetext.zMove(r.stop.move, r.stop.color);
-    if (host) {
-        for (std::size_t i = before; i < host->events.size(); ++i) {
-            const platform::HostEvent& e = host->events[i];
-            if (e.kind == platform::HostEvent::MessageBox) {
-                r.text = e.text;
-                r.caption = e.caption;
-            }
-        }
-    }
+    r.text = stop.text;
+    r.caption = stop.caption;
     if (r.text.empty()) {
         // Stopped without a message: the side had no play, or the text is empty.
         const Playresult status = vboard->zGetPlayerStatus();

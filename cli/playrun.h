@@ -31,8 +31,7 @@ void zCliPlaySetup(Config& config);
 
 // Reads the game found last into the game text window (which verifies it)
 // and plays it onto vboard as command 543 does; the board caption is brought
-// up to date. Message boxes of the run are recorded by the CLI host, which
-// must be current.
+// up to date. The move-error message goes to the current host as a box.
 tagCliPlayed zCliPlayGame(GameStream& games);
 
 // A message text on one line: its line breaks become " / ".

@@ -69,7 +69,7 @@ int zVerifyOne(long n, GameStream& games, bool json) {
     // A window that holds no game leaves the record as it was: start it empty.
     ZNORMALERASE(&normal);
     normal.mstart = 0;
-    if (games.zLoadGame() != 0) {
+    if (games.zLoadGame() != LOAD_DONE) {
         if (json) {
             std::printf("{\"n\": %ld, \"read\": false}\n", n);
         } else {

@@ -7,6 +7,17 @@
 #include "ply.h"
 
 namespace platform { class CommandTarget; }
+struct tagMoveMessage;
+
+// What zMakeStrPlay did with a move text.
+enum MakePlayResult : int {
+    PLAY_MADE = 0,
+    PLAY_NONE_CHECK = 1,   // the side to move has no play and is in check
+    PLAY_NONE = 2,         // the side to move has no play and is not in check
+    PLAY_EMPTY = 3,        // no text, or no record slot left for the play
+    PLAY_UNREADABLE = 6,   // the text names no legal play: the move-error message says why
+};
+
 class BoardView;  // the board window, or a stand-in where there is no window
 
 class Board : public Game {
@@ -29,8 +40,9 @@ public:
 
     Board() = default;
 
-    // Playing a game through (board view core).
-    int zMakeStrPlay(int nmove, int color, const char* strplay);
+    // Playing a game through (board view core). A move-error message goes
+    // into said when it is given, else into a message box.
+    MakePlayResult zMakeStrPlay(int nmove, int color, const char* strplay, tagMoveMessage* said = nullptr);
     int zMakeMousePlay();
     Playresult zMakeAPlay(tagPlay& play, int nplays, tagPlay* plays, int askprom);
     void zAddStrplay(tagPlay& play, int nplays, tagPlay* plays);

@@ -2,6 +2,7 @@
 // Enumerations, text tables and small geometry records shared by every part
 // of the program and its libraries.
 #include <cstdint>
+#include <iterator>
 
 enum GameResult : int16_t {
     GRUNK = 0,      // no result given
@@ -26,10 +27,12 @@ enum GameFormat : int16_t {
 constexpr int NGAMEFORMATS = 6;
 
 // Display texts, indexed by GameResult and GameFormat. A draw is "1/2" here.
-inline constexpr char strGameResult[NGAMERESULTS][4] = {
+inline constexpr char strGameResult[][4] = {
     "UNK", "1-0", "0-1", "1/2", "ADJ", "ABD", "PRG", "AJU"};
-inline constexpr char strGameFormat[NGAMEFORMATS][5] = {
+inline constexpr char strGameFormat[][5] = {
     "UNK", "PGN", "USCF", "NTR", "NIC", "MOV"};
+static_assert(std::size(strGameResult) == NGAMERESULTS && AJU + 1 == NGAMERESULTS);
+static_assert(std::size(strGameFormat) == NGAMEFORMATS && GFMOV + 1 == NGAMEFORMATS);
 
 // Safe look-ups for values that come from outside the enumerations.
 inline const char* zResultText(int r) { return (r >= 0 && r < NGAMERESULTS) ? strGameResult[r] : strGameResult[GRUNK]; }

@@ -39,6 +39,11 @@ constexpr int CMD_GLISTBEFORE = 562;
 constexpr int CMD_GLISTAFTER = 563;
 constexpr int CMD_CANCELIO = 564;
 constexpr int CMD_GOTOGAME = 565;      // lParam: game number, 0 to ask for one
+// Find: the dialog, the end of the filter, the next and the previous match.
+constexpr int CMD_FIND = 566;
+constexpr int CMD_SHOWALL = 567;
+constexpr int CMD_FINDNEXT = 568;
+constexpr int CMD_FINDPREV = 569;
 constexpr int CMD_LOADGAME = 570;      // lParam: game number
 // The board and the play list; lParam of 576 to 579: the ply (MAKELONG).
 constexpr int CMD_CAPTION = 575;

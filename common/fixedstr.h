@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "textcode.h"
+
 // Copies src into dst, which holds n bytes; returns the number of characters stored.
 inline std::size_t zCopyBounded(char* dst, std::size_t n, std::string_view src) {
     if (n == 0) return 0;
@@ -46,10 +48,8 @@ inline std::size_t zTextCut(std::string_view s, std::size_t max) {
     std::size_t k = max;
     while (k > 0 && max - k < 3 && cont(s[k])) --k;
     if (k == max) return max;
-    const unsigned char lead = static_cast<unsigned char>(s[k]);
-    const std::size_t need = lead >= 0xF0 && lead < 0xF8 ? 4 : lead >= 0xE0 && lead < 0xF0 ? 3
-                           : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
-    return need && k + need > max ? k : max;
+    const auto need = static_cast<std::size_t>(zUtf8Length(static_cast<unsigned char>(s[k])));
+    return need > 1 && k + need > max ? k : max;
 }
 
 // zCopyBounded for text that is shown: a cut never splits a UTF-8 character.

@@ -20,8 +20,10 @@ char32_t zDecode(const unsigned char* p, int n) {
     return c;
 }
 
-// The length of the valid UTF-8 sequence at the start of s, or 0.
-int zValidAt(std::string_view s) {
+}  // namespace
+
+int zUtf8At(std::string_view s) {
+    if (s.empty()) return 0;
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const int n = zUtf8Length(p[0]);
     if (n == 0 || static_cast<std::size_t>(n) > s.size()) return 0;
@@ -34,8 +36,6 @@ int zValidAt(std::string_view s) {
     if (c < kMin[n] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return 0;
     return n;
 }
-
-}  // namespace
 
 void zPutUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -77,7 +77,7 @@ bool zIsUtf8(std::string_view bytes) {
             ++i;
             continue;
         }
-        const int n = zValidAt(bytes.substr(i));
+        const int n = zUtf8At(bytes.substr(i));
         if (n == 0) return false;
         i += static_cast<std::size_t>(n);
     }
@@ -113,7 +113,7 @@ bool zFromUtf8(std::string_view utf8, TextEncoding enc, std::string& out, std::s
     }
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        int n = zValidAt(utf8.substr(i));
+        int n = zUtf8At(utf8.substr(i));
         // A byte that is no UTF-8 stands for itself, as it did when it was read.
         const char32_t c = n ? zDecode(reinterpret_cast<const unsigned char*>(utf8.data() + i), n)
                              : static_cast<unsigned char>(utf8[i]);

@@ -14,6 +14,10 @@ inline TextEncoding zDetectEncoding(std::string_view bytes) {
 // The length of the UTF-8 sequence that starts with lead: 1 to 4, or 0 for a
 // byte that cannot start one.
 int zUtf8Length(unsigned char lead);
+// The length of the valid UTF-8 character at the start of s: 1 to 4, or 0
+// (an empty s, a stray or missing continuation byte, an overlong form, a
+// surrogate, a value past U+10FFFF). The one rule of every UTF-8 check.
+int zUtf8At(std::string_view s);
 
 // The character a Windows-1252 byte stands for; the five unassigned bytes
 // stand for the C1 controls of the same value, so that every byte survives.

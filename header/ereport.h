@@ -21,8 +21,12 @@ constexpr int ORIGIN_PGN = 4;
 constexpr int ORIGIN_NTR1 = 5;
 constexpr int ORIGIN_MOVES = 6;
 
+// Empties the error list.
 void ZRESETERRORCOUNT();
+// The errors recorded since the list was emptied, at most MAXERRORS - 1.
 int ZGETERRORCOUNT();
+// Records one error (its reader, machine state, character, line, column,
+// table entry and recovery); nothing once the list is full.
 void ZRECORDERROR(int origin, int left, int inpt, char inchar, int lineno, int colno, int entry, int recover_entry);
 // Error i (1..count) as recorded, or nullptr.
 const tagError_Record* ZGETERRORRECORD(int i);

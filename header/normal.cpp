@@ -1,5 +1,6 @@
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 
 #include "fixedstr.h"
 #include "normal.h"
@@ -14,7 +15,7 @@ struct FieldSlot {
 
 #define NFIELD(f) FieldSlot{offsetof(Normal, f), sizeof(Normal::f)}
 // Indexed by NormalNames; slot 0 names no field.
-constexpr FieldSlot kFields[NNORMALNAMES + 1] = {
+constexpr FieldSlot kFields[] = {
     {0, 0},
     NFIELD(white_player), NFIELD(white_rating), NFIELD(white_ratingid), NFIELD(white_affiliation),
     NFIELD(white_title), NFIELD(white_na), NFIELD(white_type),
@@ -27,6 +28,7 @@ constexpr FieldSlot kFields[NNORMALNAMES + 1] = {
     NFIELD(opening_text), NFIELD(time_control), NFIELD(nic_source), NFIELD(nic_info),
 };
 #undef NFIELD
+static_assert(std::size(kFields) == NNORMALNAMES + 1 && NIC_INFO == NNORMALNAMES);
 
 bool zValidName(int nid) { return nid >= 1 && nid <= NNORMALNAMES; }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 namespace platform { class CommandTarget; }
+struct tagMoveMessage;
 
 struct tagMove_Error {
     int16_t ecode = 0;    // one of the codes below
@@ -51,9 +52,10 @@ std::string zMoveErrorText(const tagMove_Error& merror);
 extern int QUIET;
 
 // Shows the message for merror in a box with an OK button, the move as its
-// caption; shows nothing for a code that has no message, or while QUIET.
+// caption, or puts both into said when it is given; does nothing for a code
+// that has no message, or while QUIET.
 void zDisplayMoveError(platform::CommandTarget* hWmain, const tagMove_Error& merror, const char* strplay, int nmove,
-                       int color);
+                       int color, tagMoveMessage* said = nullptr);
 
 // "12 Nf3  ..." for White's 12th move, "12  ... Nf6" for Black's, cut to size.
 void zMakeAMoveString(char* strmove, std::size_t size, const char* strplay, int nmove, int color);

@@ -4,6 +4,7 @@
 
 #include "fixedstr.h"
 #include "host.h"
+#include "notaconv.h"
 
 namespace notaconv {
 
@@ -72,12 +73,18 @@ std::string zMoveErrorText(const tagMove_Error& merror) {
 }
 
 void zDisplayMoveError(platform::CommandTarget* /*hWmain: the host's boxes are owned by the main window*/,
-                       const tagMove_Error& merror, const char* strplay, int nmove, int color) {
+                       const tagMove_Error& merror, const char* strplay, int nmove, int color,
+                       tagMoveMessage* said) {
     if (QUIET) return;
     char strmove[MOVESTRLEN];
     zMakeAMoveString(strmove, sizeof strmove, strplay, nmove, color);
     const std::string text = zMoveErrorText(merror);
     if (text.empty()) return;
+    if (said) {
+        said->text = text;
+        said->caption = strmove;
+        return;
+    }
     platform::host().messageBox(text, strmove, platform::MB_OK);
 }
 

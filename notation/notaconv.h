@@ -2,16 +2,26 @@
 // Exports of the notation translation library. They read the caller's Game
 // (its position and progcolor) and the caller's list of the legal plays of
 // the side to move, plays[1..nplays].
+#include <string>
+
 #include "game.h"
 
 namespace platform { class CommandTarget; }
 
+// Why a move text names no play: the message and its caption, the move with
+// its number ("12 Nf3  ...").
+struct tagMoveMessage {
+    std::string text;
+    std::string caption;
+};
+
 // Translates the move text strin (NUL-terminated, any bytes) into the index
-// playi of the one play it names: 1. Otherwise shows one message box owned by
-// hWmain, naming move nmove of colour color, and returns 0. The promotion of
-// the selected play may be rewritten to the piece the text asks for.
+// playi of the one play it names: 1. Otherwise says why in one message,
+// naming move nmove of colour color, and returns 0: into said when it is
+// given, else in a message box owned by hWmain. The promotion of the
+// selected play may be rewritten to the piece the text asks for.
 int ZTRANSLATEPLAYTOXY(platform::CommandTarget* hWmain, Game* board, int color, int& playi, int nplays,
-                       tagPlay* plays, const char* strin, int nmove);
+                       tagPlay* plays, const char* strin, int nmove, tagMoveMessage* said = nullptr);
 
 // Where ZTRANSLATEMOVE gets plays: the legal plays of the side to move whose
 // from-square is in `from` and whose to-square is in `to` (sets of squares,

@@ -127,10 +127,15 @@ void zModuleReset();
 
 // Exports. ZPLISTON and ZPLISTOFF, which make and destroy the windows, are
 // in plistwindow.h.
+// Empties the list of plies (the comment marks stay) and redraws it.
 void ZPLISTRESET();
+// Records a ply: its texts in algebraic and descriptive notation and its squares.
 void ZPLISTADD(int move, int color, const char* san, const char* descriptive, int fx, int fy, int tx, int ty);
+// Keeps the ply's promotion and the state it leaves; returns the state to show.
 Playresult ZANNOTATE(int promotion, Playresult status, int move, int color);
+// Marks a comment after the ply: value is the physical line of the comment, 0 none.
 void ZPLISTADDCOMMENT(int move, int color, int value);
+// The comment mark of the ply, 0 for none.
 int ZPLISTISCOMMENT(int move, int color);
 // Clears the comment markers of every ply: the move-section reader calls it
 // before it marks the comments of the next game.
@@ -139,15 +144,24 @@ void ZPLISTCLEARCOMMENTS();
 // MOVESTRINGLEN (ZGETMOVESTRING) bytes.
 void ZGETSTRPLAY(GameFormat format, const char* notation, int move, int color, char* out);
 void ZGETMOVESTRING(GameFormat format, const char* notation, int move, int color, char* out);
+// The board shows ply (move, color): the list selects it.
 void ZPLISTNOTIFY(int move, int color);
+// The board made ply (move, color): the list selects it and scrolls to its end.
 void ZPLISTFROMBOARD(int move, int color);
+// Redraws the whole list.
 void ZREDISPLAYLIST();
+// Scrolls the list so that move is its first (ZLISTSETFIRST) or last shown row.
 void ZLISTSETFIRST(int move);
 void ZLISTSETLAST(int move);
+// The list window's caption.
 void ZLISTSETCAPTION(const char* text);
+// Shows (non-zero) or hides the list window.
 void ZLISTSHOW(int flag);
+// Gives the keyboard focus to the list.
 void ZPLISTSETFOCUS();
+// Draws the list's focus marker as active (non-zero) or not.
 void ZPLISTSETACTIVE(int flag);
+// Resets the control strip's format choice, when the strip is shown.
 void ZPLCONBUTTONSENABLE(int);
 // Whether the play list windows exist.
 int ZPLISTEXISTS();

@@ -6,9 +6,20 @@
 
 #include "game.h"
 
+// The legal plays of player into Plays[1..nPlays], in generation order; with
+// anyplays non-zero it may stop at the first. Returns nPlays.
 int ZFINDPLAYS(Game* lpgame, Player player, int& nPlays, tagPlay* Plays, int anyplays);
+
+// Whether the game holds together: one king a side, each castling right only
+// while its king and rook stand on their first squares, iply not past nply and
+// both within the move records, progcolor and playercolor opposite. What a
+// set-up, a reset and every play must leave; Debug builds assert it there.
+bool ZGAMEISOK(const Game* lpgame);
+// 1 when the king of colour color is attacked, else 0.
 int ZKINGINCHECK(Game* lpgame, int color);
+// Makes play and records it as the next ply; askprom makes a promotion a queen.
 void ZDOPLAY(Game* lpgame, tagPlay play, int askprom);
+// Takes back the last ply made, castling rights included.
 void ZUNDOLASTPLAY(Game* lpgame);
 
 // The part of ZFINDPLAYS's list whose from-square is in `from` and whose

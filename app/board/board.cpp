@@ -1,4 +1,5 @@
 // The program's one board: reset, caption, and the redraws it hands to its window.
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
 
@@ -6,6 +7,7 @@
 #include "board/boarddraw.h"
 #include "board/boardview.h"
 #include "board/cursor.h"
+#include "chessrules.h"
 #include "command.h"
 #include "commands.h"
 #include "fixedstr.h"
@@ -38,6 +40,7 @@ void Board::zBoardReset(int color) {
     INBOOK = 0;
     // The result belonged to the game played; a new one has none yet.
     gameresult = GRUNK;
+    assert(ZGAMEISOK(this));
     if (hWnd) {
         zDisplayBoard();
         zUpdateCaption();
@@ -93,7 +96,8 @@ void Board::zReDrawSquare(int x, int y) {
 }
 
 const char* zPlayresultName(Playresult status) {
-    static const char* const names[] = {"NORMAL", "CHECK", "CHECKMATE", "STALEMATE"};
+    static constexpr const char* names[] = {"NORMAL", "CHECK", "CHECKMATE", "STALEMATE"};
+    static_assert(std::size(names) == STALEMATE + 1);
     return status >= NORMAL && status <= STALEMATE ? names[status] : "NORMAL";
 }
 

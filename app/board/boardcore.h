@@ -12,14 +12,25 @@
 extern Board* gboard;
 extern Board* vboard;
 
+// Where and why a play-through stopped.
+struct tagPlayStop {
+    MakePlayResult code = PLAY_MADE;  // PLAY_MADE: the whole game was played
+    Ply ply;                          // the ply that failed
+    std::string text;                 // why, when the text names no play: the move-error message
+    std::string caption;              // its caption, the move with its number
+};
+
 // Sets board up at start and plays moves onto it, nmoves moves, the last one
-// White's alone when lastcolor is 1; 1 when the whole game was played (or
-// nmoves is below 1), 0 when it stopped at a move that failed. Nothing is
-// drawn.
-int zGameToBoard(Board* board, const tagStartPos& start, const MoveText& moves, int nmoves, int lastcolor,
-                 GameResult result);
-// The same for the game verified last (movetext) from the standard start.
+// White's alone when lastcolor is 1. The board stands at the last play made.
+// Nothing is drawn and no message is shown: the stop record says what stopped
+// it (code PLAY_MADE when the whole game was played or nmoves is below 1).
+tagPlayStop zGameToBoard(Board* board, const tagStartPos& start, const MoveText& moves, int nmoves, int lastcolor,
+                         GameResult result);
+// The same for the game verified last (movetext) from the standard start, its
+// move-error message shown in a box; 1 when the whole game was played, else 0.
 int zGameToBoard(Board* board, int nmoves, int lastcolor, GameResult result);
+// Shows the move-error message of stop in a box, when it has one.
+void zShowPlayStop(const tagPlayStop& stop);
 
 // The texts the play-through writes for each ply it adds to the play list:
 // both (the program, where the notation can change at any time), or only

@@ -2,6 +2,7 @@
 // and stepping the board through the recorded plays.
 #include "board/boardcore.h"
 
+#include <cassert>
 #include <cstring>
 
 #include "chessrules.h"
@@ -78,13 +79,24 @@ struct tagPlayingThrough {
 }  // namespace
 
 int zGameToBoard(Board* board, int nmoves, int lastcolor, GameResult result) {
-    return zGameToBoard(board, tagStartPos{}, movetext, nmoves, lastcolor, result);
+    const tagPlayStop stop = zGameToBoard(board, tagStartPos{}, movetext, nmoves, lastcolor, result);
+    zShowPlayStop(stop);
+    return stop.code == PLAY_MADE;
 }
 
-int zGameToBoard(Board* board, const tagStartPos& start, const MoveText& moves, int nmoves, int lastcolor,
-                 GameResult result) {
-    if (nmoves < 1) return 1;
-    if (!board) return 0;
+void zShowPlayStop(const tagPlayStop& stop) {
+    if (!stop.text.empty()) platform::host().messageBox(stop.text, stop.caption, platform::MB_OK);
+}
+
+tagPlayStop zGameToBoard(Board* board, const tagStartPos& start, const MoveText& moves, int nmoves, int lastcolor,
+                         GameResult result) {
+    tagPlayStop stop;
+    if (nmoves < 1) return stop;
+    stop.ply = Ply(1, 1);
+    if (!board) {
+        stop.code = PLAY_EMPTY;
+        return stop;
+    }
     const tagPlayingThrough through(*board);
     // The move tables hold moves 1 to MoveText::zSlots() - 1.
     if (nmoves > MoveText::zSlots() - 1) nmoves = MoveText::zSlots() - 1;
@@ -96,20 +108,28 @@ int zGameToBoard(Board* board, const tagStartPos& start, const MoveText& moves, 
         board->PCKC = start.PCKC;
         board->PCQC = start.PCQC;
     }
+    assert(ZGAMEISOK(board));
     board->gameresult = result;
+    tagMoveMessage said;
     for (int k = 1; k <= nmoves; ++k) {
-        int code = board->zMakeStrPlay(k, 1, moves.zMove(k, 1));
-        board->nply = board->iply;
-        if (code > 0) return 0;
-        if (k == nmoves && lastcolor == 1) break;
-        code = board->zMakeStrPlay(k, -1, moves.zMove(k, -1));
-        board->nply = board->iply;
-        if (code > 0) return 0;
+        for (const int color : {1, -1}) {
+            if (color == -1 && k == nmoves && lastcolor == 1) break;
+            const MakePlayResult code = board->zMakeStrPlay(k, color, moves.zMove(k, color), &said);
+            board->nply = board->iply;
+            if (code != PLAY_MADE) {
+                stop.code = code;
+                stop.ply = Ply(k, color);
+                stop.text = std::move(said.text);
+                stop.caption = std::move(said.caption);
+                return stop;
+            }
+        }
     }
-    return 1;
+    stop.ply = Ply();
+    return stop;
 }
 
-int Board::zMakeStrPlay(int nmove, int color, const char* strplay) {
+MakePlayResult Board::zMakeStrPlay(int nmove, int color, const char* strplay, tagMoveMessage* said) {
     const Player side = color == progcolor ? PROGRAM : PLAYER;
     int nplays = 0;
     tagSideSource source{this, side};
@@ -120,13 +140,14 @@ int Board::zMakeStrPlay(int nmove, int color, const char* strplay) {
         !ZTRANSLATEMOVE(this, color, play, zSomePlays, &source, strplay)) {
         ZFINDPLAYS(this, side, nplays, strplays, 0);
         zSettleMark(*this, nplays > 0);
-        if (nplays == 0) return ZKINGINCHECK(this, color) ? 1 : 2;
-        if (!strplay || strplay[0] == '\0') return 3;
+        if (nplays == 0) return ZKINGINCHECK(this, color) ? PLAY_NONE_CHECK : PLAY_NONE;
+        if (!strplay || strplay[0] == '\0') return PLAY_EMPTY;
         // A play past the last record slot would not be made; stop as at an empty text.
-        if (!zHasSlotForNext(*this)) return 3;
+        if (!zHasSlotForNext(*this)) return PLAY_EMPTY;
         int playi = 0;
-        if (!ZTRANSLATEPLAYTOXY(hWparent, this, color, playi, nplays, strplays, strplay, nmove)) return 6;
-        if (playi < 1 || playi > nplays) return 6;
+        if (!ZTRANSLATEPLAYTOXY(hWparent, this, color, playi, nplays, strplays, strplay, nmove, said))
+            return PLAY_UNREADABLE;
+        if (playi < 1 || playi > nplays) return PLAY_UNREADABLE;
         play = strplays[playi];
     } else {
         zSettleMark(*this, true);
@@ -148,7 +169,7 @@ int Board::zMakeStrPlay(int nmove, int color, const char* strplay) {
         }
     }
     zMakeAPlay(play, nplays, plays, 0);
-    return 0;
+    return PLAY_MADE;
 }
 
 int Board::zMakeMousePlay() {
@@ -191,6 +212,7 @@ Playresult Board::zMakeAPlay(tagPlay& play, int nplays, tagPlay* plays, int askp
     zAddStrplay(play, nplays, plays);
     // The play by reference: a copy of it passed by value costs more than the play.
     zDoPlay(play, askprom);
+    assert(ZGAMEISOK(this));
     // Only check and mate mark a play: a stalemate shows as NORMAL here (the
     // caption asks zGetPlayerStatus, which tells it).
     const Player tomove = iply.color == progcolor ? PLAYER : PROGRAM;

@@ -2,7 +2,6 @@
 
 #include "chessrules.h"
 #include "fen.h"
-#include "formats/movesection.h"
 #include "memory/memoryhost.h"
 #include "notaconv.h"
 
@@ -88,21 +87,21 @@ bool zSoughtReachable(const tagSought& sought) {
     return ZMAYSTILLREACH(&g, sought.facts) != 0;
 }
 
-int zFirstPlyReaching(const tagSought& sought, int nmoves, int lastcolor) {
+int zFirstPlyReaching(const tagSought& sought, const MoveText& moves, int nmoves, int lastcolor) {
     Game g;
     g.zInit(-1);
     uint64_t placement = ZPLACEMENTKEY(&g);
     auto here = [&] { return placement == sought.placement && ZSTATEKEY(&g) == sought.state; };
     if (here()) return 0;
     if (!ZMAYSTILLREACH(&g, sought.facts)) return -1;
-    // The move tables hold moves 1 to MAXVMOVES - 1.
-    if (nmoves > MAXVMOVES - 1) nmoves = MAXVMOVES - 1;
+    // The record holds moves 1 to zSlots() - 1.
+    if (nmoves > MoveText::zSlots() - 1) nmoves = MoveText::zSlots() - 1;
     int ply = 0;
     for (int k = 1; k <= nmoves; ++k) {
         for (const int color : {1, -1}) {
             if (color == -1 && k == nmoves && lastcolor == 1) return -1;
             tagPlay play;
-            if (!zPlayOfText(g, k, color, (color == 1 ? nwhite : nblack)[k], play)) return -1;
+            if (!zPlayOfText(g, k, color, moves.zMove(k, color), play)) return -1;
             placement = ZPLACEMENTAFTER(placement, play, g.progcolor);
             g.zDoPlay(play, 0);
             ++ply;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "formats/movetext.h"
 #include "game.h"
 #include "poskey.h"
 
@@ -26,9 +27,9 @@ int zSoughtFromFen(const std::string& fen, tagSought& sought, std::string& why);
 bool zSoughtAtStart(const tagSought& sought);
 bool zSoughtReachable(const tagSought& sought);
 
-// Plays the moves of the game verified last (the move tables, up to nmoves
-// and lastcolor as the Play command plays them, stopping where it stops) and
+// Plays the moves of a game (moves, up to nmoves and lastcolor of its header
+// record, as the Play command plays them, stopping where it stops) and
 // returns the first ply at which the position sought stands: 0 for the
 // start, 2m - 1 after White's move m, 2m after Black's; -1 when it never does.
 // Says nothing: a move that fails only ends the walk.
-int zFirstPlyReaching(const tagSought& sought, int nmoves, int lastcolor);
+int zFirstPlyReaching(const tagSought& sought, const MoveText& moves, int nmoves, int lastcolor);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "formats/export.h"
+#include "formats/headerfields.h"
 #include "fixedstr.h"
 #include "normal.h"
 
@@ -10,33 +11,29 @@ namespace {
 
 std::string zOr(std::string_view value, const char* empty) { return value.empty() ? empty : std::string(value); }
 
-// The optional PGN tags after the seven mandatory ones, in writing order.
-struct tagOptionalTag {
-    const char* name;
-    NormalNames nid;
-};
-constexpr tagOptionalTag WhiteTags[] = {{"WhiteTitle", WHITE_TITLE}, {"WhiteNA", WHITE_NA}, {"WhiteType", WHITE_TYPE}};
-constexpr tagOptionalTag BlackTags[] = {{"BlackTitle", BLACK_TITLE}, {"BlackNA", BLACK_NA}, {"BlackType", BLACK_TYPE}};
-constexpr tagOptionalTag EventTags[] = {
-    {"EventSponsor", EVENT_SPONSOR}, {"Section", EVENT_SECTION},     {"Stage", EVENT_STAGE},
-    {"Board", EVENT_BOARD},          {"EventDate", EVENT_START_DATE}, {"Annotator", ANNOTATOR},
-    {"Mode", NORMAL_MODE},           {"NIC", OPENING_NICCODE},        {"ECO", OPENING_ECOCODE},
-    {"Opening", OPENING_TEXT},       {"TimeControl", TIME_CONTROL},
-};
-
 std::string zField(const Normal& n, NormalNames nid) {
     const char* f = n.zField(nid);
     return f ? std::string(f, strnlen(f, Normal::zFieldWidth(nid))) : std::string();
 }
 
-void zPutOptional(ExportBuffer& buf, const Normal& n, const tagOptionalTag* tags, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) zPutTagPair(buf, 0, tags[i].name, zField(n, tags[i].nid).c_str());
+// The optional tags of a group, in table order, each when its field is set.
+void zPutOptional(ExportBuffer& buf, const Normal& n, FieldGroup group) {
+    for (const tagHeaderField& f : HeaderFields)
+        if (f.group == group) zPutTagPair(buf, 0, f.tag, zField(n, f.nid).c_str());
 }
 
-// The rating goes back under the tag it came from: USCF or Elo.
-void zPutRating(ExportBuffer& buf, const char* uscf, const char* elo, std::string_view rating,
-                std::string_view ratingid) {
-    zPutTagPair(buf, 0, ratingid == "USCF" ? uscf : elo, std::string(rating).c_str());
+// The rating goes back under the tag of the list it came from; a rating of
+// no known list is an Elo rating.
+void zPutRating(ExportBuffer& buf, const Normal& n, FieldGroup group) {
+    const tagHeaderField* pick = nullptr;
+    const tagHeaderField* elo = nullptr;
+    for (const tagHeaderField& f : HeaderFields) {
+        if (f.group != group) continue;
+        if (zField(n, f.idnid) == f.ratingid) pick = &f;
+        if (std::string_view(f.ratingid) == "FIDE") elo = &f;
+    }
+    if (!pick) pick = elo;
+    zPutTagPair(buf, 0, pick->tag, zField(n, pick->nid).c_str());
 }
 
 // "  Title: GM" and "  Elo: 2700" after a NIC player's name, each when known.
@@ -60,11 +57,11 @@ void Normal::zNormalToPGN(ExportBuffer& buf) const {
     zPutTagPair(buf, 1, "White", zOr(zFieldView(white_player), "?").c_str());
     zPutTagPair(buf, 1, "Black", zOr(zFieldView(black_player), "?").c_str());
     zPutTagPair(buf, 1, "Result", zGetResultString(GFPGN, gameresult).c_str());
-    zPutOptional(buf, *this, WhiteTags, std::size(WhiteTags));
-    zPutRating(buf, "WhiteUSCF", "WhiteElo", zFieldView(white_rating), zFieldView(white_ratingid));
-    zPutOptional(buf, *this, BlackTags, std::size(BlackTags));
-    zPutRating(buf, "BlackUSCF", "BlackElo", zFieldView(black_rating), zFieldView(black_ratingid));
-    zPutOptional(buf, *this, EventTags, std::size(EventTags));
+    zPutOptional(buf, *this, FG_WHITE);
+    zPutRating(buf, *this, FG_WHITERATING);
+    zPutOptional(buf, *this, FG_BLACK);
+    zPutRating(buf, *this, FG_BLACKRATING);
+    zPutOptional(buf, *this, FG_EVENT);
     zAddToBuffer(buf, "");
 }
 

@@ -1,6 +1,7 @@
 #include "formats/movesection.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "formats/classify.h"
 #include "ereport.h"
@@ -27,7 +28,7 @@ enum { C_BLANK = 0, C_DIGIT, C_POINT, C_LETTER, C_SIGN, C_OPENER, C_OTHER };
 
 // Transition table: next state, or 100 plus an error code (the state gone to).
 constexpr int M(int code) { return 100 + code; }
-constexpr int FSM[MV_NSTATES][MV_NCLASSES] = {
+constexpr int FSM[][MV_NCLASSES] = {
     //  blank  digit  .      letter sign   opener other
     {0,     1,     M(0),  8,     M(0),  0,     M(0)},    // 0 look for movenumber
     {3,     2,     4,     M(8),  M(3),  M(3),  M(3)},    // 1 begin movenumber
@@ -46,6 +47,9 @@ constexpr int FSM[MV_NSTATES][MV_NCLASSES] = {
     {0,     1,     M(0),  8,     M(0),  0,     M(0)},    // 14 end blackplay
     {15,    1,     M(15), 12,    M(15), 15,    M(15)},   // 15 look for blackplay after a comment
 };
+
+static_assert(std::size(FSM) == MV_NSTATES && LOOK_BLACK_AFTER_COMMENT + 1 == MV_NSTATES);
+static_assert(C_OTHER + 1 == MV_NCLASSES);
 
 constexpr int NOSTOP = 999;
 constexpr int EOLPOS = -1;   // position of the end of a line, read as a blank

@@ -1,6 +1,7 @@
 #include "formats/nicheader.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "formats/classify.h"
 #include "ereport.h"
@@ -20,7 +21,7 @@ struct NicTarget {
     int otherLine;
     bool fide;   // a rating: the rating list is FIDE
 };
-constexpr NicTarget kNicTargets[N_NIC_KEYWORDS] = {
+constexpr NicTarget kNicTargets[] = {
     {OPENING_NICCODE, OPENING_NICCODE, false}, {NIC_SOURCE, NIC_SOURCE, false},
     {WHITE_PLAYER, WHITE_PLAYER, false},       {BLACK_PLAYER, BLACK_PLAYER, false},
     {EVENT_SITE, EVENT_SITE, false},           {WHITE_RATING, BLACK_RATING, true},
@@ -28,6 +29,8 @@ constexpr NicTarget kNicTargets[N_NIC_KEYWORDS] = {
     {EVENT_ROUND, EVENT_ROUND, false},         {NIC_INFO, NIC_INFO, false},
     {ANNOTATOR, ANNOTATOR, false},
 };
+
+static_assert(std::size(kNicTargets) == N_NIC_KEYWORDS);
 
 constexpr int MAXPAIRS = 9;
 constexpr int MAXKEYWORD = 79;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "formats/classify.h"
 #include "ereport.h"
@@ -18,7 +19,7 @@ constexpr int E(int code) { return 100 + code; }
 
 // First-line machine: next state, or 100 plus an error code. The end states
 // 13, 24 and 26 end the line and are never looked up; 25 is never reached.
-constexpr int FSM[NSTATES][11] = {
+constexpr int FSM[][11] = {
     //  -       blank   letter  digit   sign    (       )       [       ]       other   EOL
     {E(0),  0,      1,      1,      E(0),   E(0),   E(0),   E(0),   E(0),   E(0),   E(26)},  // 0
     {E(2),  2,      2,      2,      2,      4,      E(2),   E(2),   E(2),   E(2),   E(26)},  // 1
@@ -51,7 +52,7 @@ constexpr int FSM[NSTATES][11] = {
 
 // Recovery actions.
 constexpr int R_WNAME = 3, R_WRATING = 8, R_BRATING = 19, R_OPENING = 24, R_IGN = 27, R_NONE = 28;
-constexpr int FSM_RECOVER[NSTATES][11] = {
+constexpr int FSM_RECOVER[][11] = {
     {R_IGN, 0, 0, 0, R_IGN, R_IGN, R_IGN, R_IGN, R_IGN, R_IGN, R_NONE},                      // 0
     {R_NONE, 0, 0, 0, 0, 0, R_IGN, R_IGN, R_IGN, R_NONE, R_WNAME},                            // 1
     {0, 0, 0, 0, 0, 0, R_IGN, R_IGN, R_IGN, R_NONE, R_WNAME},                                 // 2
@@ -89,7 +90,7 @@ struct StateAction {
     int nid;
     bool endsLine;
 };
-constexpr StateAction kActions[NSTATES] = {
+constexpr StateAction kActions[] = {
     {A_NONE, -1, false},           {A_START, -1, false},         {A_CONTINUE, -1, false},     // 0-2
     {A_STORE, WHITE_PLAYER, false}, {A_STORE, WHITE_PLAYER, false}, {A_NONE, -1, false},     // 3-5
     {A_START, -1, false},          {A_CONTINUE, -1, false},      {A_STORE, WHITE_RATING, false},  // 6-8
@@ -100,6 +101,8 @@ constexpr StateAction kActions[NSTATES] = {
     {A_NONE, -1, false},           {A_START, -1, false},         {A_CONTINUE, -1, false},     // 21-23
     {A_STORE, OPENING_ECOCODE, true}, {A_NONE, -1, false},       {A_NONE, -1, true},          // 24-26
 };
+
+static_assert(std::size(FSM) == NSTATES && std::size(FSM_RECOVER) == NSTATES && std::size(kActions) == NSTATES);
 
 int zRecoveryField(int recover) {
     switch (recover) {

@@ -13,7 +13,11 @@ void zParseGame(LineSource& src, int record_errors, GameFormat format);
 void zFindEndofPGNGame(LineSource& src, Normal& hdr, char* line, int& len);
 void zFindEndofNICGame(LineSource& src, Normal& hdr, char* line, int& len);
 
+enum VerifyResult : int {
+    VERIFY_FOUND = 0,    // the window holds a game: its records are filled
+    VERIFY_NOGAME = 1,   // empty, or no line the readers know starts a game
+};
 // Checks the game in the game text window: its header again and its move
-// section with errors recorded, fills the move tables, refreshes the ECO
-// reference and shows the format; 0 when a game was found, 1 otherwise.
-int zVerifyGameSyntax(int record_errors);
+// section with errors recorded, fills the shown game's records (normal,
+// movetext), refreshes the ECO reference and shows the format.
+VerifyResult zVerifyGameSyntax(int record_errors);

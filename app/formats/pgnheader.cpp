@@ -9,44 +9,7 @@
 #include "formats/readline.h"
 #include "tagbook.h"
 
-const char* const TagNames[NTAGNAMES] = {
-    "Event", "Site", "Date", "Round", "White", "Black", "Result", "WhiteTitle", "BlackTitle",
-    "WhiteElo", "BlackElo", "WhiteUSCF", "BlackUSCF", "WhiteNA", "BlackNA", "WhiteType", "BlackType",
-    "EventDate", "EventSponsor", "Section", "Stage", "Board", "Opening", "Variation", "SubVariation",
-    "ECO", "NIC", "Time", "UTCTime", "UTCDate", "TimeControl", "SetUp", "FEN", "Termination",
-    "Annotator", "Mode",
-};
-
 namespace {
-
-// What a tag's value fills, by TagNames index.
-enum TagKind { FIELD, DATE, RESULT, DROP };
-struct TagTarget {
-    TagKind kind;
-    int nid;              // field for the value
-    int idnid;            // rating-list field, 0 when none
-    const char* ratingid;
-};
-constexpr TagTarget kTagTargets[NTAGNAMES] = {
-    {FIELD, EVENT_NAME, 0, nullptr},        {FIELD, EVENT_SITE, 0, nullptr},
-    {DATE, 0, 0, nullptr},                  {FIELD, EVENT_ROUND, 0, nullptr},
-    {FIELD, WHITE_PLAYER, 0, nullptr},      {FIELD, BLACK_PLAYER, 0, nullptr},
-    {RESULT, 0, 0, nullptr},                {FIELD, WHITE_TITLE, 0, nullptr},
-    {FIELD, BLACK_TITLE, 0, nullptr},       {FIELD, WHITE_RATING, WHITE_RATINGID, "FIDE"},
-    {FIELD, BLACK_RATING, BLACK_RATINGID, "FIDE"}, {FIELD, WHITE_RATING, WHITE_RATINGID, "USCF"},
-    {FIELD, BLACK_RATING, BLACK_RATINGID, "USCF"}, {FIELD, WHITE_NA, 0, nullptr},
-    {FIELD, BLACK_NA, 0, nullptr},          {FIELD, WHITE_TYPE, 0, nullptr},
-    {FIELD, BLACK_TYPE, 0, nullptr},        {FIELD, EVENT_START_DATE, 0, nullptr},
-    {FIELD, EVENT_SPONSOR, 0, nullptr},     {FIELD, EVENT_SECTION, 0, nullptr},
-    {FIELD, EVENT_STAGE, 0, nullptr},       {FIELD, EVENT_BOARD, 0, nullptr},
-    {FIELD, OPENING_TEXT, 0, nullptr},      {FIELD, OPENING_TEXT, 0, nullptr},
-    {FIELD, OPENING_TEXT, 0, nullptr},      {FIELD, OPENING_ECOCODE, 0, nullptr},
-    {FIELD, OPENING_NICCODE, 0, nullptr},   {FIELD, GAME_START_TIME, 0, nullptr},
-    {DROP, 0, 0, nullptr},                  {DROP, 0, 0, nullptr},
-    {FIELD, TIME_CONTROL, 0, nullptr},      {DROP, 0, 0, nullptr},
-    {DROP, 0, 0, nullptr},                  {FIELD, STRRESULT, 0, nullptr},
-    {FIELD, ANNOTATOR, 0, nullptr},         {FIELD, NORMAL_MODE, 0, nullptr},
-};
 
 // Transition table: next state, or 100 plus an error code.
 constexpr int E(int code) { return 100 + code; }
@@ -173,15 +136,9 @@ int zGetInpt(char c) { return Classes.of[static_cast<unsigned char>(c)]; }
 }  // namespace pgn
 
 int zIdentifyPGNName(const char* str, int& pgnid) {
-    for (int i = 0; i < NTAGNAMES; ++i) {
-        // The first letter rules out most names without a call.
-        if (str[0] == TagNames[i][0] && std::strcmp(str, TagNames[i]) == 0) {
-            pgnid = i;
-            return 1;
-        }
-    }
-    pgnid = -1;
-    return 0;
+    const tagHeaderField* f = zFieldByTag(str);
+    pgnid = f ? static_cast<int>(f - HeaderFields) : -1;
+    return f ? 1 : 0;
 }
 
 int zDecodeDate(const char* strin, char* stryear, char* strmonth, char* strday) {
@@ -204,13 +161,13 @@ GameResult zProcessResult(const char* strresult, int vline, int vcol) {
 
 void zPGNToNormal(Normal& hdr, int pgnid, const char* strvalue, int vline, int vcol) {
     if (pgnid < 0 || pgnid >= NTAGNAMES) return;
-    const TagTarget& t = kTagTargets[pgnid];
-    switch (t.kind) {
-    case FIELD:
-        ZNORMALBUILD(&hdr, static_cast<NormalNames>(t.nid), strvalue);
-        if (t.idnid) ZNORMALBUILD(&hdr, static_cast<NormalNames>(t.idnid), t.ratingid);
+    const tagHeaderField& t = HeaderFields[pgnid];
+    switch (t.read) {
+    case FR_TEXT:
+        ZNORMALBUILD(&hdr, t.nid, strvalue);
+        if (t.idnid) ZNORMALBUILD(&hdr, t.idnid, t.ratingid);
         break;
-    case DATE: {
+    case FR_DATE: {
         char y[5], m[3], d[3];
         int ok = zDecodeDate(strvalue, y, m, d);
         ZNORMALBUILD(&hdr, GAME_START_YEAR, y);
@@ -219,11 +176,11 @@ void zPGNToNormal(Normal& hdr, int pgnid, const char* strvalue, int vline, int v
         if (!ok) zRecordValueError(52, vline, vcol);
         break;
     }
-    case RESULT:
+    case FR_RESULT:
         hdr.gameresult = zProcessResult(strvalue, vline, vcol);
         ZNORMALBUILD(&hdr, STRRESULT, zResultText(hdr.gameresult));
         break;
-    case DROP:
+    case FR_DROP:
         break;
     }
 }

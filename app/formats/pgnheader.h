@@ -5,8 +5,7 @@
 #include "formats/readline.h"
 #include "normal.h"
 
-constexpr int NTAGNAMES = 36;
-extern const char* const TagNames[NTAGNAMES];
+#include "formats/headerfields.h"
 
 // Reads the tag pairs into hdr, from the piece in line (len > 0; else from the
 // next line of src) up to the first empty line; line and len hold the piece
@@ -20,6 +19,7 @@ int zReadPGN_Header(LineSource& src, Normal& hdr, char* line, int& len, int reco
 // Stores the value of tag pgnid in hdr; an error of the value (E51, E52) is
 // recorded at vline, vcol.
 void zPGNToNormal(Normal& hdr, int pgnid, const char* strvalue, int vline = 0, int vcol = 0);
+// 1 with pgnid the row of HeaderFields that names tag str; 0 with -1 otherwise.
 int zIdentifyPGNName(const char* str, int& pgnid);
 GameResult zProcessResult(const char* strresult, int vline = 0, int vcol = 0);
 // Splits "YYYY.MM.DD" by position (year 5 bytes, month and day 3 each);

@@ -20,7 +20,7 @@ void zShiftHeaderLines(int offset) {
 
 }  // namespace
 
-int zVerifyGameSyntax(int record_errors) {
+VerifyResult zVerifyGameSyntax(int record_errors) {
     zGtextReset();
     LineSource& src = zGtextLines();
     char line[MAXLINE];
@@ -41,7 +41,7 @@ int zVerifyGameSyntax(int record_errors) {
         ZNORMALERASE(&normal);
         normal.mstart = 0;
         normal.nmoves = 0;
-        return 1;
+        return VERIFY_NOGAME;
     }
     GameFormat format;
     if (!zIsStartOfGame(line, format)) {
@@ -49,7 +49,7 @@ int zVerifyGameSyntax(int record_errors) {
         ZNORMALERASE(&normal);
         normal.mstart = 0;
         platform::host().beep();
-        return 1;
+        return VERIFY_NOGAME;
     }
     zParseGame(src, normal, line, len, record_errors, format);
     zShiftHeaderLines(first - 1);
@@ -63,5 +63,5 @@ int zVerifyGameSyntax(int record_errors) {
     if (normal.ngerrors > 0) platform::host().beep();
     ZUPDATEECO(&normal);
     zSetStatusFormat(zFormatText(normal.format));
-    return 0;
+    return VERIFY_FOUND;
 }

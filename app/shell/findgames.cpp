@@ -1,62 +1,27 @@
 #include "shell/findgames.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 
+#include "board/boardcore.h"
+#include "commands.h"
 #include "formats/classify.h"
-#include "formats/hrecord.h"
-#include "formats/movesection.h"
 #include "formats/parse.h"
 #include "formats/readline.h"
 #include "host.h"
-#include "playlist.h"
+#include "shell/glist.h"
+#include "shell/shell.h"
+#include "shell/shelldialogs.h"
 #include "store/gfile.h"
+#include "store/gamestream.h"
+#include "store/gfilter.h"
 #include "store/glistview.h"
 #include "store/memblock.h"
+#include "store/shellview.h"
 
 namespace {
 
 const char* const FieldLabels[tagFindRequest::NFIELDS] = {"White", "Black",   "Either player", "Event",    "Site",
                                                           "Round", "Date from", "Date to",     "ECO from", "ECO to"};
-
-// The readers fill the records of the game shown; a search reads other
-// games through them. This keeps the shown game's records and puts them back
-// before anything else can look at them.
-class ShownGameKeeper {
-public:
-    ShownGameKeeper() : normal_(normal), scan_(scandata) {
-        std::memcpy(white_, nwhite, sizeof white_);
-        std::memcpy(black_, nblack, sizeof black_);
-        for (int m = 0; m < MAXVMOVES; ++m) comments_[m] = {ZPLISTISCOMMENT(m, 1), ZPLISTISCOMMENT(m, -1)};
-    }
-    ~ShownGameKeeper() { zPutBack(); }
-    ShownGameKeeper(const ShownGameKeeper&) = delete;
-    ShownGameKeeper& operator=(const ShownGameKeeper&) = delete;
-
-    void zPutBack() {
-        normal = normal_;
-        scandata = scan_;
-        std::memcpy(nwhite, white_, sizeof white_);
-        std::memcpy(nblack, black_, sizeof black_);
-        if (!movesRead) return;
-        ZPLISTCLEARCOMMENTS();
-        for (int m = 0; m < MAXVMOVES; ++m) {
-            if (comments_[m][0]) ZPLISTADDCOMMENT(m, 1, comments_[m][0]);
-            if (comments_[m][1]) ZPLISTADDCOMMENT(m, -1, comments_[m][1]);
-        }
-        movesRead = false;
-    }
-
-    bool movesRead = false;  // the comment marks have been overwritten
-
-private:
-    Normal normal_;
-    ScanData scan_;
-    char white_[MAXVMOVES][MOVESLOT];
-    char black_[MAXVMOVES][MOVESLOT];
-    std::array<int, 2> comments_[MAXVMOVES];
-};
 
 // The bytes of game gamei as the file or its memory block holds them.
 bool zGameBytes(int gamei, std::string& bytes) {
@@ -75,31 +40,22 @@ bool zGameBytes(int gamei, std::string& bytes) {
     return true;
 }
 
-// Reads a game's text into the header record as the scan does, and with
-// moves its move section into the move tables as the verifier does; false
-// when the text holds no recognisable game.
-bool zReadGameText(const std::string& bytes, bool moves) {
+// Reads a game's text into hdr as the scan's pass does: every text the list
+// holds gets the header the scan gave it, an unidentified one too.
+void zScanHeader(const std::string& bytes, Normal& hdr) {
     TextLineSource src(bytes);
-    char* line = scandata.line;
-    int& len = scandata.len;
+    char line[MAXLINE];
+    int len = 0;
     int got;
     do {
         got = zReadLine(src, line, len);
     } while (got && len == 0);
-    if (!got) return false;
+    hdr.zErase();
+    hdr.mstart = 0;
+    if (!got) return;
     GameFormat format;
-    const bool game = zIsStartOfGame(line, format);
-    zParseGame(src, 0, format);
-    if (!moves) return true;
-    if (!game || normal.mstart <= 0) return false;
-    TextLineSource section(bytes);
-    char mline[MAXLINE] = "";
-    int mlen = 0;
-    for (int k = 0; k < normal.mstart; ++k) {
-        if (!section.zNextPiece(mline, mlen)) return false;
-    }
-    zReadMoveSection(section, mline, 0);
-    return true;
+    zIsStartOfGame(line, format);
+    zParseGame(src, hdr, line, len, 0, format);
 }
 
 }  // namespace
@@ -152,28 +108,25 @@ tagFindOutcome zFindInIndex(const FindCriteria& f, const tagSought* sought) {
     gfile.CANCELIO = 0;
     zGlistPbarOn(gfile.fsize);
     platform::host().setCursor(platform::CursorShape::Wait);
-    {
-        ShownGameKeeper keeper;
-        std::string bytes;
-        for (int i = 1; i <= gfile.ngames; ++i) {
-            if (i % 16 == 1) {
-                // What runs while the search waits sees the shown game's records.
-                keeper.zPutBack();
-                if (const tagTextGame* e = zInxEntry(i); e && e->startpos >= 0) zGlistPbarPos(e->startpos / 800);
-                platform::host().pumpEvents();
-                if (gfile.CANCELIO) break;
-            }
-            if (gfile.zIsGone(i) || !reachable || !zGameBytes(i, bytes)) continue;
-            const bool walk = sought && !atStart;
-            if (!zReadGameText(bytes, false) || !f.zMatches(normal)) continue;
-            if (sought && normal.format == GFUNK) continue;
-            if (walk) {
-                keeper.movesRead = true;
-                if (!zReadGameText(bytes, true) || zFirstPlyReaching(*sought, normal.nmoves, normal.lastcolor) < 0)
-                    continue;
-            }
-            out.games.push_back(i);
+    std::string bytes;
+    Normal hdr, game;
+    MoveText moves;
+    for (int i = 1; i <= gfile.ngames; ++i) {
+        if (i % 16 == 1) {
+            if (const tagTextGame* e = zInxEntry(i); e && e->startpos >= 0) zGlistPbarPos(e->startpos / 800);
+            platform::host().pumpEvents();
+            if (gfile.CANCELIO) break;
         }
+        if (gfile.zIsGone(i) || !reachable || !zGameBytes(i, bytes)) continue;
+        zScanHeader(bytes, hdr);
+        if (!f.zMatches(hdr)) continue;
+        if (sought && hdr.format == GFUNK) continue;
+        if (sought && !atStart) {
+            if (zReadGameText(bytes, game, &moves) != 0 ||
+                zFirstPlyReaching(*sought, moves, game.nmoves, game.lastcolor) < 0)
+                continue;
+        }
+        out.games.push_back(i);
     }
     out.cancelled = gfile.CANCELIO != 0;
     gfile.CANCELIO = 0;
@@ -181,4 +134,75 @@ tagFindOutcome zFindInIndex(const FindCriteria& f, const tagSought* sought) {
     platform::host().setCursor(platform::CursorShape::Arrow);
     zGlistPbarOff();
     return out;
+}
+
+const char* const FINDPLACINGOFF = "Not while the list shows found games: GameList > Show all games (Ctrl+Shift+F) first";
+
+namespace {
+
+// The list after the filter began or ended: from the top, the shown game
+// highlighted where it is listed, the status lines and the title anew.
+void zShowFilterChange() {
+    glist.first = 1;
+    if (const int row = glist.zRowOfGame(gfile.selgame); row > glist.maxmoves) glist.first = row;
+    glist.zGlistRenewView();
+    gfile.zUpdateMsg1();
+    gfile.zUpdateMsg2();
+    zFilterStateChanged();
+}
+
+}  // namespace
+
+void zCmdFind(int, intptr_t) {
+    ShellDialogs* dialogs = zShellDialogs();
+    if (gfile.state == READING || gfile.state == WRITING || gfile.ngames < 1 || !dialogs) {
+        platform::host().beep();
+        return;
+    }
+    static tagFindRequest last;
+    tagFindRequest request = last;
+    if (!dialogs->zDoFindDlg(request)) return;
+    last = request;
+    FindCriteria f;
+    int field = -1;
+    if (!zFindCriteria(request, f, field).empty()) return;   // the dialog lets no such request through
+    // The board as it stands: a game played to some ply, or men moved by hand.
+    tagSought sought;
+    if (request.position) sought = zSoughtFrom(*vboard);
+    tagFindOutcome found;
+    {
+        const FileIOOff off;
+        found = zFindInIndex(f, request.position ? &sought : nullptr);
+    }
+    if (found.refused) return;
+    gfilter.zSet(std::move(found.games));
+    zShowFilterChange();
+    // The matches are stepped through from the list.
+    WHOISACTIVE = PANE_GLIST;
+    zFocusActivePane();
+    if (found.cancelled) {
+        platform::host().messageBox("The search was cancelled: the list shows the " + std::to_string(gfilter.zRows()) +
+                                        " games found before.",
+                                    zAppName(), platform::MB_OK | platform::MB_ICONINFORMATION);
+    }
+}
+
+void zCmdShowAll(int, intptr_t) {
+    if (!gfilter.zIsOn() || gfile.state == READING || gfile.state == WRITING) {
+        platform::host().beep();
+        return;
+    }
+    gfilter.zOff();
+    zShowFilterChange();
+}
+
+void zCmdFindStep(int id, intptr_t) {
+    const int from = gfile.selgame > 0 ? gfile.selgame : 0;
+    const int game = !gfilter.zIsOn() ? 0 : id == CMD_FINDNEXT ? gfilter.zNextMatch(from) : gfilter.zPrevMatch(from);
+    if (game < 1 || gfile.state == READING || gfile.state == WRITING) {
+        platform::host().beep();
+        return;
+    }
+    glist.zGlistShowRow(glist.zRowOfGame(game));
+    glist.zGlistNewSelection(game);
 }

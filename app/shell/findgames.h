@@ -34,5 +34,15 @@ struct tagFindOutcome {
 // Searches every game of the index (deleted ones too; they stay grey in the
 // list) for those that meet f and, when sought is given, reach that position.
 // The game list shows the progress bar and takes Cancel; the shown game's
-// header record, moves and comment marks are as before.
+// records are never touched: each game is read into records of the search.
 tagFindOutcome zFindInIndex(const FindCriteria& f, const tagSought* sought);
+
+// What the edits that place games say while a filter is on.
+extern const char* const FINDPLACINGOFF;
+
+// The commands: Find... (566) asks the dialog and shows the matches, Show
+// all games (567) ends the filter, 568 and 569 select the next and the
+// previous match.
+void zCmdFind(int id, intptr_t lParam);
+void zCmdShowAll(int id, intptr_t lParam);
+void zCmdFindStep(int id, intptr_t lParam);

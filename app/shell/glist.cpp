@@ -7,8 +7,10 @@
 #include "fixedstr.h"
 #include "host.h"
 #include "store/gfile.h"
+#include "store/gfilter.h"
 #include "store/gtextview.h"
 #include "shell/progbar.h"
+#include "shell/shell.h"
 
 Glist glist;
 
@@ -69,7 +71,7 @@ void Glist::zGlistOn(GlistPaint* paint, platform::CommandTarget* main, int heigh
 
 void Glist::zGlistResize(int height) {
     maxmoves = std::clamp(height / lineh, 1, GLIST_MAXLINES);
-    first = std::max(1, std::min(first, gfile.ngames - maxmoves + 1));
+    first = std::max(1, std::min(first, zRows() - maxmoves + 1));
     zGlistReDisplay();
 }
 
@@ -78,13 +80,27 @@ void Glist::zGlistOff() {
     paint_ = nullptr;
 }
 
+int Glist::zRows() const { return gfilter.zIsOn() ? gfilter.zRows() : gfile.ngames; }
+
+int Glist::zGameOfRow(int row) const {
+    if (gfilter.zIsOn()) return gfilter.zGameAt(row);
+    return row >= 1 && row <= gfile.ngames ? row : 0;
+}
+
+int Glist::zRowOfGame(int game) const {
+    if (gfilter.zIsOn()) return gfilter.zRowOf(game);
+    return game >= 1 && game <= gfile.ngames ? game : 0;
+}
+
 void Glist::zSetLast() {
-    range = gfile.ngames - maxmoves + 1;
-    last = std::min(first + maxmoves - 1, static_cast<int>(gfile.ngames));
+    range = zRows() - maxmoves + 1;
+    last = std::min(first + maxmoves - 1, zRows());
     if (last < 0) last = 0;
 }
 
 void Glist::zApply() {
+    // Placing a game among the matches of a filter waits until it ends.
+    if (gfilter.zIsOn()) ENBEFORE = ENAFTER = 0;
     if (paint_) paint_->zConApply();
 }
 
@@ -131,6 +147,13 @@ void Glist::zGlistSetmsg2(const char* str) {
 // The game cut before is not in the new index (a save dropped it, or the
 // index is another file's): Before, After and Undo have nothing to act on.
 void Glist::zGlistIndexRenewed() {
+    // Another file, or the file saved: the whole list comes back.
+    if (gfilter.zIsOn()) {
+        gfilter.zOff();
+        gfile.zUpdateMsg1();
+        gfile.zUpdateMsg2();
+        zFilterStateChanged();
+    }
     selcut = 0;
     ENBEFORE = ENAFTER = ENUNDO = 0;
     const int n = gfile.selgame;
@@ -160,13 +183,31 @@ void Glist::zGlistGoTop() {
     zGlistReDisplay();
 }
 
+void Glist::zGlistRenewView() {
+    zSetLast();
+    first = std::clamp(first, 1, std::max(1, range));
+    zGlistReDisplay();
+    zApply();
+}
+
+void Glist::zGlistShowRow(int row) {
+    if (row < 1) return;
+    zSetLast();
+    if (row < first) {
+        first = row;
+    } else if (row > last) {
+        first = std::max(1, row - maxmoves + 1);
+    }
+    zGlistReDisplay();
+}
+
 void Glist::zGlistGoEnd() {
-    first = std::max(1, gfile.ngames - maxmoves + 1);
+    first = std::max(1, zRows() - maxmoves + 1);
     zGlistReDisplay();
 }
 
 void Glist::zGlistRenew() {
-    if (gfile.ngames - first + 1 < maxmoves) first = std::max(1, gfile.ngames - maxmoves + 1);
+    if (zRows() - first + 1 < maxmoves) first = std::max(1, zRows() - maxmoves + 1);
     gfile.selgame = -1;
     zEraseLastFrame();
     zGlistReDisplay();
@@ -225,9 +266,9 @@ void Glist::zGlistLButtonDown(int y) {
     platform::zPostCommand(hWmain, CMD_ACTIVE, 1);
     zSetLast();
     const int line = (y < 0 ? 0 : y / lineh) + first;
-    if (gfile.ngames >= 1 && line <= last) {
+    if (zRows() >= 1 && line <= last) {
         goodhit = 1;
-        zGlistNewSelection(line);
+        zGlistNewSelection(zGameOfRow(line));
     } else {
         goodhit = 0;
     }
@@ -248,7 +289,7 @@ void Glist::zGlistRButtonDown() {
 }
 
 void Glist::zGlistKey(int vk) {
-    if (gfile.ngames < 1) return;
+    if (zRows() < 1) return;
     zSetLast();
     switch (vk) {
     case VK_RETURN:
@@ -265,30 +306,30 @@ void Glist::zGlistKey(int vk) {
     case VK_END: zGlistGoEnd(); break;
     case VK_UP: {
         if (!sel) {
-            zGlistNewSelection(last);
+            zGlistNewSelection(zGameOfRow(last));
             break;
         }
-        int n = selline;
+        int n = zRowOfGame(selline);
         if (n == first) {
             if (first <= 1) break;
             zGlistScroll(SB_LINEUP);
         }
         if (n < first || n > last) n = last + 1;
-        zGlistNewSelection(n - 1);
+        zGlistNewSelection(zGameOfRow(n - 1));
         break;
     }
     case VK_DOWN: {
         if (!sel) {
-            zGlistNewSelection(first);
+            zGlistNewSelection(zGameOfRow(first));
             break;
         }
-        int n = selline;
+        int n = zRowOfGame(selline);
         if (n == last) {
             if (first >= range) break;
             zGlistScroll(SB_LINEDOWN);
         }
         if (n < first || n > last) n = first - 1;
-        zGlistNewSelection(n + 1);
+        zGlistNewSelection(zGameOfRow(n + 1));
         break;
     }
     default: break;
@@ -296,7 +337,7 @@ void Glist::zGlistKey(int vk) {
 }
 
 void Glist::zGlistScroll(int code, int pos) {
-    if (gfile.ngames < 1) return;
+    if (zRows() < 1) return;
     zSetLast();
     int f = first;
     switch (code) {
@@ -321,14 +362,16 @@ void Glist::zGlistGoTo(int n) {
     if (gfile.ngames < 1) return;
     if (n == 0 && paint_) n = paint_->zAskGameNumber(gfile.ngames, std::max(1, gfile.selgame));
     if (n == 0) return;
-    if (n < 1 || n > gfile.ngames) {
+    // While a filter is on, only a game the list shows can be gone to.
+    const int row = zRowOfGame(n);
+    if (row < 1) {
         platform::host().beep();
         return;
     }
     zSetLast();
     // Into view, in the middle of the list when it was out of it.
-    if (n < first || n > last) {
-        first = std::clamp(n - maxmoves / 2, 1, std::max(1, range));
+    if (row < first || row > last) {
+        first = std::clamp(row - maxmoves / 2, 1, std::max(1, range));
         zGlistReDisplay();
     }
     zGlistNewSelection(n);
@@ -372,8 +415,12 @@ void Glist::zGlistConCut() {
 }
 
 void Glist::zGlistConInsert(unsigned wParam) {
-    // Only a game cut before can be inserted.
+    // Only a game cut before can be inserted, and not among the matches of a filter.
     if (gfile.selgame < 1 || selcut < 1) return;
+    if (gfilter.zIsOn()) {
+        platform::host().beep();
+        return;
+    }
     gfile.zMoveGame(selcut, gfile.selgame, static_cast<int>(wParam) - CMD_GLISTBEFORE);
     zGlistRenew();
     zGtextClear();

@@ -96,6 +96,18 @@ public:
     void zGlistSetmsg2(const char* str) override;
     void zGlistIndexRenewed() override;
 
+    // The list's rows: every game, or while a filter is on only its matches,
+    // each shown with its own game number. first, last and range count rows;
+    // selline is a game.
+    int zRows() const;
+    int zGameOfRow(int row) const;
+    int zRowOfGame(int game) const;
+
+    // The rows changed (a filter began or ended): the list shown anew.
+    void zGlistRenewView();
+    // Scrolls so that row is in view.
+    void zGlistShowRow(int row);
+
     void zGlistGoEnd();
     void zGlistRenew();
     void zGlistReDisplay();

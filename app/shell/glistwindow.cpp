@@ -16,7 +16,9 @@
 #include "shell/qt/statusfit.h"
 #include "qt/textcodec.h"
 #include "shell/shell.h"
+#include "shell/findgames.h"
 #include "shell/wintitle.h"
+#include "store/gfilter.h"
 
 namespace {
 
@@ -107,8 +109,9 @@ void GlistArea::paintEvent(QPaintEvent*) {
     // by the width of the digits they add: a shorter list keeps its layout.
     const int digits = static_cast<int>(std::to_string(gfile.ngames).size());
     const int dx = digits > 4 ? (digits - 4) * p.fontMetrics().horizontalAdvance(QLatin1Char('0')) : 0;
-    for (int i = glist.first; i <= glist.last; ++i) {
-        const int y = (i - glist.first) * h;
+    for (int row = glist.first; row <= glist.last; ++row) {
+        const int i = glist.zGameOfRow(row);
+        const int y = (row - glist.first) * h;
         const bool highlighted = glist.sel && glist.selline == i;
         tagGlistLine line;
         const bool drawn = zGlistLine(i, line) && line.drawn;
@@ -349,6 +352,11 @@ void GlistConWindow::zApply(const Glist& list) {
                                          {CMD_CANCELIO, list.ENCANCEL}};
     for (const auto& [id, on] : flags) {
         if (QPushButton* b = button(id)) b->setEnabled(on != 0);
+    }
+    // Placing a game waits while the list shows found games; the buttons say why.
+    const QString why = gfilter.zIsOn() ? QString::fromLatin1(FINDPLACINGOFF) : QString();
+    for (int id : {CMD_GLISTBEFORE, CMD_GLISTAFTER}) {
+        if (QPushButton* b = button(id)) b->setToolTip(why);
     }
 }
 

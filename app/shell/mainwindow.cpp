@@ -29,7 +29,9 @@
 #include "plistwindow.h"
 #include "qt/paneparts.h"
 #include "tagbook.h"
+#include "store/gfilter.h"
 #include "store/textbuf.h"
+#include "shell/findgames.h"
 #include "shell/textguard.h"
 
 namespace {
@@ -73,6 +75,10 @@ const tagMenuItem menuItems[] = {
     {3, CMD_CANCELIO, "Cancel &I/O"},
     {3, 0, nullptr},
     {3, CMD_GOTOGAME, "&Go to game...\tCtrl+G"},
+    {3, CMD_FIND, "&Find..."},
+    {3, CMD_SHOWALL, "&Show all games"},
+    {3, CMD_FINDNEXT, "Find &next"},
+    {3, CMD_FINDPREV, "Find pre&vious"},
     {4, CMD_NOTATION, "S&AN"},
     {4, CMD_NOTATION + 1, "&EDN"},
     {4, CMD_NOTATION + 2, "XY&a"},
@@ -101,6 +107,8 @@ const tagAccel accelerators[] = {
     {Qt::CTRL | Qt::Key_Z, CMD_UNDO},  {QKeyCombination(Qt::Key_F1), CMD_ABOUT},
     {QKeyCombination(Qt::Key_F6), CMD_NEXTPANE}, {Qt::SHIFT | Qt::Key_F6, CMD_PREVPANE},
     {Qt::CTRL | Qt::Key_Delete, CMD_ERASE}, {Qt::CTRL | Qt::Key_G, CMD_GOTOGAME},
+    {Qt::CTRL | Qt::Key_F, CMD_FIND},  {Qt::CTRL | Qt::SHIFT | Qt::Key_F, CMD_SHOWALL},
+    {QKeyCombination(Qt::Key_F3), CMD_FINDNEXT}, {Qt::SHIFT | Qt::Key_F3, CMD_FINDPREV},
 };
 
 // A splitter's handle: an invisible strip between panes with a resize
@@ -173,6 +181,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
             (key == Qt::Key_C || key == Qt::Key_X || key == Qt::Key_V || key == Qt::Key_Z))
             zInitMenuPopup(POPUP_EDIT);
     }
+    if (watched == client_ && e->type() == QEvent::Resize) zPlacePanes();
     return QMainWindow::eventFilter(watched, e);
 }
 
@@ -294,7 +303,7 @@ int MainWindow::zStartUp(const std::string& startdir, const std::string& cmdfile
     WHOISACTIVE = PANE_GLIST;
     zFocusActivePane();
 
-    if (!cmdfile.empty() && gfile.zReadFile(cmdfile.c_str()) != 1) ZADDFILETOMRULIST(&config, gfile.filename, this);
+    if (!cmdfile.empty() && gfile.zReadFile(cmdfile.c_str()) != READ_FAILED) ZADDFILETOMRULIST(&config, gfile.filename, this);
     zApplyFileIO(1);
     return 1;
 }
@@ -402,11 +411,6 @@ int MainWindow::zSquaresChosen(int size) {
     return 1;
 }
 
-bool MainWindow::eventFilter(QObject* o, QEvent* e) {
-    if (o == client_ && e->type() == QEvent::Resize) zPlacePanes();
-    return QMainWindow::eventFilter(o, e);
-}
-
 void MainWindow::zInitMenuPopup(int index) {
     if (index == POPUP_FILE) {
         // Save follows the file as it is now (an added game may have started a
@@ -428,6 +432,28 @@ void MainWindow::zInitMenuPopup(int index) {
         zEnableMenuItem(CMD_GLISTAFTER, glist.zGlistIsAfter());
         zEnableMenuItem(CMD_CANCELIO, glist.zGlistIsCancel());
         zEnableMenuItem(CMD_GOTOGAME, gfile.ngames > 0 && gfile.state != READING && gfile.state != WRITING);
+        const bool filtered = gfilter.zIsOn();
+        for (int id : {CMD_SHOWALL, CMD_FINDNEXT, CMD_FINDPREV}) zEnableMenuItem(id, filtered);
+    }
+}
+
+void MainWindow::zShowFilterState(bool on) {
+    // The edits that place games wait while the list shows found games, and say why.
+    const QString why = on ? QString::fromLatin1(FINDPLACINGOFF) : QString();
+    for (int id : {CMD_GLISTBEFORE, CMD_GLISTAFTER, CMD_ADDGAME}) {
+        if (QAction* a = zAction(id)) {
+            a->setToolTip(why);
+            if (id == CMD_ADDGAME) a->setEnabled(!on);
+        }
+    }
+    for (int popup : {POPUP_EDIT, POPUP_GAMELIST}) {
+        if (QMenu* m = zPopup(popup)) m->setToolTipsVisible(on);
+    }
+    if (GtextWindow* t = zGtextWindow()) {
+        if (QPushButton* add = t->button(CMD_ADDGAME)) {
+            add->setEnabled(!on);
+            add->setToolTip(why);
+        }
     }
 }
 

@@ -43,6 +43,7 @@ public:
     void zEnableMenuItem(int id, int on) override;
     MruMenu* zMruMenu() override { return this; }
     void zEreportRefresh() override;
+    void zShowFilterState(bool on) override;
     int zSquaresChosen(int size) override;
 
     // MruMenu, on the File popup
@@ -69,7 +70,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void changeEvent(QEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     tagGlobalParams& global_;

@@ -7,6 +7,7 @@
 #include "fixedstr.h"
 #include "formats/export.h"
 #include "tagbook.h"
+#include "textcode.h"
 
 namespace {
 
@@ -16,12 +17,8 @@ enum : int { F_DATE = 2, F_RESULT = 6 };
 std::vector<std::string> zChars(const std::string& s, bool utf8) {
     std::vector<std::string> out;
     for (std::size_t i = 0; i < s.size();) {
-        std::size_t n = 1;
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (utf8) {
-            const std::size_t want = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-            while (n < want && i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
-        }
+        const int at = utf8 ? zUtf8At(std::string_view(s).substr(i)) : 0;
+        const std::size_t n = at > 0 ? static_cast<std::size_t>(at) : 1;
         out.push_back(s.substr(i, n));
         i += n;
     }
@@ -43,11 +40,20 @@ void zBuild(Normal& n, NormalNames nid, const std::string& text) { ZNORMALBUILD(
 
 }  // namespace
 
-const tagPGNField pgnFields[NPGNFIELDS] = {
-    {101, "[Event: ", EVENT_NAME, 79},  {102, "[Site:", EVENT_SITE, 79},       {103, "[Date:", GAME_START_YEAR, 19},
-    {104, "[Round:", EVENT_ROUND, 19},  {105, "[White:", WHITE_PLAYER, 39},    {106, "[Black:", BLACK_PLAYER, 39},
-    {107, "[Result:", STRRESULT, 19},   {108, "[ECO:", OPENING_ECOCODE, 19},
-};
+constexpr std::array<tagPGNField, NPGNFIELDS> pgnFieldRows = [] {
+    std::array<tagPGNField, NPGNFIELDS> out{};
+    int i = 0;
+    for (const tagHeaderField& f : HeaderFields) {
+        if (!f.label) continue;
+        out[static_cast<std::size_t>(i)] = {101 + i, f.label, f.nid, f.most};
+        ++i;
+    }
+    return out;
+}();
+// The date and the result are taken back by rules of their own.
+static_assert(pgnFieldRows[F_DATE].nid == GAME_START_YEAR && pgnFieldRows[F_RESULT].nid == STRRESULT);
+
+const std::array<tagPGNField, NPGNFIELDS> pgnFields = pgnFieldRows;
 
 GameResult zPGNdataResult(const std::string& text) {
     if (text == "1/2-1/2") return DRAW;
@@ -95,8 +101,14 @@ void zPGNdataTake(Normal& n, const std::string in[NPGNFIELDS], bool utf8) {
 
 namespace {
 
-// The tag names of the eight items, in field order.
-constexpr const char* pgnTags[NPGNFIELDS] = {"Event", "Site", "Date", "Round", "White", "Black", "Result", "ECO"};
+// The tag names of the eight items, in field order: the header-field rows with a label.
+constexpr std::array<const char*, NPGNFIELDS> pgnTags = [] {
+    std::array<const char*, NPGNFIELDS> out{};
+    std::size_t i = 0;
+    for (const tagHeaderField& f : HeaderFields)
+        if (f.label) out[i++] = f.tag;
+    return out;
+}();
 
 std::vector<std::string> zSplitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -114,14 +126,13 @@ std::vector<std::string> zSplitLines(const std::string& text) {
 
 // The header lines the record's writer of format gives.
 std::vector<std::string> zWrittenHeader(const Normal& n, GameFormat format) {
-    zOpenExportBuffer(4000);
+    ExportBuffer buf(4000);
     switch (format) {
-    case GFNIC: n.zNormalToNIC(); break;
-    case GFNTR: n.zNormalToNTR(); break;
-    default: n.zNormalToPGN(); break;
+    case GFNIC: n.zNormalToNIC(buf); break;
+    case GFNTR: n.zNormalToNTR(buf); break;
+    default: n.zNormalToPGN(buf); break;
     }
-    std::string text = zExportBufferText();
-    zCloseExportBuffer();
+    std::string text = buf.zText();
     if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0) text.resize(text.size() - 2);
     return zSplitLines(text);
 }

@@ -1,12 +1,15 @@
 #pragma once
 // The header dialog's rules: the eight header items it edits, what each
 // field shows from the header record, and how the texts go back into it.
+#include <array>
 #include <string>
 #include <vector>
 
+#include "formats/headerfields.h"
 #include "normal.h"
 
-constexpr int NPGNFIELDS = 8;
+// The rows of the header-field table that have a dialog label.
+constexpr int NPGNFIELDS = zDialogFieldCount();
 
 struct tagPGNField {
     int id;              // the field's control id, 101 to 108
@@ -14,7 +17,7 @@ struct tagPGNField {
     NormalNames nid;     // the record item it edits (the date: the year)
     int most;            // characters taken back at most
 };
-extern const tagPGNField pgnFields[NPGNFIELDS];
+extern const std::array<tagPGNField, NPGNFIELDS> pgnFields;
 
 // The texts the eight fields show for the record, as the record's bytes.
 void zPGNdataFill(const Normal& n, std::string out[NPGNFIELDS]);

@@ -14,6 +14,8 @@
 #include "formats/export.h"
 #include "fixedstr.h"
 #include "store/gfile.h"
+#include "store/gfilter.h"
+#include "shell/findgames.h"
 #include "shell/glist.h"
 #include "shell/gtext.h"
 #include "shell/layout.h"
@@ -199,7 +201,14 @@ void zCmdVerify(int, intptr_t) {
     zGtextVerified(ZGETERRORCOUNT());
 }
 
-void zCmdToList(int id, intptr_t) { zGtextToList(id); }
+void zCmdToList(int id, intptr_t) {
+    // A game added would not be among the matches the list shows.
+    if (id == CMD_ADDGAME && gfilter.zIsOn()) {
+        platform::host().beep();
+        return;
+    }
+    zGtextToList(id);
+}
 
 void zCmdErrorLine(int, intptr_t lParam) { zScrollToLine(static_cast<int>(lParam), MARK_ERROR); }
 
@@ -318,6 +327,9 @@ const tagCommand commands[] = {
     {CMD_ERRORLINE, CMD_ERRORLINE, zCmdErrorLine},
     {CMD_GLISTUNDO, CMD_CANCELIO, zCmdStrip},
     {CMD_GOTOGAME, CMD_GOTOGAME, zCmdGoTo},
+    {CMD_FIND, CMD_FIND, zCmdFind},
+    {CMD_SHOWALL, CMD_SHOWALL, zCmdShowAll},
+    {CMD_FINDNEXT, CMD_FINDPREV, zCmdFindStep},
     {CMD_LOADGAME, CMD_LOADGAME, zCmdLoadGame},
     {CMD_CAPTION, CMD_CAPTION, zBoardCommand},
     {CMD_COMMENT, CMD_COMMENT, zCmdPlistComment},
@@ -355,6 +367,10 @@ void zShellOn(tagGlobalParams* lpglobal, ShellFrame* f) {
 }
 
 tagGlobalParams* zShellGlobal() { return global; }
+
+void zFilterStateChanged() {
+    if (frame) frame->zShowFilterState(gfilter.zIsOn());
+}
 
 ShellFrame* zShellFrame() { return frame; }
 

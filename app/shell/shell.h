@@ -37,10 +37,15 @@ public:
     virtual void zEnableMenuItem(int id, int on) = 0;
     virtual MruMenu* zMruMenu() = 0;
     virtual void zEreportRefresh() = 0;               // the diagnostic report at Werep
+    // A filter began or ended: the edits that place games follow it.
+    virtual void zShowFilterState(bool on) { (void)on; }
     // Squares of size chosen (Small Board, Large Board): 1 when the window
     // set its splitter for them, 0 when its panes have fixed places.
     virtual int zSquaresChosen(int /*size*/) { return 0; }
 };
+
+// Tells the main window whether the game list shows found games only.
+void zFilterStateChanged();
 
 // Connects the application record and the main window (nullptr disconnects).
 void zShellOn(tagGlobalParams* lpglobal, ShellFrame* frame);

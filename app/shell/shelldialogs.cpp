@@ -21,6 +21,8 @@ ShellDialogs* dialogs = nullptr;
 
 ShellDialogs::~ShellDialogs() = default;
 
+int ShellDialogs::zDoFindDlg(tagFindRequest&) { return 0; }
+
 ShellDialogs* zSetShellDialogs(ShellDialogs* d) {
     ShellDialogs* old = dialogs;
     dialogs = d;

@@ -5,6 +5,8 @@
 // main window installs (tests install their own).
 #include <cstdint>
 
+struct tagFindRequest;
+
 class ShellDialogs {
 public:
     virtual ~ShellDialogs();
@@ -12,6 +14,9 @@ public:
     virtual void zEcoRefToggle() = 0;        // open or close the ECO reference at Wecoref
     virtual void zShowHelp(int index) = 0;   // 0 readme, 1 guide
     virtual void zDoAboutDlg() = 0;
+    // The modal Find dialog on request (its fields as last used): 1 for OK,
+    // with request as the user left it; 0 for Cancel.
+    virtual int zDoFindDlg(tagFindRequest& request);
 };
 
 // Installs the windows (nullptr for none) and returns the previous ones.

@@ -63,31 +63,33 @@ void GameStream::zKeepGap(std::string_view bytes) {
     if (gap_.size() < most) gap_.append(bytes.substr(0, most - gap_.size()));
 }
 
-int GameStream::zLoadGame() {
+LoadResult GameStream::zLoadGame() {
     zGtextClear();
-    if (!zBytesToBuffer(text_.data(), static_cast<int>(text_.size()))) return 1;
+    if (!zBytesToBuffer(text_.data(), static_cast<int>(text_.size()))) return LOAD_REFUSED;
     zGtextShowBuffer(1);
     zVerifyGameSyntax(1);
     zSetStatusModified(0);
-    return 0;
+    return LOAD_DONE;
 }
 
-int GameStream::zReadGame(Normal& hdr, MoveText& moves) const {
-    moves.zClear();
+int GameStream::zReadGame(Normal& hdr, MoveText& moves) const { return zReadGameText(text_, hdr, &moves); }
+
+int zReadGameText(const std::string& text, Normal& hdr, MoveText* moves) {
+    if (moves) moves->zClear();
     hdr.zErase();
     hdr.mstart = 0;
-    TextLineSource src(text_);
+    TextLineSource src(text);
     char line[MAXLINE];
     int len = 0;
     GameFormat format;
     if (!zReadLine(src, line, len) || !zIsStartOfGame(line, format)) return 1;
     zParseGame(src, hdr, line, len, 0, format);
-    if (hdr.mstart <= 0) return 0;
+    if (!moves || hdr.mstart <= 0) return 0;
     // The move section starts at piece mstart of the game's text.
-    TextLineSource from(text_);
+    TextLineSource from(text);
     while (from.nglines < hdr.mstart && zReadLine(from, line, len)) {
     }
     if (from.nglines < hdr.mstart) line[0] = '\0';
-    zReadMoveSection(from, hdr, moves, line, 0);
+    zReadMoveSection(from, hdr, *moves, line, 0);
     return 0;
 }

@@ -13,6 +13,11 @@
 #include "formats/textstream.h"
 #include "normal.h"
 
+enum LoadResult : int {
+    LOAD_DONE = 0,      // the game is in the game text window, verified
+    LOAD_REFUSED = 1,   // its text could not be taken (said in a message)
+};
+
 class GameStream {
 public:
     GameStream() = default;
@@ -39,12 +44,9 @@ public:
     int zReadGame(Normal& hdr, MoveText& moves) const;
 
     // Reads the game found last into the game text window and verifies it, as
-    // Gfile::zReadGame does for an index entry: 0 done, 1 the text could not be
-    // taken (said in a message).
-    int zLoadGame();
+    // Gfile::zReadGame does for an index entry.
+    LoadResult zLoadGame();
 
-    // The bytes of the game found last, as the scan spans it.
-    const std::string& zText() const { return text_; }
     // The bytes before it since the game before (or the start of the input):
     // its empty lines. Once zNextGame has found no further game, those after
     // the last game.
@@ -63,3 +65,9 @@ private:
 
     void zKeepGap(std::string_view bytes);
 };
+
+// Reads a game's text (its first line first) into hdr as the scan's pass
+// does and, when moves is given, its move section into moves without
+// recording errors; the shown game's records stay as they are. 0 done, 1 the
+// text does not start a recognisable game.
+int zReadGameText(const std::string& text, Normal& hdr, MoveText* moves);

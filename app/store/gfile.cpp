@@ -1,5 +1,6 @@
 #include "store/gfile.h"
 #include "store/filestyle.h"
+#include "store/gfilter.h"
 
 #include <algorithm>
 #include <cassert>
@@ -133,8 +134,10 @@ bool Gfile::zIndexIsOk(bool fileOrder) const {
             if (e.startpos < 0 || e.size < 0) return false;
             if (!(e.status & GAME_HUGE) != (e.size <= MAXGAMETEXT)) return false;
             if (filesize < 0 || e.startpos + static_cast<long>(e.size) > filesize) return false;
-            if (fileOrder && !spans.empty() && e.startpos < spans.back().second) return false;
-            spans.emplace_back(e.startpos, e.startpos + static_cast<long>(e.size));
+            // Copies: the entry's fields are packed and may not be bound to a reference.
+            const long start = e.startpos;
+            if (fileOrder && !spans.empty() && start < spans.back().second) return false;
+            spans.emplace_back(start, start + static_cast<long>(e.size));
         }
     }
     std::sort(spans.begin(), spans.end());
@@ -189,7 +192,7 @@ void Gfile::zReset() {
 
 void Gfile::zCloseGameFile() { ifs.close(); }
 
-int Gfile::zReadFile(const char* fname, OpenFor why) {
+ReadFileResult Gfile::zReadFile(const char* fname, OpenFor why) {
     std::string reason = zCannotOpen(fname);
     OpenFile opened;
     if (reason.empty() && std::strlen(fname) >= sizeof filename) reason = zSystemReason(ENAMETOOLONG);
@@ -197,7 +200,7 @@ int Gfile::zReadFile(const char* fname, OpenFor why) {
     if (!reason.empty()) {
         platform::host().messageBox(zWithReason(fname ? fname : "", reason), "unable to open file",
                                     platform::MB_OK | platform::MB_ICONEXCLAMATION);
-        return 1;
+        return READ_FAILED;
     }
     // The file open before lets go of its lock first: opening the same file
     // again must not find it held.
@@ -207,7 +210,7 @@ int Gfile::zReadFile(const char* fname, OpenFor why) {
     if (!ifs.open(file_.fd())) {
         file_.close();
         platform::host().messageBox(fname, "unable to open file", platform::MB_OK);
-        return 1;
+        return READ_FAILED;
     }
     zCopyField(filename, fname);
     ngames = 0;
@@ -233,12 +236,12 @@ int Gfile::zReadFile(const char* fname, OpenFor why) {
     zUpdateMsg1();
     zUpdateMsg2();
 
-    int result = 0;
+    ReadFileResult result = READ_DONE;
     readcc = static_cast<int16_t>(zFindGames());
     if (readcc != 0) {
         fsize = scandata.fs;
         readonly = 1;
-        result = 2;
+        result = READ_PARTIAL;
     }
     // A backup is never saved under its own name, and a file another copy
     // holds is not written by this one.
@@ -402,8 +405,8 @@ void Gfile::zSetModified(int on) { modified = static_cast<int16_t>(on); }
 void Gfile::zUpdateMsg1() {
     std::string text;
     switch (state) {
-    case OPENED: text = std::string("Current file:  ") + filename; break;
-    case NEW: text = "New file"; break;
+    case OPENED: text = std::string(gfilter.zIsOn() ? "Found games of:  " : "Current file:  ") + filename; break;
+    case NEW: text = gfilter.zIsOn() ? "Found games of a new file" : "New file"; break;
     case READING: text = std::string("Reading:  ") + filename; break;
     case WRITING: text = std::string("Saving:  ") + filename; break;
     case CLOSED: break;
@@ -416,7 +419,10 @@ void Gfile::zUpdateMsg2() {
     if (state != CLOSED) {
         if (fsize < 0) fsize = 0;
         text = "Size: " + std::to_string(static_cast<unsigned long>(fsize));
-        if (ngames >= 1) text += " bytes,  Games: " + std::to_string(ngames);
+        if (ngames >= 1) {
+            text += " bytes,  ";
+            text += gfilter.zIsOn() ? zFilterStatus(gfilter.zRows(), ngames) : "Games: " + std::to_string(ngames);
+        }
         text += readonly ? ",  r/o" + zReadOnlyWhy() : ",  r/w";
         if (modified) text += ",  mod.";
     }

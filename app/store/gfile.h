@@ -43,6 +43,12 @@ enum SaveResult : int {
     SAVE_FAILED = 4,       // failed or cancelled
     SAVE_READONLY = 5,
 };
+// What opening and scanning a file returns.
+enum ReadFileResult : int {
+    READ_DONE = 0,      // the whole file was indexed
+    READ_FAILED = 1,    // it could not be opened (said in a message)
+    READ_PARTIAL = 2,   // the scan stopped early: the file is read-only
+};
 // What File Save As returns.
 enum SaveAsResult : int {
     SAVEAS_DONE = 0,
@@ -90,11 +96,9 @@ public:
     Gfile(const Gfile&) = delete;
     Gfile& operator=(const Gfile&) = delete;
 
-    // Opens and scans fname: 0 when the whole file was indexed, 2 when the scan
-    // stopped early (the file is then read-only), 1 when it could not be opened.
-    // The file stays open, and its games are read from it, until another file
-    // is opened, a save replaces it or the store is reset.
-    int zReadFile(const char* fname, OpenFor why = FOR_EDIT);
+    // Opens and scans fname. The file stays open, and its games are read from
+    // it, until another file is opened, a save replaces it or the store is reset.
+    ReadFileResult zReadFile(const char* fname, OpenFor why = FOR_EDIT);
     int zFindGames();
     void zCloseGameFile();
 

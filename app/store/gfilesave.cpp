@@ -350,7 +350,7 @@ void Gfile::zCloseCurrent() {
 
 int Gfile::zOpenChosen(const char* name) {
     zDeAllocMemFile();
-    if (zReadFile(name) == 1) {
+    if (zReadFile(name) == READ_FAILED) {
         // The games of the previous file held in memory are gone: close it.
         zCloseCurrent();
         return 0;

@@ -38,16 +38,6 @@ int32_t Gfilter::zPrevMatch(int32_t game) const {
     return it == games_.begin() ? 0 : *(it - 1);
 }
 
-void Gfilter::zRenumber(const std::vector<int32_t>& newNumber) {
-    std::vector<int32_t> games;
-    games.reserve(games_.size());
-    for (int32_t g : games_) {
-        const int32_t n = g >= 0 && static_cast<std::size_t>(g) < newNumber.size() ? newNumber[g] : 0;
-        if (n > 0) games.push_back(n);
-    }
-    games_ = std::move(games);
-}
-
 std::string zFilterStatus(int32_t shown, int32_t total) {
     auto grouped = [](int32_t v) {
         std::string digits = std::to_string(v < 0 ? 0 : v);

@@ -22,9 +22,6 @@ public:
     // The match after (before) game: the first (last) for game 0; 0 when none.
     int32_t zNextMatch(int32_t game) const;
     int32_t zPrevMatch(int32_t game) const;
-    // A save dropped games from the index: newNumber[old] is the number each
-    // game has now (0: gone), for old from 1. Matches that are gone leave.
-    void zRenumber(const std::vector<int32_t>& newNumber);
 
 private:
     bool on_ = false;

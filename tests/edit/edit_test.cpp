@@ -142,7 +142,7 @@ TEST_F(Edit, AddingAndReplacingKeepTextsInMemory) {
     EXPECT_EQ(gfile.fsize, static_cast<long>(heldText.size()));
     EXPECT_EQ(gfile.modified, 1);
     const tagTextGame* e = zInxEntry(1);
-    EXPECT_EQ(e->startpos, -1);
+    EXPECT_EQ(long{e->startpos}, -1);
     EXPECT_EQ(e->size, static_cast<int>(heldText.size()));
     EXPECT_STREQ(zBlockText(e->hBlock), heldText.c_str());
     EXPECT_STREQ(e->gline, "Tal - Botvinnik");

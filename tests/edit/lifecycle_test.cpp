@@ -248,7 +248,7 @@ TEST_F(Lifecycle, SaveKeepsTheOldFileAsBackup) {
         EXPECT_EQ(zInxEntry(i)->status, 0);
         EXPECT_EQ(zInxEntry(i)->hBlock, 0u);
     }
-    EXPECT_EQ(zInxEntry(3)->startpos, static_cast<int32_t>(2 * 39 + 2));
+    EXPECT_EQ(long{zInxEntry(3)->startpos}, static_cast<int32_t>(2 * 39 + 2));
     ASSERT_EQ(gfile.zReadGame(3), 0);
     // Read back as the next scan will find it: with its line end.
     EXPECT_EQ(views.gtext.edit.text(), platform::zToCrLf(added));

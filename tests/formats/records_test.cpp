@@ -7,6 +7,7 @@
 
 #include "fixedstr.h"
 #include "formats/classify.h"
+#include "formats/headerfields.h"
 #include "formats/hrecord.h"
 #include "formats/movesection.h"
 #include "formats/parse.h"
@@ -104,6 +105,27 @@ TEST(Records, MoveTextOutsideItsTablesReadsEmpty) {
     EXPECT_STREQ(m.zMove(-1, -1), "");
     m.zMarkComment(MoveText::zSlots(), 1, 3);   // ignored
     EXPECT_EQ(m.zComment(MoveText::zSlots(), 1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// One table names every header field: each tag is found by its name alone,
+// and what it fills is a field of the record.
+TEST(HeaderFieldTable, EveryTagFoundByItsNameAndFillingAField) {
+    for (const tagHeaderField& f : HeaderFields) {
+        EXPECT_EQ(zFieldByTag(f.tag), &f) << f.tag;
+        if (f.read != FR_DROP) EXPECT_GT(Normal::zFieldWidth(f.nid), 0u) << f.tag;
+        if (f.idnid) EXPECT_GT(Normal::zFieldWidth(f.idnid), 0u) << f.tag;
+    }
+    const tagHeaderField* elo = zFieldByTag("WhiteElo");
+    ASSERT_NE(elo, nullptr);
+    EXPECT_EQ(elo->nid, WHITE_RATING);
+    EXPECT_STREQ(elo->ratingid, "FIDE");
+    EXPECT_EQ(zFieldByTag("event"), nullptr);   // names are exact
+    EXPECT_EQ(zFieldByTag("Eventx"), nullptr);
+    EXPECT_EQ(zFieldByTag(""), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Playing a game onto the board, stepping through it, and plays by mouse.
 #include "chessrules.h"
+#include "fixedstr.h"
 #include "playtest.h"
 
 using namespace playtest;
@@ -122,6 +123,45 @@ TEST_F(PlayThrough, MakeStrPlayCodes) {
     board.iply.zSet(129, -1);
     EXPECT_EQ(board.zMakeStrPlay(130, 1, "d4"), 3);
     EXPECT_EQ(board.iply, Ply(129, -1));
+}
+
+// The play-through of a move text it is given says where and why it stopped,
+// and shows nothing itself; the shown game's wrapper puts the message in a box.
+TEST_F(PlayThrough, TheStopRecordSaysWhereAndWhy) {
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> moves;
+        int lastcolor;
+        MakePlayResult code;
+        Ply ply;
+        const char *text, *caption;
+    } cases[] = {
+        {{{"e4", "e5"}, {"Nf3", "Nc6"}}, -1, PLAY_MADE, Ply(), "", ""},
+        {{{"e4", "e5"}, {"Ke3", ""}}, 1, PLAY_UNREADABLE, Ply(2, 1), "Illegal move", "2 Ke3  ..."},
+        {{{"e4", ""}, {"d4", "d5"}}, -1, PLAY_EMPTY, Ply(1, -1), "", ""},
+        {{{"f3", "e5"}, {"g4", "Qh4"}, {"a3", ""}}, 1, PLAY_NONE_CHECK, Ply(3, 1), "", ""},
+    };
+    for (const Case& c : cases) {
+        MoveText moves;
+        int k = 0;
+        for (const auto& [w, b] : c.moves) {
+            ++k;
+            zCopyField(moves.white[k], w);
+            zCopyField(moves.black[k], b);
+        }
+        const std::size_t boxes = host.eventsOf(platform::HostEvent::MessageBox).size();
+        const tagPlayStop stop = zGameToBoard(&board, tagStartPos{}, moves, k, c.lastcolor, GRUNK);
+        EXPECT_EQ(stop.code, c.code) << c.caption;
+        if (c.code != PLAY_MADE) EXPECT_EQ(stop.ply, c.ply) << c.caption;
+        EXPECT_EQ(stop.text, c.text);
+        EXPECT_EQ(stop.caption, c.caption);
+        EXPECT_EQ(host.eventsOf(platform::HostEvent::MessageBox).size(), boxes);
+    }
+    // The wrapper shows the message.
+    EXPECT_EQ(play("1. e4 e5 2. Ke3\n"), 0);
+    const auto shown = host.eventsOf(platform::HostEvent::MessageBox);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().text, "Illegal move");
+    EXPECT_EQ(shown.back().caption, "2 Ke3  ...");
 }
 
 TEST_F(PlayThrough, ForwardMakesTheRecordedPliesInOrder) {

@@ -119,27 +119,6 @@ TEST(PGNdataRules, AHeaderEditGoesIntoTheOwnTextInItsFormat) {
 
 class DialogsTest : public ShellTest {
 protected:
-    // Runs f on the modal dialog of type T that the next command opens; the
-    // dialog must be closed by f.
-    template <class T>
-    void onModal(std::function<void(T*)> f) {
-        auto* timer = new QTimer(w.get());
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, f] {
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                timer->stop();
-                timer->deleteLater();
-                T* t = dynamic_cast<T*>(d);
-                if (t) {
-                    f(t);
-                } else {
-                    ADD_FAILURE() << "another dialog is open";
-                }
-                if (d->isVisible()) d->reject();
-            }
-        });
-        timer->start();
-    }
     std::string text() { return edit().text(); }
 };
 

@@ -60,7 +60,7 @@ TEST_F(MainWindowTest, MenuHasTheItemsOfTheCommandsCarriedOut) {
     EXPECT_EQ(popupIds(*w, 0), (std::vector<int>{510, 511, 512, 513, 0, 524}));
     EXPECT_EQ(popupIds(*w, 1), (std::vector<int>{530, 0, 531, 532, 533, 534, 0, 540, 541, 0, 542, 544, 0, 545, 546}));
     EXPECT_EQ(popupIds(*w, 6), (std::vector<int>{610, 613, 0, 612}));
-    EXPECT_EQ(popupIds(*w, 3), (std::vector<int>{560, 561, 562, 563, 564}));
+    EXPECT_EQ(popupIds(*w, 3), (std::vector<int>{560, 561, 562, 563, 564, 0, 565, 566, 567, 568, 569}));
     EXPECT_FALSE(w->zAction(512)->isEnabled());   // nothing open to save
     edit().setText("[White \"A\"]\r\n\r\n1. e4 1-0");
     w->zCommand(545, 0);                           // the first game added starts a new file

@@ -445,11 +445,13 @@ TEST_F(PlistTest, RightClicksOnButtonsLeaveTheStripAndABoardOfAnotherSizeStaysBe
         if (!w->zAction(size)) continue;
         w->zAction(size)->trigger();
         settle();
-        ASSERT_EQ(pl()->strip(), strip);
-        QWidget* parent = strip->parentWidget();
-        const QPoint centre = strip->geometry().center();
+        // The strip stays open (the pane may place it anew) and on top of the board.
+        PlconWindow* open = pl()->strip();
+        ASSERT_NE(open, nullptr);
+        QWidget* parent = open->parentWidget();
+        const QPoint centre = open->geometry().center();
         QWidget* top = parent->childAt(centre);
-        EXPECT_TRUE(top == strip || strip->isAncestorOf(top)) << size;
+        EXPECT_TRUE(top == open || open->isAncestorOf(top)) << size;
     }
 }
 

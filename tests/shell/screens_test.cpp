@@ -209,7 +209,7 @@ TEST_F(ScreensTest, SizeAndSplittersComeBackAfterARestart) {
     const auto before = panes();
     w->zCommand(524, 0);   // Exit saves the settings
     settle();
-    const std::string ini = slurp((dir / "corvane.ini").string());
+    const std::string ini = slurp(settingsFile().string());
     EXPECT_NE(ini.find("[WINDOW]"), std::string::npos) << ini;
     EXPECT_NE(ini.find("BoardWidth=" + std::to_string(split.boardw)), std::string::npos) << ini;
     EXPECT_NE(ini.find("TextHeight=" + std::to_string(split.texth)), std::string::npos) << ini;

@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <deque>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -170,6 +172,27 @@ protected:
         return out;
     }
 
+    // Runs f on the modal dialog of type T that the next command opens; the
+    // dialog must be closed by f.
+    template <class T>
+    void onModal(std::function<void(T*)> f) {
+        auto* timer = new QTimer(w.get());
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, f] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                timer->stop();
+                timer->deleteLater();
+                T* t = dynamic_cast<T*>(d);
+                if (t) {
+                    f(t);
+                } else {
+                    ADD_FAILURE() << "another dialog is open";
+                }
+                if (d->isVisible()) d->reject();
+            }
+        });
+        timer->start();
+    }
     void shot(const char* name) {
         QDir().mkpath(QStringLiteral(CORVANE_SHOTS));
         EXPECT_TRUE(w->grab().save(QStringLiteral(CORVANE_SHOTS "/%1.png").arg(QLatin1String(name))));

@@ -1,5 +1,5 @@
 // The filter over the index: rows to games and back, the next and previous
-// match, the numbers after a save, the status line.
+// match, the status line.
 #include <gtest/gtest.h>
 
 #include "store/gfilter.h"
@@ -26,14 +26,6 @@ TEST(Gfilter, MapsRowsToGamesInIndexOrder) {
         EXPECT_EQ(f.zNextMatch(s.from), s.next) << s.from;
         EXPECT_EQ(f.zPrevMatch(s.from), s.prev) << s.from;
     }
-
-    // A save dropped games 5 and 12: the numbers after them move up.
-    std::vector<int32_t> renumber(41);
-    for (int32_t old = 1, now = 0; old <= 40; ++old) renumber[old] = old == 5 || old == 12 ? 0 : ++now;
-    f.zRenumber(renumber);
-    ASSERT_EQ(f.zRows(), 2);
-    EXPECT_EQ(f.zGameAt(1), 6);
-    EXPECT_EQ(f.zGameAt(2), 38);
 
     f.zSet({});
     EXPECT_TRUE(f.zIsOn()) << "a search that found nothing shows an empty list";

@@ -127,7 +127,7 @@ TEST_F(Scan, EveryGameOfTheFileIsListed) {
         ASSERT_EQ(gfile.ngames, count);
         EXPECT_EQ(gfile.readcc, 0);
         EXPECT_EQ(gfile.readonly, 0);
-        EXPECT_EQ(zInxEntry(count)->startpos, (count - 1) * 14L);
+        EXPECT_EQ(long{zInxEntry(count)->startpos}, (count - 1) * 14L);
         EXPECT_TRUE(boxes().empty());
         EXPECT_EQ(views.glist.msg2,
                   "Size: " + std::to_string(count * 14L) + " bytes,  Games: " + std::to_string(count) + ",  r/w");
@@ -284,7 +284,7 @@ TEST_F(Scan, ArbitraryBytesScanWithoutHarm) {
     EXPECT_TRUE(result == 0 || result == 2);
     long end = 0;
     for (int i = 1; i <= gfile.ngames; ++i) {
-        EXPECT_GE(zInxEntry(i)->startpos, end);
+        EXPECT_GE(long{zInxEntry(i)->startpos}, end);
         end = zInxEntry(i)->startpos + zInxEntry(i)->size;
         EXPECT_LE(end, static_cast<long>(text.size()));
     }

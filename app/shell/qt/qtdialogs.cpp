@@ -6,6 +6,7 @@
 #include "command.h"
 #include "ecorefwindow.h"
 #include "store/gfile.h"
+#include "shell/finddialog.h"
 #include "shell/helpwindow.h"
 #include "shell/pgndatadialog.h"
 #include "shell/shell.h"
@@ -31,3 +32,5 @@ void QtShellDialogs::zEcoRefToggle() {
 void QtShellDialogs::zShowHelp(int index) { ::zShowHelp(index, dynamic_cast<QWidget*>(global_.hWmain)); }
 
 void QtShellDialogs::zDoAboutDlg() { ZDOABOUTDLG(&global_, &config); }
+
+int QtShellDialogs::zDoFindDlg(tagFindRequest& request) { return ::zDoFindDlg(&global_, request); }

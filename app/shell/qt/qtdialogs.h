@@ -16,6 +16,7 @@ public:
     void zEcoRefToggle() override;
     void zShowHelp(int index) override;
     void zDoAboutDlg() override;
+    int zDoFindDlg(tagFindRequest& request) override;
 
 private:
     tagGlobalParams& global_;
