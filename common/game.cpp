@@ -1,14 +1,21 @@
 #include "game.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <iterator>
 
+const tagPlay PlayTable::NOPLAY{};
+
+void PlayTable::zGrow(int move) {
+    assert(move >= 0 && move <= MAXMOVENO);
+    const auto need = static_cast<std::size_t>(move) + 1;
+    // A typical game's records in one allocation; then doubling.
+    if (plays_.capacity() < need) plays_.reserve(std::max<std::size_t>({need, 2 * plays_.capacity(), 128}));
+    plays_.resize(need);
+}
+
 Game::Game() {
-    // Records stay empty until a play is filed; black[0] must read as "no play"
-    // for the en passant test before the first ply.
-    std::fill(std::begin(white), std::end(white), tagPlay{});
-    std::fill(std::begin(black), std::end(black), tagPlay{});
     zInit(1);
     INBOOK = 0;
     gameresult = GRUNK;

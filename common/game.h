@@ -4,7 +4,9 @@
 // the program's side and negative for the player's side. Games are always set
 // up with progcolor -1: x is the file a..h, y the rank minus one, White's men
 // negative.
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -21,7 +23,9 @@ constexpr int MAXPPLAYS = 80;   // entries of a generated-play buffer in the ori
 // 256 plays, more than the 218 of the richest legal position. Every buffer
 // handed to the generator has this size.
 constexpr int MAXGPLAYS = 257;
-constexpr int MAXVMOVES = 130;  // records per side (moves 1..129) and move-text slots
+// The highest move number of a game: a ply holds it in 16 bits, and a command
+// carries it in the high word of its argument.
+constexpr int MAXMOVENO = 32767;
 
 // Material value by code magnitude: empty, pawn, rook, knight, bishop, queen, king.
 inline constexpr int Value[7] = {0, 1, 5, 3, 3, 9, 12};
@@ -37,6 +41,38 @@ struct tagPlay {
     int16_t castlecode = 0; // 8 / 9 program king / queen side, -8 / -9 player's
     int16_t promotion = 0;  // signed code of the man a pawn becomes, else 0
     int16_t enpassant = 0;  // 1 for an en passant capture; the victim is on (tx, fy)
+};
+
+// The plays of one side, indexed by move number, growing as plays are filed.
+// A record not yet filed reads as no play (sfrom 0): the en passant test
+// reads the record of the ply before the first.
+class PlayTable {
+public:
+    const tagPlay& operator[](int move) const {
+        return static_cast<std::size_t>(move) < plays_.size() ? plays_[static_cast<std::size_t>(move)] : NOPLAY;
+    }
+    // The record of move (0..MAXMOVENO) to write, made when it is missing.
+    tagPlay& operator[](int move) {
+        if (static_cast<std::size_t>(move) >= plays_.size()) zGrow(move);
+        return plays_[static_cast<std::size_t>(move)];
+    }
+    // Files play as move's record; play may be a record of this table.
+    void zPut(int move, const tagPlay& play) {
+        if (static_cast<std::size_t>(move) < plays_.size()) {
+            plays_[static_cast<std::size_t>(move)] = play;
+        } else {
+            const tagPlay keep = play;   // growing moves the records
+            zGrow(move);
+            plays_[static_cast<std::size_t>(move)] = keep;
+        }
+    }
+    // Records held: moves 0 to zSize() - 1.
+    int zSize() const { return static_cast<int>(plays_.size()); }
+
+private:
+    static const tagPlay NOPLAY;
+    void zGrow(int move);
+    std::vector<tagPlay> plays_;
 };
 
 // Start position for progcolor -1, indexed like B.
@@ -70,8 +106,8 @@ public:
     int16_t INBOOK;
     GameResult gameresult;
     int16_t CCKC, CCQC, PCKC, PCQC;  // castling rights: program / player, king / queen side
-    tagPlay white[MAXVMOVES];
-    tagPlay black[MAXVMOVES];
+    PlayTable white;   // White's plays by move number, 1 to MAXMOVENO
+    PlayTable black;
 
     Game();
     void zInit(int color);

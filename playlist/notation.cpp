@@ -1,5 +1,6 @@
 #include "notation.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -7,7 +8,9 @@
 
 namespace {
 
-bool zInTable(int move) { return move >= 0 && move < PLMOVES; }
+bool zInTable(int move) { return move >= 0 && move <= MAXMOVENO; }
+
+const tagPlRecord NORECORD{};
 
 // English letter of a promotion piece by code magnitude; blank where no man
 // can be promoted to.
@@ -26,17 +29,20 @@ bool zIsNotation(const char* notation, const char* id) { return notation && std:
 
 }  // namespace
 
-Notation::Notation() {
-    std::memset(dwhite, 0, sizeof dwhite);
-    std::memset(dblack, 0, sizeof dblack);
-    std::memset(awhite, 0, sizeof awhite);
-    std::memset(ablack, 0, sizeof ablack);
-    std::memset(cwhite, 0, sizeof cwhite);
-    std::memset(cblack, 0, sizeof cblack);
-    std::memset(wpromo, 0, sizeof wpromo);
-    std::memset(bpromo, 0, sizeof bpromo);
-    for (int i = 0; i < PLMOVES; ++i) wstatus[i] = bstatus[i] = NORMAL;
-    zClearComments();
+const tagPlRecord& Notation::zRecord(int move, int color) const {
+    const std::vector<tagPlRecord>& plies = color == 1 ? wplies : bplies;
+    return static_cast<std::size_t>(move) < plies.size() ? plies[static_cast<std::size_t>(move)] : NORECORD;
+}
+
+tagPlRecord& Notation::zRecordToWrite(int move, int color) {
+    std::vector<tagPlRecord>& plies = color == 1 ? wplies : bplies;
+    const auto k = static_cast<std::size_t>(move);
+    if (k >= plies.size()) {
+        // A typical game in one allocation; then doubling.
+        if (plies.capacity() <= k) plies.reserve(std::max<std::size_t>({k + 1, 2 * plies.capacity(), 128}));
+        plies.resize(k + 1);
+    }
+    return plies[k];
 }
 
 void Notation::zResetCounters() {
@@ -54,37 +60,38 @@ void Notation::zPlistAdd(int move, int color, const char* san, const char* descr
     const bool white = color == 1;
     nmove = static_cast<int16_t>(move);
     ncolor = white ? 1 : -1;
-    zCopyField(white ? awhite[move] : ablack[move], san);
-    zCopyField(white ? dwhite[move] : dblack[move], descriptive);
-    int16_t* c = white ? cwhite[move] : cblack[move];
-    c[0] = static_cast<int16_t>(fx);
-    c[1] = static_cast<int16_t>(fy);
-    c[2] = static_cast<int16_t>(tx);
-    c[3] = static_cast<int16_t>(ty);
-    (white ? wpromo : bpromo)[move] = 0;
-    (white ? wstatus : bstatus)[move] = NORMAL;
+    tagPlRecord& r = zRecordToWrite(move, ncolor);
+    zCopyField(r.atext, san);
+    zCopyField(r.dtext, descriptive);
+    r.c[0] = static_cast<int16_t>(fx);
+    r.c[1] = static_cast<int16_t>(fy);
+    r.c[2] = static_cast<int16_t>(tx);
+    r.c[3] = static_cast<int16_t>(ty);
+    r.promo = 0;
+    r.status = NORMAL;
 }
 
 Playresult Notation::zAnnotate(int promotion, Playresult status, int move, int color) {
     if (zInTable(move)) {
-        const bool white = color == 1;
-        (white ? wpromo : bpromo)[move] = static_cast<int16_t>(promotion);
-        (white ? wstatus : bstatus)[move] = status;
+        tagPlRecord& r = zRecordToWrite(move, color == 1 ? 1 : -1);
+        r.promo = static_cast<int16_t>(promotion);
+        r.status = status;
     }
     return status;
 }
 
 void Notation::zPlistAddComment(int move, int color, int value) {
-    if (zInTable(move)) (color == 1 ? wcomment : bcomment)[move] = static_cast<int16_t>(value);
+    if (!zInTable(move)) return;
+    // A missing record reads as no comment already.
+    if (value == 0 && static_cast<std::size_t>(move) >= (color == 1 ? wplies : bplies).size()) return;
+    zRecordToWrite(move, color == 1 ? 1 : -1).comment = static_cast<int16_t>(value);
 }
 
-int Notation::zPlistIsComment(int move, int color) const {
-    return zInTable(move) ? (color == 1 ? wcomment : bcomment)[move] : 0;
-}
+int Notation::zPlistIsComment(int move, int color) const { return zRecord(move, color == 1 ? 1 : -1).comment; }
 
 void Notation::zClearComments() {
-    std::memset(wcomment, 0, sizeof wcomment);
-    std::memset(bcomment, 0, sizeof bcomment);
+    for (tagPlRecord& r : wplies) r.comment = 0;
+    for (tagPlRecord& r : bplies) r.comment = 0;
 }
 
 namespace {
@@ -126,13 +133,13 @@ void zXlate(char* s, std::size_t n, const char* lang) {
 std::size_t Notation::zAppendStrann(char* out, GameFormat format, int move, int color) const {
     std::size_t n = 0;
     if (!zInTable(move)) return n;
-    const bool white = color == 1;
-    if (const char letter = zPromoLetter((white ? wpromo : bpromo)[move])) {
+    const tagPlRecord& r = zRecord(move, color == 1 ? 1 : -1);
+    if (const char letter = zPromoLetter(r.promo)) {
         if (format != GFNIC) out[n++] = '=';
         out[n++] = letter;
     }
     if (format == GFNIC) return n;  // NIC text carries no check marks
-    const Playresult status = (white ? wstatus : bstatus)[move];
+    const Playresult status = r.status;
     if (status == CHECKMATE) {
         out[n++] = '#';
     } else if (status == CHECK) {
@@ -151,16 +158,15 @@ std::size_t Notation::zGetStrplay(char* out, GameFormat format, const char* nota
     std::size_t n = 0;
     out[0] = '\0';
     if (!zInTable(move)) return n;
-    const bool white = color == 1;
+    const tagPlRecord& r = zRecord(move, color == 1 ? 1 : -1);
     const int which = zNotationOf(notation);
     if (which == NOTA_EDN || which == NOTA_SAN) {
-        const std::string_view text =
-            which == NOTA_EDN ? zFieldView(white ? dwhite[move] : dblack[move]) : zFieldView(white ? awhite[move] : ablack[move]);
+        const std::string_view text = which == NOTA_EDN ? zFieldView(r.dtext) : zFieldView(r.atext);
         std::memcpy(out, text.data(), text.size());
         n = text.size();
     } else if (which == NOTA_XYA || which == NOTA_XYN) {
         const bool isxya = which == NOTA_XYA;
-        const int16_t* c = white ? cwhite[move] : cblack[move];
+        const int16_t* c = r.c;
         out[n++] = zCoordChar(c[0], isxya ? 'a' : '1');
         out[n++] = zCoordChar(c[1], '1');
         out[n++] = zCoordChar(c[2], isxya ? 'a' : '1');
@@ -185,20 +191,18 @@ std::string Notation::zGetMoveString(GameFormat format, const char* notation, in
 
 int Notation::zGetAnnLen(int move, int color) const {
     if (!zInTable(move)) return 0;
-    const bool white = color == 1;
-    const Playresult status = (white ? wstatus : bstatus)[move];
-    return (zPromoLetter((white ? wpromo : bpromo)[move]) ? 2 : 0) +
-           ((status == CHECK || status == CHECKMATE) ? 1 : 0);
+    const tagPlRecord& r = zRecord(move, color == 1 ? 1 : -1);
+    return (zPromoLetter(r.promo) ? 2 : 0) + ((r.status == CHECK || r.status == CHECKMATE) ? 1 : 0);
 }
 
 int Notation::zGetStrLen(const char* notation, int move, int color) const {
     if (!zInTable(move)) return 0;
-    const bool white = color == 1;
+    const tagPlRecord& r = zRecord(move, color == 1 ? 1 : -1);
     int n = 0;
     if (zIsNotation(notation, "SAN")) {
-        n = static_cast<int>(zFieldLen(white ? awhite[move] : ablack[move]));
+        n = static_cast<int>(zFieldLen(r.atext));
     } else if (zIsNotation(notation, "EDN")) {
-        n = static_cast<int>(zFieldLen(white ? dwhite[move] : dblack[move]));
+        n = static_cast<int>(zFieldLen(r.dtext));
     } else if (zIsNotation(notation, "XYA") || zIsNotation(notation, "XYN")) {
         n = 4;
     }

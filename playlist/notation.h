@@ -6,12 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "chess.h"
 #include "game.h"
 #include "mly.h"
 
-constexpr int PLMOVES = MAXVMOVES;  // records per side, indexed by move number; moves 1..129
 constexpr int DTEXTLEN = 12;        // descriptive text with its NUL
 constexpr int ATEXTLEN = 10;        // algebraic text with its NUL
 constexpr int STRPLAYLEN = 20;      // room for one rendered ply, with its NUL
@@ -24,34 +24,36 @@ constexpr int NLANGS = 17;
 extern const char langs[NLANGS][20];
 inline constexpr char ENGLISHLETTERS[] = "PNBRQK";
 
+// The play list's record of one ply.
+struct tagPlRecord {
+    char dtext[DTEXTLEN] = "";   // descriptive
+    char atext[ATEXTLEN] = "";   // algebraic
+    int16_t c[4] = {};           // from x, from y, to x, to y
+    int16_t promo = 0;           // promotion piece code, 0 for none
+    Playresult status = NORMAL;  // state of the side to move after the ply
+    int16_t comment = 0;         // game-text line of the comment after the ply, 0 for none
+
+    bool operator==(const tagPlRecord&) const = default;
+};
+
 class Notation {
 public:
     int16_t fmove = 1, fcolor = 1;  // first ply
     int16_t imove = 0, icolor = 1;  // current ply: the board shows its position; move 0 is the start
     int16_t nmove = 0, ncolor = 1;  // last ply stored; move 0 means none
 
-    char dwhite[PLMOVES][DTEXTLEN];
-    char dblack[PLMOVES][DTEXTLEN];
-    char awhite[PLMOVES][ATEXTLEN];
-    char ablack[PLMOVES][ATEXTLEN];
-    int16_t cwhite[PLMOVES][4];  // from x, from y, to x, to y
-    int16_t cblack[PLMOVES][4];
-    int16_t wpromo[PLMOVES];     // promotion piece code, 0 for none
-    int16_t bpromo[PLMOVES];
-    Playresult wstatus[PLMOVES]; // state of the side to move after the ply
-    Playresult bstatus[PLMOVES];
-    int16_t wcomment[PLMOVES];   // game-text line of the comment after the ply, 0 for none
-    int16_t bcomment[PLMOVES];
-
-    Notation();
+    // The plies of each side by move number (0..MAXMOVENO), growing as plies
+    // and comment marks come; a ply not recorded reads as an empty record.
+    std::vector<tagPlRecord> wplies;
+    std::vector<tagPlRecord> bplies;
 
     void zResetCounters();
     Mly zFirstPly() const { return Mly(fmove, fcolor); }
     Mly zCurrentPly() const { return Mly(imove, icolor); }
     Mly zLastPly() const { return Mly(nmove, ncolor); }
 
-    // Storing. Calls for a move number outside 0..129 are ignored; colour 1 is
-    // White's table, any other value Black's.
+    // Storing. Calls for a move number outside 0..MAXMOVENO are ignored;
+    // colour 1 is White's table, any other value Black's.
     void zPlistAdd(int move, int color, const char* san, const char* descriptive, int fx, int fy, int tx,
                    int ty);
     Playresult zAnnotate(int promotion, Playresult status, int move, int color);
@@ -75,6 +77,12 @@ public:
     // Widths in characters, for the frame around a ply in the list.
     int zGetStrLen(const char* notation, int move, int color) const;
     int zGetAnnLen(int move, int color) const;
+
+private:
+    // The record of a ply; an empty one for a ply not recorded.
+    const tagPlRecord& zRecord(int move, int color) const;
+    // The record of a ply to write, made when missing (move within 0..MAXMOVENO).
+    tagPlRecord& zRecordToWrite(int move, int color);
 };
 
 // Replaces each English piece letter by the letter of the same piece in lang;

@@ -13,7 +13,7 @@ Config* lpconfig = nullptr;
 Mly lastnply;
 int16_t FORCE = 0;
 int16_t lastvscroll = 0;
-int16_t splaymax = 0, splaypos = 0;
+int splaymax = 0, splaypos = 0;
 int16_t FOCUSON = 0;
 int16_t cur = 0;
 int16_t COLUMNAR = 0;

@@ -2,6 +2,7 @@
 // The play list library (scoresheet): its one object, its module-wide state and
 // the exports that store and render the plies of the game on the board.
 #include <cstdint>
+#include <vector>
 
 #include "chess.h"
 #include "command.h"
@@ -30,8 +31,10 @@ public:
     tagSelplay sel;
     int16_t maxmoves = 0;   // rows that fit
     int16_t vscroll = 0;    // rows the view is moved up from the end: 0 or negative
-    tagPOINT wxy[PLMOVES];  // text position of each move's plies; y -1 when not shown
-    tagPOINT bxy[PLMOVES];
+    // Text position of each move's plies, by move number up to nmove as the
+    // rows were last laid out; y -1 when not shown.
+    std::vector<tagPOINT> wxy;
+    std::vector<tagPOINT> bxy;
 
     // Counters back to "no game", view at the end, no frame. Records and
     // comment markers stay.
@@ -94,7 +97,7 @@ extern Config* lpconfig;           // notation and piece-letter language
 extern Mly lastnply;               // last ply at the previous redisplay
 extern int16_t FORCE;              // the next redisplay must repaint
 extern int16_t lastvscroll;        // vscroll at the previous redisplay
-extern int16_t splaymax, splaypos; // range and position of the ply scroll bar
+extern int splaymax, splaypos;     // range and position of the ply scroll bar
 extern int16_t FOCUSON;            // the play list is the active pane
 extern int16_t cur;                // 1 while the mouse is over a move
 extern int16_t COLUMNAR;           // "Columnar" chosen in the control strip

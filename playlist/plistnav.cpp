@@ -17,8 +17,8 @@ constexpr int PAGEPLIES = 8;  // plies a page of the ply scroll bar steps
 
 void PlayList::zUpdateControls() {
     const Mly current = zCurrentPly();
-    splaymax = static_cast<int16_t>(zPlyIndex(zLastPly()));
-    splaypos = static_cast<int16_t>(zPlyIndex(current));
+    splaymax = zPlyIndex(zLastPly());
+    splaypos = zPlyIndex(current);
     if (!hWnd) return;
     hWnd->zEnableSteps(imove > 0, current < zLastPly());
     hWnd->zSetPlyScroll(splaymax, splaypos);

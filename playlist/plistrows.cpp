@@ -15,7 +15,7 @@ constexpr int COLWIDTH = 10;   // characters of a column that a click hits
 
 int16_t zS(int v) { return static_cast<int16_t>(v); }
 
-bool zValidMove(int move) { return move >= 1 && move < PLMOVES; }
+bool zValidMove(int move) { return move >= 1 && move <= MAXMOVENO; }
 
 }  // namespace
 
@@ -41,10 +41,9 @@ void PlayList::zShownRange(int& first, int& end) const {
 
 void PlayList::zDisplayList(PlistPaint* paint) {
     const int cw = font.x, fy = font.y;
-    for (int i = 1; i < PLMOVES && i <= nmove; ++i) {
-        wxy[i] = {WHITECOL * cw, -1};
-        bxy[i] = {BLACKCOL * cw, -1};
-    }
+    const auto rows = static_cast<std::size_t>(std::max<int>(nmove, 0)) + 1;
+    wxy.assign(rows, {WHITECOL * cw, -1});
+    bxy.assign(rows, {BLACKCOL * cw, -1});
     if (nmove < 1) return;
     const char* notation = lpconfig ? lpconfig->notation : "SAN";
     auto ply = [&](int i, int color, tagPOINT& at, int y) {
@@ -55,23 +54,23 @@ void PlayList::zDisplayList(PlistPaint* paint) {
     };
     int first = 0, end = 0;
     zShownRange(first, end);
-    for (int i = first; i <= end && i < PLMOVES; ++i) {
+    for (int i = first; i <= end && i <= nmove; ++i) {
         const int y = fy * (i - first) + 2;
         if (paint) {
             char number[12];
             std::snprintf(number, sizeof number, "%3d", i);
             paint->zTextOut(cw, y, number, TEXTCOLOR);
         }
-        ply(i, 1, wxy[i], y);
+        ply(i, 1, wxy[static_cast<std::size_t>(i)], y);
         if (i == nmove && ncolor == 1) break;
-        ply(i, -1, bxy[i], y);
+        ply(i, -1, bxy[static_cast<std::size_t>(i)], y);
     }
     if (paint) zRePaintFrame(*paint);
 }
 
 int PlayList::zGetFrameCoords(Mly ply, tagRECT& r) const {
-    if (!zValidMove(ply.move) || ply.move > nmove) return 0;
-    const tagPOINT at = (ply.color == 1 ? wxy : bxy)[ply.move];
+    if (!zValidMove(ply.move) || ply.move > nmove || static_cast<std::size_t>(ply.move) >= wxy.size()) return 0;
+    const tagPOINT at = (ply.color == 1 ? wxy : bxy)[static_cast<std::size_t>(ply.move)];
     if (at.y < 0) return 0;
     const char* notation = lpconfig ? lpconfig->notation : "SAN";
     const int n = zGetStrLen(notation, ply.move, ply.color);
@@ -176,8 +175,8 @@ int PlayList::zPlayFromPointH(tagPOINT p, Mly& ply) const {
     } else {
         return 0;
     }
-    for (int i = 1; i <= nmove && i < PLMOVES; ++i) {
-        const int y = wxy[i].y;
+    for (int i = 1; i <= nmove && static_cast<std::size_t>(i) < wxy.size(); ++i) {
+        const int y = wxy[static_cast<std::size_t>(i)].y;
         if (y < 0 || p.y < y || p.y > y + fy - 1) continue;
         // The last row has no Black move when White's ply is the last.
         if (color == -1 && i == nmove && ncolor == 1) return 0;

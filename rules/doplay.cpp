@@ -1,4 +1,6 @@
 // Making and unmaking plays, with the castling rights and the move records.
+#include <utility>
+
 #include "chessrules.h"
 #include "rulesimpl.h"
 
@@ -20,9 +22,10 @@ void zClearRookRight(Game& g, int sign, int x) {
 }  // namespace
 
 void Game::zDoPlay(const tagPlay& play, int askprom) {
-    // The records hold moves 1 to MAXVMOVES - 1; a play beyond them is not made.
+    // Move numbers run to MAXMOVENO; a play beyond it is not made.
+    const int nextmove = iply.color == 1 ? iply.move : iply.move + 1;
+    if (nextmove < 1 || nextmove > MAXMOVENO || !zOnBoard(play)) return;
     const Ply next = iply.zNext();
-    if (next.move < 1 || next.move >= MAXVMOVES || !zOnBoard(play)) return;
     const int sign = play.sfrom > 0 ? 1 : -1;
     const int color = sign > 0 ? progcolor : playercolor;
     if (!play.castle) {
@@ -45,13 +48,13 @@ void Game::zDoPlay(const tagPlay& play, int askprom) {
         if (play.castlecode < 0) PCKC = PCQC = 0;
     }
     iply = next;
-    (color == 1 ? white : black)[iply.move] = play;
+    (color == 1 ? white : black).zPut(iply.move, play);
     if (iply > nply) nply = iply;
 }
 
 void Game::zUndoLastPlay() {
-    if (iply.move < 1 || iply.move >= MAXVMOVES) return;
-    const tagPlay& play = iply.color == 1 ? white[iply.move] : black[iply.move];
+    if (iply.move < 1) return;
+    const tagPlay& play = iply.color == 1 ? std::as_const(white)[iply.move] : std::as_const(black)[iply.move];
     if (!zOnBoard(play)) return;
     if (play.castle) {
         zUndoCastle(play.castlecode);

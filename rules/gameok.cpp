@@ -5,7 +5,12 @@ using namespace chessrules;
 
 namespace {
 
-bool zPlyInRecords(Ply p) { return p.move >= 0 && p.move < MAXVMOVES && (p.color == 1 || p.color == -1); }
+bool zPlyValid(Ply p) { return p.move >= 0 && p.move <= MAXMOVENO && (p.color == 1 || p.color == -1); }
+
+// Every ply up to nply has its record.
+bool zPlyInRecords(const Game& g, Ply p) {
+    return zPlyValid(p) && (p.move == 0 || p.move < (p.color == 1 ? g.white : g.black).zSize());
+}
 
 // The right of a wing holds only while the side's king and that wing's rook
 // have not left their first squares.
@@ -34,5 +39,5 @@ bool ZGAMEISOK(const Game* lpgame) {
     if (!zRightHolds(g, g.CCKC, 1, 8) || !zRightHolds(g, g.CCQC, 1, 9) || !zRightHolds(g, g.PCKC, -1, 8) ||
         !zRightHolds(g, g.PCQC, -1, 9))
         return false;
-    return zPlyInRecords(g.iply) && zPlyInRecords(g.nply) && g.iply <= g.nply;
+    return zPlyValid(g.iply) && zPlyInRecords(g, g.nply) && g.iply <= g.nply;
 }

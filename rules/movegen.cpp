@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 
 #include "chessrules.h"
 #include "rulesimpl.h"
@@ -412,8 +413,8 @@ void Game::zAddEnPassant(int x1, int y1, int x2, int y2, int& nPlays, tagPlay* P
 }
 
 int Game::zPrevPlayPawn2(int x, int& px) {
-    if (iply.move < 0 || iply.move >= MAXVMOVES) return 0;
-    const tagPlay& last = iply.color == 1 ? white[iply.move] : black[iply.move];
+    if (iply.move < 0) return 0;
+    const tagPlay& last = iply.color == 1 ? std::as_const(white)[iply.move] : std::as_const(black)[iply.move];
     const bool pawn2 = (last.sfrom == 1 && last.fy - last.ty == 2) || (last.sfrom == -1 && last.ty - last.fy == 2);
     if (!pawn2) return 0;
     if (last.tx == x - 1) {

@@ -33,9 +33,9 @@ Player zSideToMove(const Game& game) {
 }
 
 int zPerftMaxDepth(const Game& game) {
-    // Plies left before the records run out (move MAXVMOVES - 1 is the last one kept).
+    // Plies left before the move numbers run out (MAXMOVENO is the last).
     const int made = game.iply.move * 2 + (game.iply.color == 1 ? 0 : 1) - 1;
-    const int room = (MAXVMOVES - 1) * 2 - made;
+    const int room = MAXMOVENO * 2 - made;
     return room > 0 ? room : 0;
 }
 

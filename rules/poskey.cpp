@@ -2,6 +2,7 @@
 #include "poskey.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "chessrules.h"
 #include "rulesimpl.h"
@@ -93,8 +94,8 @@ uint64_t ZPLACEMENTAFTER(uint64_t key, const tagPlay& play, int progcolor) {
 int ZENPASSANTFILE(Game* lpgame) {
     if (!lpgame) return -1;
     Game& g = *lpgame;
-    if (g.iply.move < 0 || g.iply.move >= MAXVMOVES) return -1;
-    const tagPlay& last = g.iply.color == 1 ? g.white[g.iply.move] : g.black[g.iply.move];
+    if (g.iply.move < 0) return -1;
+    const tagPlay& last = g.iply.color == 1 ? std::as_const(g.white)[g.iply.move] : std::as_const(g.black)[g.iply.move];
     const bool pawn2 = (last.sfrom == 1 && last.fy - last.ty == 2) || (last.sfrom == -1 && last.ty - last.fy == 2);
     if (!pawn2 || ((last.tx | last.ty) & ~7) != 0) return -1;
     // The men that could take: the other side's pawns beside the one that moved.

@@ -131,7 +131,7 @@ std::string zBoardToFen(const Game& game) {
     fen += rights.empty() ? "-" : rights;
     fen += ' ';
     // En passant: the last play was a pawn's double step.
-    if (game.iply.move >= 1 && game.iply.move < MAXVMOVES) {
+    if (game.iply.move >= 1) {
         const tagPlay& last = (game.iply.color == 1 ? game.white : game.black)[game.iply.move];
         if (std::abs(last.sfrom) == 1 && last.fx == last.tx && std::abs(last.ty - last.fy) == 2 &&
             last.fx >= 0 && last.fx < 8) {

@@ -38,9 +38,9 @@ int zSomePlays(void* context, uint64_t from, uint64_t to, tagPlay* plays) {
     return n;
 }
 
-// Whether the ply after iply has a record slot: the records hold moves 1 to
-// MAXVMOVES - 1, and a play beyond them is not made by the rules library.
-bool zHasSlotForNext(const Game& g) { return g.iply.zNext().move < MAXVMOVES; }
+// Whether the ply after iply has a move number: the rules library makes no
+// play beyond MAXMOVENO.
+bool zHasSlotForNext(const Game& g) { return g.iply.color == 1 || g.iply.move < MAXMOVENO; }
 
 bool zOnBoard(const tagPOINT& p) { return p.x >= 0 && p.x < 8 && p.y >= 0 && p.y < 8; }
 
@@ -98,8 +98,8 @@ tagPlayStop zGameToBoard(Board* board, const tagStartPos& start, const MoveText&
         return stop;
     }
     const tagPlayingThrough through(*board);
-    // The move tables hold moves 1 to MoveText::zSlots() - 1.
-    if (nmoves > MoveText::zSlots() - 1) nmoves = MoveText::zSlots() - 1;
+    // The move tables hold moves 1 to MAXMOVENO.
+    if (nmoves > MAXMOVENO) nmoves = MAXMOVENO;
     board->zBoardReset(-1);
     if (!start.standard) {
         std::memcpy(board->B, start.B, sizeof board->B);
@@ -142,7 +142,7 @@ MakePlayResult Board::zMakeStrPlay(int nmove, int color, const char* strplay, ta
         zSettleMark(*this, nplays > 0);
         if (nplays == 0) return ZKINGINCHECK(this, color) ? PLAY_NONE_CHECK : PLAY_NONE;
         if (!strplay || strplay[0] == '\0') return PLAY_EMPTY;
-        // A play past the last record slot would not be made; stop as at an empty text.
+        // A play past the last move number would not be made; stop as at an empty text.
         if (!zHasSlotForNext(*this)) return PLAY_EMPTY;
         int playi = 0;
         if (!ZTRANSLATEPLAYTOXY(hWparent, this, color, playi, nplays, strplays, strplay, nmove, said))
@@ -180,8 +180,8 @@ int Board::zMakeMousePlay() {
     const int code = B[from.x][from.y];
     const Player side = code > 0 ? PROGRAM : PLAYER;
     const int color = code > 0 ? -1 : 1;
-    // That colour made the last ply: it is not its turn. And a play that
-    // would reach a move with no record slot is refused.
+    // That colour made the last ply: it is not its turn. And a play past
+    // the last move number is refused.
     if (iply.color == color || !zHasSlotForNext(*this)) {
         platform::host().beep();
         return 3;
@@ -240,7 +240,7 @@ int Board::zPlayForwardView(Ply toply, Ply& xply) {
     // A target that is not after the current ply leaves the board as it is:
     // the loop below would otherwise make the play after the current one.
     if (toply > start) {
-        for (int m = start.move; m <= toply.move && m < MAXVMOVES; ++m) {
+        for (int m = start.move; m <= toply.move; ++m) {
             if (m != start.move) {
                 xply.zSet(m, 1);
                 ZDOPLAY(this, white[m], 0);

@@ -37,7 +37,7 @@ private:
 // The play that move text names on g, as the play-through finds it; 0 where
 // the play-through stops.
 int zPlayOfText(Game& g, int nmove, int color, const char* text, tagPlay& play) {
-    if (!text || text[0] == '\0' || g.iply.zNext().move >= MAXVMOVES) return 0;
+    if (!text || text[0] == '\0' || (g.iply.color == -1 && g.iply.move >= MAXMOVENO)) return 0;
     const Player side = color == g.progcolor ? PROGRAM : PLAYER;
     tagWalkSource source{&g, side};
     if (ZTRANSLATEMOVE(&g, color, play, zWalkSomePlays, &source, text)) return 1;
@@ -94,8 +94,8 @@ int zFirstPlyReaching(const tagSought& sought, const MoveText& moves, int nmoves
     auto here = [&] { return placement == sought.placement && ZSTATEKEY(&g) == sought.state; };
     if (here()) return 0;
     if (!ZMAYSTILLREACH(&g, sought.facts)) return -1;
-    // The record holds moves 1 to zSlots() - 1.
-    if (nmoves > MoveText::zSlots() - 1) nmoves = MoveText::zSlots() - 1;
+    // The record holds moves 1 to MAXMOVENO.
+    if (nmoves > MAXMOVENO) nmoves = MAXMOVENO;
     int ply = 0;
     for (int k = 1; k <= nmoves; ++k) {
         for (const int color : {1, -1}) {

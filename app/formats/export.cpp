@@ -101,7 +101,7 @@ void zPutTagPair(ExportBuffer& buf, int mandatory, const char* tname, const char
 
 void zExportMoveSection(ExportBuffer& buf, const Board& board, const Normal& hdr, GameFormat format, int COL,
                         const Config& config) {
-    const int N = board.nply.move < MAXVMOVES ? board.nply.move : MAXVMOVES - 1;
+    const int N = board.nply.move;
     const char* sep = (format == GFPGN || COL) ? " " : "";
     std::string strline;
     for (int k = 1; k <= N - 1; ++k) {

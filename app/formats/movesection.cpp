@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 #include "formats/classify.h"
 #include "ereport.h"
@@ -12,8 +13,8 @@
 #include "formats/readline.h"
 
 MoveText movetext;
-char (&nwhite)[MAXVMOVES][MOVESLOT] = movetext.white;
-char (&nblack)[MAXVMOVES][MOVESLOT] = movetext.black;
+MoveSlots& nwhite = movetext.white;
+MoveSlots& nblack = movetext.black;
 
 namespace {
 
@@ -136,7 +137,7 @@ void zStoreWhite(MoveReader& rd) {
     if (!MoveText::zHolds(rd.nread)) return;   // read and checked, but not stored
     Normal& hdr = *rd.hdr;
     hdr.nmoves = static_cast<int16_t>(rd.nread);
-    zCopyField(rd.moves->white[hdr.nmoves], rd.strvalue);
+    zCopyField(rd.moves->white[rd.nread], rd.strvalue);
     hdr.lastcolor = 1;
     rd.moves->zMarkComment(hdr.nmoves, 1, 0);
 }
@@ -145,7 +146,7 @@ void zStoreBlack(MoveReader& rd) {
     zGetString(GS_END, rd.strvalue, rd.n, 0);
     if (!MoveText::zHolds(rd.nread)) return;
     Normal& hdr = *rd.hdr;
-    zCopyField(rd.moves->black[hdr.nmoves], rd.strvalue);
+    zCopyField(rd.moves->black[rd.nread], rd.strvalue);
     hdr.lastcolor = -1;
     rd.moves->zMarkComment(hdr.nmoves, -1, 0);
 }
@@ -245,9 +246,10 @@ int zReadMoveSection(LineSource& src, const char* firstline, int record_errors) 
     const int r = zReadMoveSection(src, normal, movetext, firstline, record_errors);
     // The markers of an earlier game must not show on this one.
     ZPLISTCLEARCOMMENTS();
-    for (int k = 0; k < MoveText::zSlots(); ++k) {
-        if (movetext.wcomment[k]) ZPLISTADDCOMMENT(k, 1, movetext.wcomment[k]);
-        if (movetext.bcomment[k]) ZPLISTADDCOMMENT(k, -1, movetext.bcomment[k]);
+    for (const int color : {1, -1}) {
+        const std::vector<int16_t>& marks = color == 1 ? movetext.wcomment : movetext.bcomment;
+        for (std::size_t k = 0; k < marks.size(); ++k)
+            if (marks[k]) ZPLISTADDCOMMENT(static_cast<int>(k), color, marks[k]);
     }
     return r;
 }

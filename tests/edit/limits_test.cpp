@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "edittest.h"
+#include "formats/movesection.h"
+#include "formats/parse.h"
 #include "store/filestyle.h"
 #include "store/gamespans.h"
 
@@ -51,6 +53,39 @@ TEST_F(Limits, AfterEverySaveTheListHoldsTheGamesTheFileHolds) {
     EXPECT_EQ(gfile.zReadFile(path.c_str()), 0);
     EXPECT_EQ(gfile.ngames, 4999);
     EXPECT_EQ(gfile.readonly, 0);
+}
+
+// Games past move 129 are listed, read and verified whole; one of them is
+// edited and saved, and reads back whole.
+TEST_F(Limits, LongGamesAreReadEditedAndSavedWhole) {
+    const int lengths[] = {129, 130, 300};
+    auto game = [](int moves, const std::string& event) {
+        std::string text = "[Event \"" + event + "\"]\n[White \"w" + std::to_string(moves) + "\"]\n[Black \"b\"]\n\n";
+        for (int m = 1; m <= moves; ++m) text += std::to_string(m) + (m % 2 ? ". Nf3 Nf6\n" : ". Ng1 Ng8\n");
+        return text + "1/2-1/2\n";
+    };
+    std::string file;
+    for (const int moves : lengths) file += game(moves, "E") + "\n";
+    const std::string path = open("long.pgn", file);
+    auto readsWhole = [&] {
+        ASSERT_EQ(gfile.ngames, 3);
+        for (int i = 1; i <= 3; ++i) {
+            const int moves = lengths[i - 1];
+            EXPECT_EQ(std::string(zInxEntry(i)->gline), "w" + std::to_string(moves) + " - b");
+            ASSERT_EQ(gfile.zReadGame(i), 0);
+            ASSERT_EQ(zVerifyGameSyntax(1), VERIFY_FOUND);
+            EXPECT_EQ(normal.nmoves, moves);
+            EXPECT_EQ(normal.lastcolor, -1);
+            EXPECT_STREQ(nblack[moves], moves % 2 ? "Nf6" : "Ng8") << moves;
+        }
+    };
+    readsWhole();
+    gfile.selgame = 3;
+    ASSERT_EQ(gfile.zReplaceGame(typed(game(300, "Edited"))), 1);
+    ASSERT_EQ(gfile.zSaveFileRequested(), 0);
+    EXPECT_EQ(gfile.zReadFile(path.c_str()), 0);
+    readsWhole();
+    EXPECT_TRUE(slurp(path) == game(129, "E") + "\n" + game(130, "E") + "\n" + game(300, "Edited"));
 }
 
 // A Windows-1252 game of the file (not one held in memory) that the

@@ -16,9 +16,14 @@ using namespace fuzz;
 namespace {
 
 void zCheckMoveTables(const std::string& text) {
-    FUZZ_CHECK(normal.nmoves >= 0 && normal.nmoves < MAXVMOVES, "nmoves " + std::to_string(normal.nmoves));
-    for (int k = 0; k < MAXVMOVES; ++k) {
-        FUZZ_CHECK(memchr(nwhite[k], '\0', MOVESLOT) && memchr(nblack[k], '\0', MOVESLOT),
+    FUZZ_CHECK(normal.nmoves >= 0 && normal.nmoves <= MAXMOVENO, "nmoves " + std::to_string(normal.nmoves));
+    // The tables hold the moves stored and no slot beyond them.
+    FUZZ_CHECK(nwhite.zSize() <= normal.nmoves + 1 && nblack.zSize() <= normal.nmoves + 1,
+               "move slots past nmoves " + std::to_string(normal.nmoves) + ":\n" + zShow(text));
+    const MoveSlots& w = nwhite;
+    const MoveSlots& b = nblack;
+    for (int k = 0; k < w.zSize() || k < b.zSize(); ++k) {
+        FUZZ_CHECK(memchr(w[k], '\0', MOVESLOT) && memchr(b[k], '\0', MOVESLOT),
                    "move slot " + std::to_string(k) + " without its end:\n" + zShow(text));
     }
 }

@@ -100,7 +100,7 @@ tagPlayed zPlayWindow() {
     if (r.verified && normal.nmoves >= 1) {
         ZPLISTRESET();
         r.whole = zGameToBoard(&board, normal.nmoves, normal.lastcolor, normal.gameresult);
-        for (Ply p(1, 1); p <= board.nply && p.move < MAXVMOVES; p.zSetNext()) {
+        for (Ply p(1, 1); p <= board.nply; p.zSetNext()) {
             const tagPlay& t = p.color == 1 ? board.white[p.move] : board.black[p.move];
             r.plies.push_back({t.fx, t.fy, t.tx, t.ty, t.promotion});
         }

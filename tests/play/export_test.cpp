@@ -220,6 +220,28 @@ TEST_F(Export, ColumnarLongGameKeepsEveryMove) {
     EXPECT_EQ(out[99], "100. Nb1    \tNb8 ");
 }
 
+// Games past move 129 are written whole in every format and layout, and the
+// text written plays back to the same plies.
+TEST_F(Export, LongGamesAreWrittenWholeAndReadBack) {
+    for (const int moves : {129, 130, 300}) {
+        std::string text = "[White \"A\"]\n[Black \"B\"]\n[Result \"1/2-1/2\"]\n\n";
+        for (int m = 1; m <= moves; ++m) text += std::to_string(m) + (m % 2 ? ". Nf3 Nf6\n" : ". Ng1 Ng8\n");
+        ASSERT_EQ(play(text + "1/2-1/2\n"), 1);
+        ASSERT_EQ(board.nply, Ply(moves, -1));
+        const std::vector<std::string> played = plies();
+        for (const GameFormat format : {GFPGN, GFNIC, GFNTR, GFMOV}) {
+            for (const int columnar : {0, 1}) {
+                const std::string out = exported(text + "1/2-1/2\n", format, columnar);
+                const std::string last = std::to_string(moves) + (columnar ? ". " : format == GFPGN ? ". " : ".");
+                EXPECT_NE(out.find(last + (moves % 2 ? "Nf3" : "Ng1")), std::string::npos) << format << columnar;
+                EXPECT_EQ(play(out), 1) << format << " " << columnar;
+                EXPECT_EQ(board.nply, Ply(moves, -1)) << format << " " << columnar;
+                EXPECT_EQ(plies(), played) << format << " " << columnar;
+            }
+        }
+    }
+}
+
 TEST_F(Export, BufferHelpers) {
     ExportBuffer buf(10);
     EXPECT_EQ(zAddToBuffer(buf, "abc"), 1);      // 0 + 3 < 8

@@ -71,7 +71,7 @@ tagRandomGame zRandomGame(std::mt19937& rng) {
     Game g;
     g.zInit(-1);
     std::vector<tagPlay> plays(MAXGPLAYS);
-    while (g.iply.zNext().move < MAXVMOVES) {
+    while (g.iply.zNext().move <= 129) {
         const int color = g.iply.zNext().color;
         int n = 0;
         ZFINDPLAYS(&g, color == g.progcolor ? PROGRAM : PLAYER, n, plays.data(), 0);

@@ -119,10 +119,13 @@ TEST_F(PlayThrough, MakeStrPlayCodes) {
     EXPECT_EQ(board.zMakeStrPlay(1, 1, "e5"), 6);
     EXPECT_EQ(board.zMakeStrPlay(1, 1, "e4"), 0);
     EXPECT_EQ(board.iply, Ply(1, 1));
-    // A play beyond the last record slot is not made.
+    // Plays go on past move 129; a play beyond the last move number is not made.
     board.iply.zSet(129, -1);
-    EXPECT_EQ(board.zMakeStrPlay(130, 1, "d4"), 3);
-    EXPECT_EQ(board.iply, Ply(129, -1));
+    EXPECT_EQ(board.zMakeStrPlay(130, 1, "d4"), 0);
+    EXPECT_EQ(board.iply, Ply(130, 1));
+    board.iply.zSet(MAXMOVENO, -1);
+    EXPECT_EQ(board.zMakeStrPlay(MAXMOVENO + 1, 1, "c4"), 3);
+    EXPECT_EQ(board.iply, Ply(MAXMOVENO, -1));
 }
 
 // The play-through of a move text it is given says where and why it stopped,
@@ -305,15 +308,22 @@ TEST_F(PlayThrough, MousePromotionMakesAQueen) {
     EXPECT_EQ(plies().back(), "a8=Q+");
 }
 
-TEST_F(PlayThrough, MousePlayWithoutARecordSlotIsRefused) {
-    board.iply.zSet(129, -1);
-    board.nply = board.iply;
+TEST_F(PlayThrough, MousePlaysGoPastMove129AndStopAtTheLastMoveNumber) {
     board.from = {4, 1};
     board.to = {4, 3};
+    board.iply.zSet(MAXMOVENO, -1);
+    board.nply = board.iply;
     EXPECT_EQ(board.zMakeMousePlay(), 3);
     EXPECT_EQ(host.beepCount(), 1);
     EXPECT_EQ(board.B[4][1], -1);
-    EXPECT_EQ(board.iply, Ply(129, -1));
+    EXPECT_EQ(board.iply, Ply(MAXMOVENO, -1));
+
+    board.iply.zSet(129, -1);
+    board.nply = board.iply;
+    EXPECT_EQ(board.zMakeMousePlay(), 0);
+    EXPECT_EQ(board.B[4][3], -1);
+    EXPECT_EQ(board.iply, Ply(130, 1));
+    EXPECT_EQ(plies().back(), "e4");
 }
 
 TEST_F(PlayThrough, MousePlayWhenNoPlayIsLeft) {

@@ -137,24 +137,31 @@ TEST_F(PlayListTest, LongestTextsFitTheirBuffers) {
     EXPECT_EQ(playlist.zGetStrLen("EDN", 129, -1), 14);
 }
 
-TEST_F(PlayListTest, StoresMovesUpTo129AndIgnoresTheRest) {
-    ZPLISTADD(129, 1, "Kd2", "K-Q2", 4, 0, 3, 1);
-    ZPLISTADD(129, -1, "Ke7", "K-K2", 4, 7, 4, 6);
-    EXPECT_TRUE(playlist.zLastPly() == Mly(129, -1));
-    EXPECT_EQ(zStrplay(GFPGN, "SAN", 129, -1), "Ke7");
+TEST_F(PlayListTest, StoresMovesUpToTheLastMoveNumberAndIgnoresTheRest) {
+    for (const int move : {129, 130, 300, MAXMOVENO}) {
+        ZPLISTADD(move, 1, "Kd2", "K-Q2", 4, 0, 3, 1);
+        ZPLISTADD(move, -1, "Ke7", "K-K2", 4, 7, 4, 6);
+        EXPECT_EQ(ZANNOTATE(5, CHECK, move, -1), CHECK);
+        ZPLISTADDCOMMENT(move, 1, 12);
+        EXPECT_TRUE(playlist.zLastPly() == Mly(move, -1)) << move;
+        EXPECT_EQ(zStrplay(GFPGN, "SAN", move, 1), "Kd2") << move;
+        EXPECT_EQ(zMoveString("EDN", move, -1), std::to_string(move) + "  ... K-K2=Q+");
+        EXPECT_EQ(ZPLISTISCOMMENT(move, 1), 12) << move;
+    }
+    // A move that does not exist yet reads as empty.
+    EXPECT_EQ(zStrplay(GFPGN, "SAN", 131, 1), "");
+    EXPECT_EQ(ZPLISTISCOMMENT(131, -1), 0);
 
     const Notation before = playlist;
-    ZPLISTADD(130, 1, "Kd3", "K-Q3", 3, 1, 3, 2);
-    EXPECT_EQ(ZANNOTATE(5, CHECK, 130, 1), CHECK);
-    ZPLISTADDCOMMENT(130, 1, 12);
-    ZPLISTADD(-1, -1, "Kd3", "K-Q3", 3, 1, 3, 2);
-    ZANNOTATE(5, CHECK, -1, -1);
-    ZPLISTADDCOMMENT(-1, -1, 12);
-    ZPLISTADDCOMMENT(32767, 1, 12);
-    EXPECT_EQ(std::memcmp(&before, static_cast<const Notation*>(&playlist), sizeof(Notation)), 0);
-    EXPECT_EQ(ZPLISTISCOMMENT(130, 1), 0);
-    EXPECT_EQ(ZPLISTISCOMMENT(-5, -1), 0);
-    EXPECT_EQ(zStrplay(GFPGN, "SAN", 130, 1), "");
+    for (const int move : {-1, MAXMOVENO + 1}) {
+        ZPLISTADD(move, 1, "Kd3", "K-Q3", 3, 1, 3, 2);
+        EXPECT_EQ(ZANNOTATE(5, CHECK, move, 1), CHECK);
+        ZPLISTADDCOMMENT(move, -1, 12);
+        EXPECT_EQ(ZPLISTISCOMMENT(move, -1), 0);
+        EXPECT_EQ(zStrplay(GFPGN, "SAN", move, 1), "");
+    }
+    EXPECT_TRUE(playlist.zLastPly() == before.zLastPly());
+    EXPECT_TRUE(playlist.wplies == before.wplies && playlist.bplies == before.bplies);
 }
 
 TEST_F(PlayListTest, TheLastPlyAddedIsTheLastPly) {

@@ -85,14 +85,37 @@ TEST(DoPlay, PromotesToTheManThePlayNames) {
     EXPECT_EQ(g.B[1][7], -5) << "askprom makes every promotion a queen";
 }
 
-TEST(DoPlay, RefusesAPlayBeyondTheRecords) {
+TEST(DoPlay, FilesPlaysPastMove129AndRefusesOnlyPastTheLastMoveNumber) {
     Game g;
     g.zInit(-1);
     const tagPlay e4 = zList(g)[11];
-    g.iply.zSet(MAXVMOVES - 1, -1);
+    // The records grow to any move number.
+    for (const int move : {129, 130, 300, MAXMOVENO}) {
+        g.zInit(-1);
+        g.iply.zSet(move - 1, -1);
+        g.nply = g.iply;
+        ZDOPLAY(&g, e4, 0);
+        EXPECT_TRUE(g.iply == Ply(move, 1)) << move;
+        EXPECT_TRUE(zSamePlay(g.white[move], e4)) << move;
+        EXPECT_EQ(g.B[4][3], -1) << move;
+        ZUNDOLASTPLAY(&g);
+        EXPECT_TRUE(g.iply == Ply(move - 1, -1)) << move;
+        EXPECT_EQ(g.B[4][1], -1) << move;
+    }
+    // The play made may be a record of the very table that grows to file it.
+    Game h;
+    h.zInit(-1);
+    h.white[1] = e4;
+    h.iply.zSet(299, -1);
+    h.nply = h.iply;
+    ZDOPLAY(&h, h.white[1], 0);
+    EXPECT_TRUE(zSamePlay(h.white[300], e4));
+    // After the last move number no play is made.
+    g.zInit(-1);
+    g.iply.zSet(MAXMOVENO, -1);
     g.nply = g.iply;
     ZDOPLAY(&g, e4, 0);
-    EXPECT_TRUE(g.iply == Ply(MAXVMOVES - 1, -1));
+    EXPECT_TRUE(g.iply == Ply(MAXMOVENO, -1));
     EXPECT_EQ(g.B[4][1], -1) << "the position is unchanged";
 
     tagPlay off = e4;

@@ -160,7 +160,7 @@ void zRandomPositions(unsigned seed, int games, Check check) {
             check(g);
             int count = 0;
             ZFINDPLAYS(&g, zToMove(g), count, buf.data(), 0);
-            if (count == 0 || g.iply.zNext().move >= MAXVMOVES - 1) break;
+            if (count == 0) break;
             ZDOPLAY(&g, buf[1 + rng() % static_cast<unsigned>(count)], 0);
         }
     }
@@ -243,7 +243,7 @@ TEST(PlayMark, FromThePlayMadeIsTheSame) {
     for (int n = 0; n < 300; ++n) {
         Game g;
         g.zInit(-1);
-        for (int ply = 0; ply < 200 && g.iply.zNext().move < MAXVMOVES - 1; ++ply) {
+        for (int ply = 0; ply < 200; ++ply) {
             int count = 0;
             ZFINDPLAYS(&g, zToMove(g), count, buf.data(), 0);
             if (count == 0) break;

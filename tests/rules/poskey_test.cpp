@@ -25,7 +25,7 @@ TEST(PositionKey, FollowsEveryKindOfPlayAndComesBackWithTheUndo) {
         g.zInit(-1);
         uint64_t placement = ZPLACEMENTKEY(&g);
         std::vector<uint64_t> keys{ZPOSITIONKEY(&g)};
-        for (int ply = 0; ply < 220 && g.iply.zNext().move < MAXVMOVES; ++ply) {
+        for (int ply = 0; ply < 220; ++ply) {
             const std::vector<tagPlay> plays = zList(g);
             if (plays.empty()) break;
             seed = seed * 6364136223846793005ull + 1442695040888963407ull;

@@ -351,37 +351,60 @@ TEST_F(PlistTest, FormatListAndSaveShowTheGameInAnotherForm) {
     EXPECT_NE(edit().text().find("[White \"A\"]"), std::string::npos);
 }
 
-TEST_F(PlistTest, LongGameScrollsAndStopsAtItsLastMove) {
-    // 130 moves written, 129 played: the list and the board hold as many.
-    play(write("long.pgn", knights(130)));
-    EXPECT_EQ(board(), Ply(129, -1));
-    EXPECT_EQ(playlist.zLastPly(), Mly(129, -1));
-    const int n = playlist.maxmoves;
-    EXPECT_EQ(shown(), std::make_pair(130 - n, 129));
-    QScrollBar* bar = pl()->list()->bar();
-    EXPECT_EQ(bar->minimum(), n - 129);
-    EXPECT_EQ(bar->value(), 0);
-    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    EXPECT_EQ(shown(), std::make_pair(129 - n, 128));
-    bar->setSliderPosition(n - 129);
-    bar->triggerAction(QAbstractSlider::SliderMove);
-    EXPECT_EQ(shown(), std::make_pair(1, n));
-    EXPECT_EQ(bar->value(), n - 129);
-    // The frame is out of view; a click on the first row goes there.
-    clickPly(1, 1);
-    EXPECT_EQ(board(), Ply(1, 1));
-    EXPECT_EQ(rowTexts()[1], "Nf3");
-    // End brings the last row back into view.
-    key(rows(), Qt::Key_End);
-    EXPECT_EQ(board(), Ply(129, -1));
-    EXPECT_EQ(shown().second, 129);
-    // The ply scroll bar's thumb goes straight to a ply.
-    pl()->plyScroll()->setSliderPosition(100);
-    pl()->plyScroll()->triggerAction(QAbstractSlider::SliderMove);
-    settle();
-    EXPECT_EQ(board(), Ply(50, -1));
-    EXPECT_EQ(pl()->plyScroll()->value(), 100);
-    shot("plist-long");
+TEST_F(PlistTest, LongGamesPlayToTheirLastMoveAndScroll) {
+    const int lengths[] = {129, 130, 300};
+    std::string file;
+    for (const int moves : lengths) file += knights(moves) + "\n";
+    start(write("long.pgn", file));
+    ASSERT_EQ(gfile.ngames, 3);
+    for (int game = 1; game <= 3; ++game) {
+        const int moves = lengths[game - 1];
+        SCOPED_TRACE(moves);
+        // The board and the list hold every move written.
+        clickLine(game);
+        w->zCommand(543, 0);
+        settle();
+        EXPECT_EQ(board(), Ply(moves, -1));
+        EXPECT_EQ(playlist.zLastPly(), Mly(moves, -1));
+        EXPECT_EQ(framed(), Mly(moves, -1));
+        const int n = playlist.maxmoves;
+        EXPECT_EQ(shown(), std::make_pair(moves + 1 - n, moves));
+        const std::vector<std::string> last = rowTexts();
+        ASSERT_GE(last.size(), 3u);
+        EXPECT_EQ(last[last.size() - 3], std::to_string(moves));
+        EXPECT_EQ(last.back(), moves % 2 ? "Nf6" : "Ng8");
+        QScrollBar* bar = pl()->list()->bar();
+        EXPECT_EQ(bar->minimum(), n - moves);
+        EXPECT_EQ(bar->value(), 0);
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        EXPECT_EQ(shown(), std::make_pair(moves - n, moves - 1));
+        bar->setSliderPosition(n - moves);
+        bar->triggerAction(QAbstractSlider::SliderMove);
+        EXPECT_EQ(shown(), std::make_pair(1, n));
+        EXPECT_EQ(bar->value(), n - moves);
+        // The frame is out of view; a click on the first row goes there.
+        clickPly(1, 1);
+        EXPECT_EQ(board(), Ply(1, 1));
+        EXPECT_EQ(rowTexts()[1], "Nf3");
+        // End brings the last row back into view, framed.
+        key(rows(), Qt::Key_End);
+        EXPECT_EQ(board(), Ply(moves, -1));
+        EXPECT_EQ(shown().second, moves);
+        tagRECT frame;
+        EXPECT_EQ(playlist.zGetFrameCoords(framed(), frame), 1);
+        // The ply scroll bar reaches the last ply, and its thumb goes straight to a ply.
+        EXPECT_EQ(pl()->plyScroll()->maximum(), 2 * moves);
+        pl()->plyScroll()->setSliderPosition(2 * moves - 1);
+        pl()->plyScroll()->triggerAction(QAbstractSlider::SliderMove);
+        settle();
+        EXPECT_EQ(board(), Ply(moves, 1));
+        pl()->plyScroll()->setSliderPosition(100);
+        pl()->plyScroll()->triggerAction(QAbstractSlider::SliderMove);
+        settle();
+        EXPECT_EQ(board(), Ply(50, -1));
+        EXPECT_EQ(pl()->plyScroll()->value(), 100);
+        if (moves == 300) shot("plist-long");
+    }
 }
 
 TEST_F(PlistTest, TakesPartInTheActivePanesAndThePlayListMenu) {

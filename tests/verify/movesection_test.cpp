@@ -101,16 +101,37 @@ TEST_F(MoveSection, LineNumbersCountFromTheWindowsFirstLine) {
     EXPECT_EQ(whites(), (Moves{"e4", "Nf3"}));
 }
 
-TEST_F(MoveSection, StoresAtMost129MovesAndChecksTheRest) {
-    std::string text;
-    for (int k = 1; k <= 131; ++k) text += std::to_string(k) + ". a" + std::to_string(k) + " b" + std::to_string(k) + "\n";
-    text += "132. c4. d4\n";
-    readMoves(text);
-    EXPECT_EQ(normal.nmoves, 129);
-    EXPECT_STREQ(nwhite[129], "a129");
-    EXPECT_STREQ(nblack[129], "b129");   // not overwritten by the moves after it
-    EXPECT_EQ(normal.lastcolor, -1);
-    EXPECT_EQ(errors(), (std::vector<ErrorAt>{{ORIGIN_MOVES, 10, 132, 8}}));
+TEST_F(MoveSection, StoresEveryMoveUpToTheLastMoveNumberAndChecksTheRest) {
+    // Ten moves a line; the last move of each game has a token longer than its slot.
+    auto game = [](int moves) {
+        std::string text;
+        for (int k = 1; k <= moves; ++k) {
+            const std::string n = std::to_string(k);
+            text += n + ". a" + n + (k == moves ? "xxxxxxxxx" : "") + " b" + n + (k % 10 ? " " : "\n");
+        }
+        return text.back() == '\n' ? text : text + "\n";
+    };
+    // Then one more move, "c4" with an error after it, and "d4".
+    for (const int moves : {128, 129, 299, MAXMOVENO - 1, MAXMOVENO + 1}) {
+        const int lines = (moves + 9) / 10;
+        const std::string next = std::to_string(moves + 1);
+        readMoves(game(moves) + next + ". c4. d4\n");
+        EXPECT_EQ(normal.lastcolor, -1) << moves;
+        EXPECT_STREQ(nwhite[1], "a1") << moves;
+        if (moves < MAXMOVENO) {
+            EXPECT_EQ(normal.nmoves, moves + 1);
+            EXPECT_STREQ(nwhite[moves], ("a" + std::to_string(moves) + "xxxxxxxxx").substr(0, 9).c_str());
+            EXPECT_STREQ(nwhite[moves + 1], "c4");
+            EXPECT_STREQ(nblack[moves + 1], "d4");
+        } else {
+            // Moves past the last move number are read and checked, not stored.
+            EXPECT_EQ(normal.nmoves, MAXMOVENO);
+            EXPECT_STREQ(nwhite[MAXMOVENO], ("a" + std::to_string(MAXMOVENO)).c_str());
+            EXPECT_STREQ(nblack[MAXMOVENO], ("b" + std::to_string(MAXMOVENO)).c_str());
+        }
+        const int column = static_cast<int>(next.size()) + 5;
+        EXPECT_EQ(errors(), (std::vector<ErrorAt>{{ORIGIN_MOVES, 10, lines + 1, column}})) << moves;
+    }
 }
 
 TEST_F(MoveSection, MarksTheCommentsOfEachPly) {
@@ -156,9 +177,9 @@ TEST_F(MoveSection, ArbitraryBytesStayWithinTheTables) {
         for (int i = 0; i < n; ++i) text += alphabet[next() % alphabet.size()];
         if (round % 3 == 0) text = "[White \"x\"]\n\n" + text;
         verify(text);
-        EXPECT_LE(normal.nmoves, MAXVMOVES - 1);
+        EXPECT_LE(normal.nmoves, MAXMOVENO);
         EXPECT_LE(ZGETERRORCOUNT(), MAXERRORS - 1);
-        for (int k = 0; k < MAXVMOVES; ++k) {
+        for (int k = 0; k < nwhite.zSize() || k < nblack.zSize(); ++k) {
             EXPECT_EQ(nwhite[k][MOVESLOT - 1], '\0');
             EXPECT_EQ(nblack[k][MOVESLOT - 1], '\0');
         }
