@@ -9,10 +9,16 @@ const tagPlay PlayTable::NOPLAY{};
 
 void PlayTable::zGrow(int move) {
     assert(move >= 0 && move <= MAXMOVENO);
+    // Room for a typical game at once, then doubling: the records past the
+    // last one filed are empty, as records not filed read.
     const auto need = static_cast<std::size_t>(move) + 1;
-    // A typical game's records in one allocation; then doubling.
-    if (plays_.capacity() < need) plays_.reserve(std::max<std::size_t>({need, 2 * plays_.capacity(), 128}));
-    plays_.resize(need);
+    // From a copy: one pass over the new records rather than a call for each.
+    plays_.resize(std::max<std::size_t>({need, 2 * plays_.size(), 128}), tagPlay{});
+}
+
+void PlayTable::zPutGrowing(int move, tagPlay play) {
+    zGrow(move);
+    plays_[static_cast<std::size_t>(move)] = play;
 }
 
 Game::Game() {

@@ -61,17 +61,16 @@ public:
         if (static_cast<std::size_t>(move) < plays_.size()) {
             plays_[static_cast<std::size_t>(move)] = play;
         } else {
-            const tagPlay keep = play;   // growing moves the records
-            zGrow(move);
-            plays_[static_cast<std::size_t>(move)] = keep;
+            zPutGrowing(move, play);
         }
     }
-    // Records held: moves 0 to zSize() - 1.
+    // Records held: moves 0 to zSize() - 1 (at least those filed).
     int zSize() const { return static_cast<int>(plays_.size()); }
 
 private:
     static const tagPlay NOPLAY;
     void zGrow(int move);
+    void zPutGrowing(int move, tagPlay play);   // by value: growing moves the records
     std::vector<tagPlay> plays_;
 };
 

@@ -2,6 +2,7 @@
 // The move text of one game as written: what the move-section reader fills and
 // the play-through plays. A value: a reader fills the record it is given, so
 // that several games can be read side by side; the shown game's is movetext.
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -16,22 +17,31 @@ class MoveSlots {
 public:
     // The text of move k; "" for a move not stored.
     const char* operator[](int k) const {
-        return static_cast<std::size_t>(k) < slots_.size() ? slots_[static_cast<std::size_t>(k)].text : "";
+        return static_cast<unsigned>(k) < static_cast<unsigned>(n_) ? slots_[static_cast<std::size_t>(k)].text : "";
     }
     // The slot of move k (0..MAXMOVENO) to write, made empty when it is missing.
     char (&operator[](int k))[MOVESLOT] {
-        assert(k >= 0 && k <= MAXMOVENO);
-        if (static_cast<std::size_t>(k) >= slots_.size()) slots_.resize(static_cast<std::size_t>(k) + 1);
+        if (static_cast<unsigned>(k) >= static_cast<unsigned>(n_)) zGrow(k);
         return slots_[static_cast<std::size_t>(k)].text;
     }
-    int zSize() const { return static_cast<int>(slots_.size()); }
-    void zClear() { slots_.clear(); }
+    // Slots held: moves 0 to zSize() - 1.
+    int zSize() const { return n_; }
+    // Empty; the room stays for the next game.
+    void zClear() { n_ = 0; }
 
 private:
     struct Slot {
-        char text[MOVESLOT] = {};
+        char text[MOVESLOT];
     };
-    std::vector<Slot> slots_;
+    void zGrow(int k) {
+        assert(k >= 0 && k <= MAXMOVENO);
+        const auto need = static_cast<std::size_t>(k) + 1;
+        if (need > slots_.size()) slots_.resize(std::max<std::size_t>({need, 2 * slots_.size(), 128}));
+        for (int i = n_; i <= k; ++i) slots_[static_cast<std::size_t>(i)].text[0] = '\0';
+        n_ = k + 1;
+    }
+    std::vector<Slot> slots_;   // the room; slots from n_ on hold nothing
+    int n_ = 0;
 };
 
 struct MoveText {
