@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "formats/movetree.h"
 #include "game.h"
 
 constexpr int MOVESLOT = 10;   // a stored move holds at most 9 characters
@@ -19,6 +20,9 @@ struct MoveText {
     // line of a comment after a move, 0 for none.
     int16_t wcomment[MAXVMOVES] = {};
     int16_t bcomment[MAXVMOVES] = {};
+    // The comments, glyphs and variations of the text, by ply of the main
+    // line in the order read (1 for the first move stored).
+    MoveLine notes;
 
     // Moves 0 to zSlots() - 1 can be held.
     static constexpr int zSlots() { return MAXVMOVES; }
