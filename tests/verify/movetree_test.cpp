@@ -79,3 +79,53 @@ TEST(MoveGlyphs, SuffixesAndNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+using Variations = VerifyTest;
+
+struct WordsAt {
+    int code, line, col;
+    std::string words;
+    bool operator==(const WordsAt&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const WordsAt& w) {
+    return os << "V" << w.code << "@" << w.line << ":" << w.col << " " << w.words;
+}
+
+std::vector<WordsAt> zVariationErrors() {
+    std::vector<WordsAt> out;
+    for (int i = 1; i <= ZGETERRORCOUNT(); ++i) {
+        const tagError_Record* e = ZGETERRORRECORD(i);
+        if (e->origin == ORIGIN_VARIATION) out.push_back({e->entry, e->lineno, e->colno, ZGETERRORWORDS(i)});
+    }
+    return out;
+}
+
+TEST_F(Variations, VerificationPlaysEachVariationFromWhereItBranches) {
+    struct Case {
+        std::string text;
+        std::vector<WordsAt> errors;
+    } cases[] = {
+        // Legal at every depth, in algebraic and in descriptive notation.
+        {"1. e4 e5 (1... Nf6 2. Qh5 (2. e5 Nd5) Nxe4) 2. Nf3 (2. f4 exf4 (2... d5)) Nc6 *\n", {}},
+        {"1. P-K4 P-K4 2. N-KB3 (2. P-KB4 PxP) N-QB3 *\n", {}},
+        // An illegal move two deep, an unreadable one, one at the first ply.
+        {"1. e4 e5 (1... Nf6 2. Qh5 (2. Ke3) Nxe4) 2. Nf3 *\n",
+         {{VE_NOPLAY, 1, 31, "in a variation after 1... Nf6: 2. Ke3: Illegal move"}}},
+        {"1. e4 (1. e5) e5 2. Nf3\n(2. Zz9 Nc6) *\n",
+         {{VE_NOPLAY, 1, 11, "in a variation after the start: 1. e5: Illegal move"},
+          {VE_NOPLAY, 2, 5, "in a variation after 1... e5: 2. Zz9: Algebraic: Unexpected char 'Z' at posn 1; Descriptive: Unexpected char 'Z' at posn 1"}}},
+        // Moves after mate.
+        {"1. f3 e5 2. g4 (2. Kf2 Qh4+ 3. g3) Qh4# (2... Qh4# 3. Kf2) *\n",
+         {{VE_NOMOVE, 1, 55, "in a variation after 2. g4: 3. Kf2: The side to move is checkmated: no move follows."}}},
+    };
+    for (const Case& c : cases) {
+        verify(c.text);
+        EXPECT_EQ(zVariationErrors(), c.errors) << c.text;
+        EXPECT_EQ(normal.ngerrors, ZGETERRORCOUNT()) << c.text;
+    }
+}
+
+}  // namespace
