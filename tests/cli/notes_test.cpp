@@ -9,7 +9,7 @@ using clitest::CliTest;
 using NotesTest = CliTest;
 
 const char* const Annotated =
-    "[Event \"x\"]\n[White \"a\"]\n[Black \"b\"]\n[Result \"*\"]\n\n"
+    "[Event \"Linares\"]\n[White \"Anand, Viswanathan\"]\n[Black \"Kasparov, Garry\"]\n[Result \"*\"]\n\n"
     "{Intro} 1. e4! e5 (1... Nf6 2. Qh5 (2. e5 Nd5) Nxe4 {wins}) 2. Nf3 $14\n"
     "(2. f4 exf4 (2... d5)) Nc6 *\n\n"
     "1. P-K4 P-K4 (1... P-QB4 2. N-KB3 P-Q3 ; Sicilian\n2. P-Q4) 2. N-KB3 *\n\n"
@@ -49,6 +49,40 @@ TEST_F(NotesTest, VerifyJsonReportsAVariationsMoveWithItsLineColumnAndCode) {
                          "variation after 1... e5: 2. Ke3: Illegal move\"}"),
               std::string::npos)
         << r.out;
+}
+
+}  // namespace
+
+namespace {
+
+// What play --json says of a game's moves and notes: "moves" and everything
+// from "comments" on.
+std::string zMovesAndNotes(const std::string& line) {
+    const std::size_t m = line.find("\"moves\": ");
+    const std::size_t s = line.find(", \"status\"");
+    const std::size_t c = line.find(", \"comments\"");
+    if (m == std::string::npos || s == std::string::npos || c == std::string::npos) return "(no notes) " + line;
+    return line.substr(m, s - m) + line.substr(c);
+}
+
+TEST_F(NotesTest, EveryExportReadsBackWithItsVariationsCommentsAndGlyphs) {
+    const std::string src = write("a.pgn", Annotated);
+    for (int game : {1, 2}) {
+        const clitest::Ran want = run("play '" + src + "' --json --game " + std::to_string(game));
+        ASSERT_EQ(want.code, 0) << want.err;
+        for (const char* format : {"pgn", "nic", "ntr", "mov"}) {
+            for (const char* notation : {"SAN", "EDN", "XYA"}) {
+                for (const char* columnar : {"", " --columnar"}) {
+                    const std::string how = std::string(format) + " " + notation + columnar;
+                    const clitest::Ran out = run("export '" + src + "' --game " + std::to_string(game) + " --format " +
+                                                 format + " --notation " + notation + columnar);
+                    ASSERT_EQ(out.code, 0) << how << out.err;
+                    const clitest::Ran back = run("play '" + write("back", out.out) + "' --json");
+                    EXPECT_EQ(zMovesAndNotes(back.out), zMovesAndNotes(want.out)) << how << "\n" << out.out;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
