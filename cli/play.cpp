@@ -117,7 +117,8 @@ void zJsonVariation(const tagPlayedLine& v, std::string& out) {
     for (std::size_t i = 0; i < n; ++i) {
         if (i) out += ", ";
         const bool made = static_cast<int>(i) < v.made;
-        out += zJsonString(made ? v.texts.zGetStrplay(GFPGN, "SAN", p.move, p.color, nullptr) : v.line->moves[i]);
+        out += zJsonString(made && v.texts ? v.texts->zGetStrplay(GFPGN, "SAN", p.move, p.color, nullptr)
+                                           : v.line->moves[i]);
         p.zSetNext();
     }
     out += "]";
@@ -177,7 +178,7 @@ void zPrintJson(long n, const tagCliPlayed& r, const PlyTexts& texts, std::strin
     }
     if (r.read && !movetext.notes.zEmpty()) {
         const std::vector<tagPlayedLine> played =
-            zPlayVariations(tagStartPos{}, movetext, normal.nmoves, normal.lastcolor);
+            zPlayVariations(tagStartPos{}, movetext, normal.nmoves, normal.lastcolor, WRITE_ALGEBRAIC);
         zJsonNotes(movetext.notes, &played, false, out);
     }
     out += "}\n";

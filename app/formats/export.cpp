@@ -137,8 +137,9 @@ struct NotedWriter {
         const bool open = before == line.comments.end();
         for (std::size_t i = 0; i < n; ++i) {
             const int ply = static_cast<int>(i) + 1;
-            std::string text = static_cast<int>(i) < v.made ? zExportPly(format, config, p.move, p.color, &v.texts)
-                                                            : line.moves[i];
+            std::string text = static_cast<int>(i) < v.made && v.texts
+                                   ? zExportPly(format, config, p.move, p.color, v.texts.get())
+                                   : line.moves[i];
             if (p.color == 1 || numberNext) text = zNumber(p) + text;
             if (i == 0 && open) text = "(" + text;
             zWord(text);
@@ -157,7 +158,8 @@ void zExportNoted(ExportBuffer& buf, const Board& board, const Normal& hdr, Game
                   const Config& config, const MoveText& moves) {
     NotedWriter w{format, config, (format == GFPGN || COL) ? " " : "", {}};
     const MoveLine& notes = moves.notes;
-    const std::vector<tagPlayedLine> played = zPlayVariations(tagStartPos{}, moves, hdr.nmoves, hdr.lastcolor);
+    const std::vector<tagPlayedLine> played = zPlayVariations(tagStartPos{}, moves, hdr.nmoves, hdr.lastcolor,
+                        std::strcmp(config.notation, "EDN") == 0 ? WRITE_DESCRIPTIVE : WRITE_ALGEBRAIC);
     bool numberNext = true;
     if (auto c = notes.comments.find(0); c != notes.comments.end()) w.zComment(c->second);
     int ply = 0;

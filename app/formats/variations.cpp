@@ -1,22 +1,54 @@
 #include "formats/variations.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "chessrules.h"
 #include "ereport.h"
 
 namespace {
 
-// The text of a ply with its number, "12. e4" or "12... Nf6".
-std::string zPlyText(const Notation& texts, Ply p) {
+// The ply made last on g in SAN with its number, "12. e4" or "12... Nf6+";
+// "the start" before the first. g is left as it was.
+std::string zLastPlyText(Game& g) {
+    const Ply p = g.iply;
     if (p.move < 1) return "the start";
-    const std::string san = texts.zGetStrplay(GFPGN, "SAN", p.move, p.color, nullptr);
-    return std::to_string(p.move) + (p.color == 1 ? ". " : "... ") + san;
+    const tagPlay play = (p.color == 1 ? g.white : g.black)[p.move];
+    ZUNDOLASTPLAY(&g);
+    const Player side = p.color == g.progcolor ? PROGRAM : PLAYER;
+    static tagPlay plays[MAXGPLAYS];
+    int n = 0;
+    if (!play.castle) ZFINDSOMEPLAYS(&g, side, zSquaresOf(g, play.sfrom), zSquareBit(play.tx, play.ty), n, plays);
+    std::string text = ZXYTOALGEBRAIC(play, n, plays);
+    if (const int code = play.promotion < 0 ? -play.promotion : play.promotion; code >= 2 && code <= 5)
+        text += std::string("=") + " RNBQ"[code - 1];
+    ZDOPLAY(&g, play, 0);
+    const Playresult mark = ZPLAYMARK(&g, side == PROGRAM ? PLAYER : PROGRAM);
+    if (mark == CHECK) text += '+';
+    if (mark == CHECKMATE) text += '#';
+    return std::to_string(p.move) + (p.color == 1 ? ". " : "... ") + text;
 }
 
-// Makes the move written as text on g and writes its texts into texts; false
-// with why when the text names no legal play.
-bool zPlayWritten(Game& g, Notation& texts, const std::string& text, tagMoveMessage& why, int& stop) {
+// The translator's source of plays: the part of the side's list it asks for.
+struct tagSource {
+    Game* game;
+    Player side;
+};
+
+int zSomePlays(void* context, uint64_t from, uint64_t to, tagPlay* plays) {
+    auto* s = static_cast<tagSource*>(context);
+    int n = 0;
+    ZFINDSOMEPLAYS(s->game, s->side, from, to, n, plays);
+    return n;
+}
+
+// Which texts the plays made write (WRITE_* of variations.h); 0: none, the
+// lines are only checked.
+int TEXTS = 0;
+
+// Makes the move written as text on g and, as TEXTS asks, writes its texts
+// into texts; false with why and stop when the text names no legal play.
+bool zPlayWritten(Game& g, Notation* texts, const std::string& text, tagMoveMessage& why, int& stop) {
     const Ply next = g.iply.zNext();
     const int color = next.color;
     const Player side = color == g.progcolor ? PROGRAM : PLAYER;
@@ -26,59 +58,77 @@ bool zPlayWritten(Game& g, Notation& texts, const std::string& text, tagMoveMess
         stop = VE_TOOLONG;
         return false;
     }
-    tagPlay plays[MAXGPLAYS];
-    int nplays = 0;
-    ZFINDPLAYS(&g, side, nplays, plays, 0);
-    if (nplays == 0) {
-        why.caption = std::to_string(next.move) + " " + text;
-        why.text = ZKINGINCHECK(&g, color) ? "The side to move is checkmated: no move follows."
-                                           : "The side to move is stalemated: no move follows.";
-        stop = VE_NOMOVE;
-        return false;
+    static tagPlay plays[MAXGPLAYS];
+    tagSource source{&g, side};
+    tagPlay play;
+    // The plays of one kind of man are enough for a move that names one; the
+    // whole list only tells why a move names none.
+    if (!ZTRANSLATEMOVE(&g, color, play, zSomePlays, &source, text.c_str())) {
+        int nplays = 0;
+        ZFINDPLAYS(&g, side, nplays, plays, 0);
+        if (nplays == 0) {
+            why.caption = std::to_string(next.move) + " " + text;
+            why.text = ZKINGINCHECK(&g, color) ? "The side to move is checkmated: no move follows."
+                                               : "The side to move is stalemated: no move follows.";
+            stop = VE_NOMOVE;
+            return false;
+        }
+        int playi = 0;
+        if (!ZTRANSLATEPLAYTOXY(nullptr, &g, color, playi, nplays, plays, text.c_str(), next.move, &why) ||
+            playi < 1 || playi > nplays) {
+            if (why.text.empty()) why.text = "No play is named by this move.";
+            stop = VE_NOPLAY;
+            return false;
+        }
+        play = plays[playi];
     }
-    int playi = 0;
-    if (!ZTRANSLATEPLAYTOXY(nullptr, &g, color, playi, nplays, plays, text.c_str(), next.move, &why) || playi < 1 ||
-        playi > nplays) {
-        if (why.text.empty()) why.text = "No play is named by this move.";
-        stop = VE_NOPLAY;
-        return false;
+    if (TEXTS && texts) {
+        // The writers compare the play with the other plays of the same man:
+        // the descriptive one with all of them, the algebraic one with those
+        // onto the same square.
+        int nplays = 0;
+        if (!play.castle) {
+            const uint64_t to = (TEXTS & WRITE_DESCRIPTIVE) ? ALLSQUARES : zSquareBit(play.tx, play.ty);
+            ZFINDSOMEPLAYS(&g, side, zSquaresOf(g, play.sfrom), to, nplays, plays);
+        }
+        const std::string descriptive = (TEXTS & WRITE_DESCRIPTIVE) ? ZXYTODESCRIPTIVE(&g, play, nplays, plays) : "";
+        const char* algebraic = (TEXTS & WRITE_ALGEBRAIC) ? ZXYTOALGEBRAIC(play, nplays, plays) : "";
+        texts->zPlistAdd(next.move, color, algebraic, descriptive.c_str(), play.fx, play.fy, play.tx, play.ty);
     }
-    tagPlay& play = plays[playi];
-    std::string descriptive = ZXYTODESCRIPTIVE(&g, play, nplays, plays);
-    const char* algebraic = ZXYTOALGEBRAIC(play, nplays, plays);
-    texts.zPlistAdd(next.move, color, algebraic, descriptive.c_str(), play.fx, play.fy, play.tx, play.ty);
     ZDOPLAY(&g, play, 0);
-    const Player tomove = g.iply.color == g.progcolor ? PLAYER : PROGRAM;
-    texts.zAnnotate(play.promotion, ZPLAYMARK(&g, tomove), next.move, color);
+    if (TEXTS && texts) {
+        const Player tomove = g.iply.color == g.progcolor ? PLAYER : PROGRAM;
+        texts->zAnnotate(play.promotion, ZPLAYMARK(&g, tomove), next.move, color);
+    }
     return true;
 }
 
-void zPlayLine(Game g, const MoveLine& line, const std::string& before, tagPlayedLine& out);
+void zPlayLine(Game& g, const MoveLine& line, tagPlayedLine& out);
 
-// Plays the variations of line that replace its ply ply (from 1), on copies of
-// g, which stands before that ply; before is the ply made last, as text.
-void zPlayBranches(const Game& g, const MoveLine& line, int ply, const std::string& before,
-                   std::vector<tagPlayedLine>& out) {
+// Plays the variations of line that replace its ply ply (from 1) on g, which
+// stands before that ply and is left there.
+void zPlayBranches(Game& g, const MoveLine& line, int ply, std::vector<tagPlayedLine>& out) {
     for (const tagVariation& v : line.variations) {
         if (std::max(v.ply, 1) != ply) continue;
         tagPlayedLine played;
         played.ply = v.ply;
-        zPlayLine(g, v.line, before, played);
+        zPlayLine(g, v.line, played);
         out.push_back(std::move(played));
     }
 }
 
-// The variations of line that stand at plies the line never reached: none of
-// their moves is made.
-void zUnplayed(const MoveLine& line, int from, const std::string& before, const tagMoveMessage& why,
-               std::vector<tagPlayedLine>& out) {
+// The variations of line that stand at plies from from on, which the line
+// never reached (it stopped on g): none of their moves is made.
+void zUnplayed(Game& g, const MoveLine& line, int from, const char* why, std::vector<tagPlayedLine>& out) {
+    std::string before;
     for (const tagVariation& v : line.variations) {
         if (std::max(v.ply, 1) < from) continue;
+        if (before.empty()) before = zLastPlyText(g);
         tagPlayedLine played;
         played.ply = v.ply;
         played.line = &v.line;
         played.after = before;
-        played.why = why;
+        played.why = {why, ""};
         played.reached = false;
         out.push_back(std::move(played));
     }
@@ -86,6 +136,9 @@ void zUnplayed(const MoveLine& line, int from, const std::string& before, const 
 
 // Puts the records of out in the order of line's variations.
 void zInOrder(const MoveLine& line, std::vector<tagPlayedLine>& out) {
+    bool ordered = out.size() == line.variations.size();
+    for (std::size_t i = 0; ordered && i < out.size(); ++i) ordered = out[i].line == &line.variations[i].line;
+    if (ordered) return;
     std::vector<tagPlayedLine> sorted;
     sorted.reserve(out.size());
     for (const tagVariation& v : line.variations)
@@ -94,35 +147,41 @@ void zInOrder(const MoveLine& line, std::vector<tagPlayedLine>& out) {
     out = std::move(sorted);
 }
 
-void zPlayLine(Game g, const MoveLine& line, const std::string& before, tagPlayedLine& out) {
+// Plays line on g from where it stands, and takes its plays back after.
+void zPlayLine(Game& g, const MoveLine& line, tagPlayedLine& out) {
     out.line = &line;
-    out.after = before;
+    out.after = zLastPlyText(g);
     out.first = g.iply.zNext();
-    out.texts.fmove = static_cast<int16_t>(out.first.move);
-    out.texts.fcolor = static_cast<int16_t>(out.first.color);
-    std::string last = before;
+    Notation* texts = nullptr;
+    if (TEXTS) {
+        out.texts = std::make_unique<Notation>();
+        texts = out.texts.get();
+        texts->fmove = static_cast<int16_t>(out.first.move);
+        texts->fcolor = static_cast<int16_t>(out.first.color);
+    }
     const int n = static_cast<int>(line.moves.size());
     for (int i = 0; i < n; ++i) {
-        zPlayBranches(g, line, i + 1, last, out.variations);
+        zPlayBranches(g, line, i + 1, out.variations);
         const Ply p = g.iply.zNext();
-        if (!zPlayWritten(g, out.texts, line.moves[static_cast<std::size_t>(i)], out.why, out.stop)) {
-            tagMoveMessage unreached{"The variation stops before this move.", ""};
-            zUnplayed(line, i + 2, last, unreached, out.variations);
-            zInOrder(line, out.variations);
-            return;
+        if (!zPlayWritten(g, texts, line.moves[static_cast<std::size_t>(i)], out.why, out.stop)) {
+            zUnplayed(g, line, i + 2, "The variation stops before this move.", out.variations);
+            break;
         }
         ++out.made;
-        out.texts.nmove = static_cast<int16_t>(p.move);
-        out.texts.ncolor = static_cast<int16_t>(p.color);
-        last = zPlyText(out.texts, p);
+        if (texts) {
+            texts->nmove = static_cast<int16_t>(p.move);
+            texts->ncolor = static_cast<int16_t>(p.color);
+        }
     }
+    for (int k = 0; k < out.made; ++k) ZUNDOLASTPLAY(&g);
     zInOrder(line, out.variations);
 }
 
 }  // namespace
 
 std::vector<tagPlayedLine> zPlayVariations(const tagStartPos& start, const MoveText& moves, int nmoves,
-                                           int lastcolor) {
+                                           int lastcolor, int texts) {
+    TEXTS = texts;
     std::vector<tagPlayedLine> out;
     const MoveLine& notes = moves.notes;
     if (notes.variations.empty()) return out;
@@ -136,35 +195,28 @@ std::vector<tagPlayedLine> zPlayVariations(const tagStartPos& start, const MoveT
         g.PCKC = start.PCKC;
         g.PCQC = start.PCQC;
     }
-    Notation texts;
-    std::string last = "the start";
     int ply = 0;
     if (nmoves > MoveText::zSlots() - 1) nmoves = MoveText::zSlots() - 1;
+    const char* const unreached = "The main line stops before this variation.";
     for (int k = 1; k <= nmoves; ++k) {
         for (const int color : {1, -1}) {
             if (color == -1 && k == nmoves && lastcolor == 1) break;
             ++ply;
-            zPlayBranches(g, notes, ply, last, out);
+            zPlayBranches(g, notes, ply, out);
             tagMoveMessage why;
             int stop = 0;
-            const Ply p = g.iply.zNext();
-            if (!zPlayWritten(g, texts, moves.zMove(k, color), why, stop)) {
-                tagMoveMessage unreached{"The main line stops before this variation.", ""};
-                zUnplayed(notes, ply + 1, last, unreached, out);
+            if (!zPlayWritten(g, nullptr, moves.zMove(k, color), why, stop)) {
+                zUnplayed(g, notes, ply + 1, unreached, out);
                 zInOrder(notes, out);
                 return out;
             }
-            last = zPlyText(texts, p);
         }
     }
     // Variations at plies past the moves played.
-    tagMoveMessage unreached{"The main line stops before this variation.", ""};
-    zUnplayed(notes, ply + 1, last, unreached, out);
+    zUnplayed(g, notes, ply + 1, unreached, out);
     zInOrder(notes, out);
     return out;
 }
-
-std::string zVariationAfter(const Notation& texts, Ply before) { return zPlyText(texts, before); }
 
 const tagPlayedLine* zFirstStop(const std::vector<tagPlayedLine>& lines) {
     for (const tagPlayedLine& l : lines) {
@@ -200,5 +252,5 @@ int zRecordStops(const std::vector<tagPlayedLine>& lines) {
 }  // namespace
 
 int zCheckVariations(const tagStartPos& start, const MoveText& moves, int nmoves, int lastcolor) {
-    return zRecordStops(zPlayVariations(start, moves, nmoves, lastcolor));
+    return zRecordStops(zPlayVariations(start, moves, nmoves, lastcolor, 0));
 }

@@ -3,6 +3,7 @@
 // replaces, on a game of its own (never the board shown), into a play list
 // record of its own, so that its moves can be shown and written in every
 // notation and language and checked as the main line is.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,14 @@
 struct tagPlayedLine {
     int ply = 0;            // the ply of the line it stands in that it replaces
     const MoveLine* line = nullptr;   // the variation as read
-    Notation texts;         // its plies as made, under their own move numbers
+    // Its plies as made, under their own move numbers, with the texts asked
+    // for (none when only checked).
+    std::unique_ptr<Notation> texts;
     Ply first;              // the ply of its first move
     int made = 0;           // how many of its moves were made
-    // Why the move after them was not made (empty when all were); the move
-    // with its number, as the play list shows it, that the variation follows.
+    // Why the move after them was not made (empty when all were); after: the
+    // ply the variation follows, in SAN with its number ("12... Nf6"), or
+    // "the start".
     tagMoveMessage why;
     int stop = 0;           // why, as a code (VE_NOPLAY, VE_NOMOVE, VE_TOOLONG); 0 when not stopped
     bool reached = true;    // false: the line it stands in stopped before it, none of it was tried
@@ -32,12 +36,12 @@ struct tagPlayedLine {
 // as it goes) and every variation of moves.notes at any depth. Returns one
 // record for each variation of the main line, in order. The records point
 // into moves.notes: moves must outlive them.
+// texts: which texts of each play made are written (WRITE_ALGEBRAIC,
+// WRITE_DESCRIPTIVE; the coordinates always): only what is shown or written
+// costs its time.
+enum : int { WRITE_ALGEBRAIC = 1, WRITE_DESCRIPTIVE = 2, WRITE_ALL = 3 };
 std::vector<tagPlayedLine> zPlayVariations(const tagStartPos& start, const MoveText& moves, int nmoves,
-                                           int lastcolor);
-
-// The ply before a variation's first move as the play list writes it, with
-// its number: "12... Nf6" or "12. e4" (SAN); "the start" when there is none.
-std::string zVariationAfter(const Notation& texts, Ply before);
+                                           int lastcolor, int texts = WRITE_ALL);
 
 // Plays the variations of moves as zPlayVariations does and records an
 // error (ORIGIN_VARIATION) at each move of a variation that names no play,
