@@ -130,6 +130,15 @@ compare "play, 5000 games: corvane-cli play / pgn-extract -r -s" 0.5 "$runs" \
     -- "$cli" play "$g5" -- pgn-extract -r -s "$g5"
 compare "verify, 5000 games: corvane-cli verify / pgn-extract -r -s" 0.5 "$runs" \
     -- "$cli" verify "$g5" -- pgn-extract -r -s "$g5"
+# Variations: the same 5000 main lines with a commented variation every ten
+# plies, read and verified (each variation played from where it branches)
+# against the main lines alone; pgn-extract, which reads variations too, beside.
+"$cli" generate 5000 --seed 5000 --variations > "$work/g5000v.pgn"
+g5v=$work/g5000v.pgn
+compare "verify, 5000 games with variations / their main lines alone: corvane-cli verify" 1.3 "$runs" \
+    -- "$cli" verify "$g5v" -- "$cli" verify "$g5"
+compare "for reference: pgn-extract -r -s, with variations / main lines alone" 100 "$runs" \
+    -- pgn-extract -r -s "$g5v" -- pgn-extract -r -s "$g5"
 compare "perft 6: corvane-cli perft 6 / stockfish go perft 6" 2 "$runs" \
     -- "$cli" perft 6 -- stockfish_perft
 if ((!quick)); then

@@ -155,6 +155,7 @@ const tagCliOption options[] = {
     {"--columnar", [](CliArgs& a, const Args&, std::size_t&) { a.columnar = 1; return std::string(); }},
     {"--seed", zTakeSeed},
     {"--short", CLI_FLAG(shortGames)},
+    {"--variations", CLI_FLAG(variations)},
     {"--fen", zTakeFen},
     {"--divide", CLI_FLAG(divide)},
     {"--delete", zTakeDeleteUndo},

@@ -43,6 +43,7 @@ struct CliArgs {
     int columnar = 0;        // --columnar
     unsigned long seed = 5000;   // --seed
     int shortGames = 0;          // --short (generate)
+    int variations = 0;          // --variations (generate)
     std::optional<std::string> fen;   // --fen
     bool divide = false;     // --divide
     bool save = false;       // --save

@@ -1,6 +1,8 @@
-// corvane-cli generate N [--seed S] [--short]: writes N random legal games in
-// PGN to standard output, the same games for the same seed; --short: shorter
-// games with headers as varied as a real collection's.
+// corvane-cli generate N [--seed S] [--short] [--variations]: writes N random
+// legal games in PGN to standard output, the same games for the same seed;
+// --short: shorter games with headers as varied as a real collection's;
+// --variations: the same main lines, with a commented variation every ten
+// plies.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -20,16 +22,17 @@ int zRunGenerate(const CliArgs& a) {
     CliStage stage(a, true);
     std::mt19937 rng(static_cast<std::mt19937::result_type>(a.seed));
     for (unsigned long g = 1; g <= count; ++g) {
-        const std::string text = zRandomGame(rng, static_cast<long>(g), a.shortGames != 0);
+        const std::string text = zRandomGame(rng, static_cast<long>(g), a.shortGames != 0, a.variations != 0);
         std::fwrite(text.data(), 1, text.size(), stdout);
     }
     return CLI_OK;
 }
 
-const CliRegistrar registrar({"generate", "N [--seed S] [--short]",
+const CliRegistrar registrar({"generate", "N [--seed S] [--short] [--variations]",
                               "write N random legal games in PGN (the same games for the same seed); --short: "
-                              "games of 15 to 60 moves with varied events, sites, dates and players' names",
-                              "--seed --short",
+                              "games of 15 to 60 moves with varied events, sites, dates and players' names; "
+                              "--variations: the same games with a commented variation every ten plies",
+                              "--seed --short --variations",
                               zRunGenerate});
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 #include "board/boardcore.h"
 #include "clistage.h"
+#include "formats/movesection.h"
+#include "formats/variations.h"
 #include "json.h"
 #include "playlist.h"
 #include "playrun.h"
@@ -101,6 +103,60 @@ void zPrintText(long n, const tagCliPlayed& r, const PlyTexts& texts, std::strin
     }
 }
 
+// The notes of a line as JSON members: "comments" (ply -> text), "nags"
+// (ply -> numbers) and, when played is given, "variations"; with always
+// false only those the line has.
+void zJsonNotes(const MoveLine& line, const std::vector<tagPlayedLine>* played, bool always, std::string& out);
+
+// A variation as played: the plies it replaces, its moves in SAN (those after
+// a move that names no play as written), its own notes.
+void zJsonVariation(const tagPlayedLine& v, std::string& out) {
+    out += "{\"ply\": " + std::to_string(v.ply) + ", \"moves\": [";
+    const std::size_t n = v.line ? v.line->moves.size() : 0;
+    Ply p = v.first;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i) out += ", ";
+        const bool made = static_cast<int>(i) < v.made;
+        out += zJsonString(made && v.texts ? v.texts->zGetStrplay(GFPGN, "SAN", p.move, p.color, nullptr)
+                                           : v.line->moves[i]);
+        p.zSetNext();
+    }
+    out += "]";
+    if (v.line) zJsonNotes(*v.line, &v.variations, true, out);
+    out += "}";
+}
+
+void zJsonNotes(const MoveLine& line, const std::vector<tagPlayedLine>* played, bool always, std::string& out) {
+    if (always || !line.comments.empty()) {
+        out += ", \"comments\": {";
+        bool first = true;
+        for (const auto& [ply, text] : line.comments) {
+            out += (first ? "\"" : ", \"") + std::to_string(ply) + "\": " + zJsonString(text);
+            first = false;
+        }
+        out += "}";
+    }
+    if (always || !line.nags.empty()) {
+        out += ", \"nags\": {";
+        bool first = true;
+        for (const auto& [ply, nags] : line.nags) {
+            out += (first ? "\"" : ", \"") + std::to_string(ply) + "\": [";
+            for (std::size_t i = 0; i < nags.size(); ++i) out += (i ? ", " : "") + std::to_string(nags[i]);
+            out += "]";
+            first = false;
+        }
+        out += "}";
+    }
+    if (played && (always || !played->empty())) {
+        out += ", \"variations\": [";
+        for (std::size_t i = 0; i < played->size(); ++i) {
+            if (i) out += ", ";
+            zJsonVariation((*played)[i], out);
+        }
+        out += "]";
+    }
+}
+
 void zPrintJson(long n, const tagCliPlayed& r, const PlyTexts& texts, std::string& out) {
     out += "{\"n\": " + std::to_string(n);
     out += ", \"ok\": " + std::string(r.read && r.moves && r.ok ? "true" : "false");
@@ -119,6 +175,11 @@ void zPrintJson(long n, const tagCliPlayed& r, const PlyTexts& texts, std::strin
         out += "{\"text\": " + zJsonString(r.text) + ", \"caption\": " + zJsonString(r.caption) + "}";
     } else {
         out += "null";
+    }
+    if (r.read && !movetext.notes.zEmpty()) {
+        const std::vector<tagPlayedLine> played =
+            zPlayVariations(tagStartPos{}, movetext, normal.nmoves, normal.lastcolor, WRITE_ALGEBRAIC);
+        zJsonNotes(movetext.notes, &played, false, out);
     }
     out += "}\n";
 }

@@ -1,11 +1,13 @@
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "ereport.h"
 #include "textcode.h"
 
 namespace {
 tagError_Record errors[MAXERRORS];
+std::string words[MAXERRORS];
 int nerrors = 0;
 
 // Whether byte c at (lineno, colno) is the next byte of the character that error e found.
@@ -33,6 +35,7 @@ void ZRECORDERROR(int origin, int left, int inpt, char inchar, int lineno, int c
     // A verification keeps its first 19 errors; later ones are dropped.
     if (nerrors >= MAXERRORS - 1) return;
     tagError_Record& e = errors[++nerrors];
+    words[nerrors].clear();
     e.origin = static_cast<int16_t>(origin);
     e.left = static_cast<int16_t>(left);
     e.inpt = static_cast<int16_t>(inpt);
@@ -43,6 +46,17 @@ void ZRECORDERROR(int origin, int left, int inpt, char inchar, int lineno, int c
     e.recover_entry = static_cast<int16_t>(recover_entry);
     e.inseq[0] = zUtf8Length(static_cast<unsigned char>(inchar)) > 1 ? inchar : '\0';
     e.inseq[1] = '\0';
+}
+
+void ZRECORDTEXTERROR(int origin, int code, int lineno, int colno, const std::string& text) {
+    if (nerrors >= MAXERRORS - 1) return;
+    ZRECORDERROR(origin, 0, 0, '\0', lineno, colno, code, 0);
+    words[nerrors] = text;
+}
+
+const std::string& ZGETERRORWORDS(int i) {
+    static const std::string none;
+    return (i >= 1 && i <= nerrors) ? words[i] : none;
 }
 
 const tagError_Record* ZGETERRORRECORD(int i) { return (i >= 1 && i <= nerrors) ? &errors[i] : nullptr; }

@@ -2,6 +2,7 @@
 // The diagnostic report's error list: the readers record every deviation
 // they recover from here, one verification at a time.
 #include <cstdint>
+#include <string>
 
 // One recorded error: the raw state of the reader's machine when it happened.
 struct tagError_Record {
@@ -20,6 +21,14 @@ constexpr int MAXERRORS = 20;      // slots 1..19 hold errors, slot 0 is never u
 constexpr int ORIGIN_PGN = 4;
 constexpr int ORIGIN_NTR1 = 5;
 constexpr int ORIGIN_MOVES = 6;
+constexpr int ORIGIN_VARIATION = 8;   // a move of a variation, played from where the variation branches
+
+// The codes of variation errors.
+enum : int {
+    VE_NOPLAY = 60,   // the move names no legal play (unreadable, ambiguous or illegal)
+    VE_NOMOVE = 61,   // the side to move is mated or stalemated: no move can follow
+    VE_TOOLONG = 62,  // the line runs past the moves a game can hold
+};
 
 // Empties the error list.
 void ZRESETERRORCOUNT();
@@ -28,5 +37,10 @@ int ZGETERRORCOUNT();
 // Records one error (its reader, machine state, character, line, column,
 // table entry and recovery); nothing once the list is full.
 void ZRECORDERROR(int origin, int left, int inpt, char inchar, int lineno, int colno, int entry, int recover_entry);
+// Records an error that its reader tells in words (what a variation's move
+// is, and why it names no play), at a line and column of the game's text.
+void ZRECORDTEXTERROR(int origin, int code, int lineno, int colno, const std::string& words);
+// The words of error i; empty for an error a reader's machine recorded.
+const std::string& ZGETERRORWORDS(int i);
 // Error i (1..count) as recorded, or nullptr.
 const tagError_Record* ZGETERRORRECORD(int i);

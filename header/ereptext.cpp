@@ -135,8 +135,15 @@ const char* zActionText(int origin, int n) {
     return (r && n >= 0 && n < r->nactions) ? r->actions[n] : "";
 }
 
-tagErrorText zErrorText(const tagError_Record& e, int i, int nerrors) {
+tagErrorText zErrorText(const tagError_Record& e, int i, int nerrors, const std::string& words) {
     tagErrorText t;
+    if (e.origin == ORIGIN_VARIATION) {
+        t.caption = "Error " + std::to_string(i) + " of " + std::to_string(nerrors) + ".  Variation Error.  V" +
+                    std::to_string(e.entry);
+        t.line2 = " ERROR AT:  line " + std::to_string(e.lineno) + ", col. " + std::to_string(e.colno);
+        t.line3 = " " + words;
+        return t;
+    }
     const ReaderTexts* r = zReader(e.origin);
     if (!r) return t;
     t.caption = "Error " + std::to_string(i) + " of " + std::to_string(nerrors) + r->caption + r->codeletter +
@@ -179,7 +186,7 @@ tagErrorText zErrorText(const tagError_Record& e, int i, int nerrors) {
 
 tagErrorText zErrorText(int i) {
     const tagError_Record* e = ZGETERRORRECORD(i);
-    return e ? zErrorText(*e, i, ZGETERRORCOUNT()) : tagErrorText{};
+    return e ? zErrorText(*e, i, ZGETERRORCOUNT(), ZGETERRORWORDS(i)) : tagErrorText{};
 }
 
 int zEreportIerror() { return ierror; }

@@ -16,8 +16,9 @@ struct tagErrorText {
     std::string line3;   // what the reader did
 };
 
-// The texts of record e shown as error i of nerrors.
-tagErrorText zErrorText(const tagError_Record& e, int i, int nerrors);
+// The texts of record e shown as error i of nerrors; words: what an error
+// told in words says (ZGETERRORWORDS).
+tagErrorText zErrorText(const tagError_Record& e, int i, int nerrors, const std::string& words = {});
 // Error i (1..ZGETERRORCOUNT()) of the current list; empty texts for any other i.
 tagErrorText zErrorText(int i);
 

@@ -44,7 +44,7 @@ std::string zTwo(unsigned v) {
 
 }  // namespace
 
-std::string zRandomGame(std::mt19937& rng, long round, bool realistic) {
+std::string zRandomGame(std::mt19937& rng, long round, bool realistic, bool variations) {
     Board& b = *vboard;
     b.zBoardReset(-1);
     ZPLISTRESET();
@@ -84,15 +84,36 @@ std::string zRandomGame(std::mt19937& rng, long round, bool realistic) {
                "[Result \"" + result + "\"]\n\n";
     }
     std::string line;
-    for (Ply p(1, 1); p <= b.iply; p.zSetNext()) {
-        char strplay[STRPLAYLEN];
-        ZGETSTRPLAY(GFPGN, "SAN", p.move, p.color, strplay);
-        const std::string piece = (p.color == 1 ? std::to_string(p.move) + ". " : "") + strplay + " ";
+    auto put = [&](const std::string& piece) {
         if (line.size() + piece.size() > 79) {
             text += line + "\n";
             line.clear();
         }
         line += piece;
+    };
+    auto san = [](Ply p) {
+        char strplay[STRPLAYLEN];
+        ZGETSTRPLAY(GFPGN, "SAN", p.move, p.color, strplay);
+        return std::string(strplay);
+    };
+    int ply = 0;
+    bool numberNext = false;
+    for (Ply p(1, 1); p <= b.iply; p.zSetNext()) {
+        put((p.color == 1 ? std::to_string(p.move) + ". " : numberNext ? std::to_string(p.move) + "... " : "") + san(p) +
+            " ");
+        numberNext = false;
+        if (variations && ++ply % 10 == 0) {
+            Ply q = p, last = p;
+            for (int k = 0; k < 3; ++k) last.zSetNext();
+            if (last > b.iply) continue;
+            put("(" + std::to_string(q.move) + (q.color == 1 ? ". " : "... ") + san(q) + " ");
+            for (int k = 0; k < 3; ++k) {
+                q.zSetNext();
+                put((q.color == 1 ? std::to_string(q.move) + ". " : "") + san(q) + " ");
+            }
+            put("{a note}) ");
+            numberNext = true;
+        }
     }
     return text + line + result + "\n\n";
 }

@@ -121,7 +121,19 @@ bool zCoordMoveAt(const char* s, int n, bool numbered) {
 
 }  // namespace
 
+int zIsNoteBeforeMoves(const char* line, int len) {
+    int i = 0;
+    while (i < len && zIsBlank(line[i])) ++i;
+    if (i >= len || line[i] != '{') return 0;
+    const void* close = std::memchr(line + i, '}', static_cast<std::size_t>(len - i));
+    if (!close) return 0;
+    i = static_cast<int>(static_cast<const char*>(close) - line) + 1;
+    while (i < len && zIsBlank(line[i])) ++i;
+    return i < len && zIsDigit(line[i]) && zIsMoveSection(line + i, len - i);
+}
+
 int zIsMoveSection(const char* line, int len) {
+    if (len > 0 && zIsNoteBeforeMoves(line, len)) return 1;
     int state = 0;
     for (int i = 0; i <= len; ++i) {
         int c = i < len ? zGetMSInpt(line[i]) : MS_EOL;

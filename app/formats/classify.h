@@ -19,6 +19,10 @@ inline bool zIsHighByte(char c) { return static_cast<unsigned char>(c) >= 128; }
 int zIsStartOfGame(const char* line, GameFormat& format);
 int zIsPGNGame(const char* line, int len);
 int zIsNICGame(const char* line, int len);
+// 1 when the line begins with a comment closed on it ("{...}") after which
+// the move text begins with its move number: how a game's first line of moves
+// carries a comment that stands before the first move.
+int zIsNoteBeforeMoves(const char* line, int len);
 int zIsMoveSection(const char* line, int len);
 int zIsNTRorUSCFGame(const char* line, int len, GameFormat& format);
 int zGetMSInpt(char c);

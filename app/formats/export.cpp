@@ -4,9 +4,13 @@
 #include <cstring>
 #include <new>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "board.h"
 #include "fixedstr.h"
+#include "formats/movesection.h"
+#include "formats/variations.h"
 #include "formats/hrecord.h"
 #include "host.h"
 #include "notation.h"
@@ -24,15 +28,23 @@ constexpr int MAXPAIRBYTES = 4 + 2 + 2 * STRPLAYLEN + 8 + 2;
 // NIC drops the capture mark and the "=" of a promotion, which algebraic
 // text can do without; descriptive text cannot ("PxP", "P-R8=N"), so it keeps
 // both and loses only its check marks.
-std::string zExportPly(GameFormat format, const Config& config, int move, int color) {
+// texts: the plies' record (nullptr: the play list's).
+std::string zExportPly(GameFormat format, const Config& config, int move, int color, const Notation* texts = nullptr) {
     char strplay[STRPLAYLEN];
+    auto get = [&](GameFormat f) {
+        if (texts) {
+            zCopyBounded(strplay, STRPLAYLEN, texts->zGetStrplay(f, config.notation, move, color, scoresheet::zLang()));
+        } else {
+            ZGETSTRPLAY(f, config.notation, move, color, strplay);
+        }
+    };
     if (format == GFNIC && std::strcmp(config.notation, "EDN") == 0) {
-        ZGETSTRPLAY(GFPGN, config.notation, move, color, strplay);
+        get(GFPGN);
         std::string text = strplay;
         while (!text.empty() && (text.back() == '+' || text.back() == '#')) text.pop_back();
         return text;
     }
-    ZGETSTRPLAY(format, config.notation, move, color, strplay);
+    get(format);
     if (format == GFNIC) zConvertToNIC(strplay);
     return strplay;
 }
@@ -52,6 +64,130 @@ void zFitPiece(ExportBuffer& buf, std::string& strline, const std::string& piece
         strline.clear();
     }
     strline += piece;
+}
+
+// ---- a game with comments, glyphs and variations ----
+
+// The words of a move section with notes, laid out afterwards: a move with
+// its number, a glyph, a comment's word, a parenthesis. brk: a columnar
+// layout begins a new line before this word.
+struct tagWord {
+    std::string text;
+    bool brk = false;
+};
+
+struct NotedWriter {
+    GameFormat format;
+    const Config& config;
+    const char* sep;
+    std::vector<tagWord> words;
+
+    void zWord(std::string text, bool brk = false) { words.push_back({std::move(text), brk}); }
+
+    std::string zNumber(Ply p) const { return std::to_string(p.move) + (p.color == 1 ? "." : "...") + sep; }
+
+    // The glyphs and comment of ply ply of line, then its variations.
+    void zNotes(const MoveLine& line, int ply, const std::vector<tagPlayedLine>& played, bool& numberNext) {
+        if (auto n = line.nags.find(ply); n != line.nags.end()) {
+            for (int nag : n->second) zWord("$" + std::to_string(nag));
+        }
+        if (auto c = line.comments.find(ply); c != line.comments.end()) {
+            zComment(c->second);
+            numberNext = true;
+        }
+        for (const tagPlayedLine& v : played) {
+            if (std::max(v.ply, 1) != ply || !v.line) continue;
+            zVariation(v);
+            numberNext = true;
+        }
+    }
+
+    // A comment's words, so that a long one runs on over lines; open puts a
+    // parenthesis before it.
+    void zComment(const std::string& text, bool open = false) {
+        std::string w;
+        std::vector<std::string> parts;
+        for (char c : text) {
+            if (c == ' ') {
+                if (!w.empty()) parts.push_back(w);
+                w.clear();
+            } else {
+                w += c;
+            }
+        }
+        if (!w.empty()) parts.push_back(w);
+        if (parts.empty()) {
+            zWord(open ? "({}" : "{}");
+            return;
+        }
+        parts.front() = (open ? "({" : "{") + parts.front();
+        parts.back() += "}";
+        for (std::string& p : parts) zWord(std::move(p));
+    }
+
+    // A variation in parentheses: its moves in the notation chosen (those
+    // after a move that names no play as written), with their numbers.
+    void zVariation(const tagPlayedLine& v) {
+        const MoveLine& line = *v.line;
+        const std::size_t n = line.moves.size();
+        bool numberNext = true;
+        const auto before = line.comments.find(0);
+        if (before != line.comments.end()) zComment(before->second, true);
+        Ply p = v.first;
+        const bool open = before == line.comments.end();
+        for (std::size_t i = 0; i < n; ++i) {
+            const int ply = static_cast<int>(i) + 1;
+            std::string text = static_cast<int>(i) < v.made && v.texts
+                                   ? zExportPly(format, config, p.move, p.color, v.texts.get())
+                                   : line.moves[i];
+            if (p.color == 1 || numberNext) text = zNumber(p) + text;
+            if (i == 0 && open) text = "(" + text;
+            zWord(text);
+            numberNext = false;
+            zNotes(line, ply, v.variations, numberNext);
+            p.zSetNext();
+        }
+        if (n == 0 && open) zWord("(");
+        words.back().text += ")";
+    }
+};
+
+// Writes the main line on board with the notes of moves, in the running or
+// the columnar layout.
+void zExportNoted(ExportBuffer& buf, const Board& board, const Normal& hdr, GameFormat format, int COL,
+                  const Config& config, const MoveText& moves) {
+    NotedWriter w{format, config, (format == GFPGN || COL) ? " " : "", {}};
+    const MoveLine& notes = moves.notes;
+    const std::vector<tagPlayedLine> played = zPlayVariations(tagStartPos{}, moves, hdr.nmoves, hdr.lastcolor,
+                        std::strcmp(config.notation, "EDN") == 0 ? WRITE_DESCRIPTIVE : WRITE_ALGEBRAIC);
+    bool numberNext = true;
+    if (auto c = notes.comments.find(0); c != notes.comments.end()) w.zComment(c->second);
+    int ply = 0;
+    for (Ply p(1, 1); p <= board.nply; p.zSetNext()) {
+        ++ply;
+        std::string text = zExportPly(format, config, p.move, p.color);
+        const bool numbered = p.color == 1 || numberNext;
+        if (numbered) text = w.zNumber(p) + text;
+        // Columnar: a line for each move pair, and a new one wherever a note
+        // parts a pair; a comment before the first move begins its line (the
+        // readers know the move text by a line that begins with a number or
+        // with such a comment).
+        w.zWord(text, ply > 1 && (p.color == 1 || numberNext));
+        numberNext = false;
+        w.zNotes(notes, ply, played, numberNext);
+    }
+    if (format == GFPGN || format == GFNTR) w.zWord(zGetResultString(format, hdr.gameresult));
+    std::string strline;
+    for (const tagWord& word : w.words) {
+        if (COL ? word.brk : strline.size() + 1 + word.text.size() > EXPORTLINE) {
+            if (!strline.empty()) zAddToBuffer(buf, strline.c_str());
+            strline.clear();
+        }
+        if (!strline.empty()) strline += ' ';
+        strline += word.text;
+    }
+    if (!strline.empty()) zAddToBuffer(buf, strline.c_str());
+    if (format == GFNIC) zAddToBuffer(buf, (std::string(27, ' ') + zGetResultString(format, hdr.gameresult)).c_str());
 }
 
 }  // namespace
@@ -100,7 +236,11 @@ void zPutTagPair(ExportBuffer& buf, int mandatory, const char* tname, const char
 }
 
 void zExportMoveSection(ExportBuffer& buf, const Board& board, const Normal& hdr, GameFormat format, int COL,
-                        const Config& config) {
+                        const Config& config, const MoveText* moves) {
+    if (moves && !moves->notes.zEmpty()) {
+        zExportNoted(buf, board, hdr, format, COL, config, *moves);
+        return;
+    }
     const int N = board.nply.move;
     const char* sep = (format == GFPGN || COL) ? " " : "";
     std::string strline;
@@ -130,17 +270,19 @@ void zExportMoveSection(ExportBuffer& buf, const Board& board, const Normal& hdr
 }
 
 void zExportGame(const Board& board, platform::EditControl& hwork, GameFormat format, const Config& config, int columnar) {
-    zExportGame(board, normal, hwork, format, config, columnar);
+    zExportGame(board, normal, hwork, format, config, columnar, &movetext);
 }
 
 void zExportGame(const Board& board, const Normal& hdr, platform::EditControl& hwork, GameFormat format,
-                 const Config& config, int columnar) {
+                 const Config& config, int columnar, const MoveText* moves) {
     // The window's text plus some slack, as much as this game can take at
     // most: a line that did not fit would be left out of the game.
-    const int moves = board.nply.move > 0 ? board.nply.move : 0;
+    const int nmoves = board.nply.move > 0 ? board.nply.move : 0;
     int size = hwork.textLength() + EXPORTSLACK;
-    const int need = MAXHEADERBYTES + (moves + 2) * MAXPAIRBYTES;
+    const int need = MAXHEADERBYTES + (nmoves + 2) * MAXPAIRBYTES;
     if (size < need) size = need;
+    // Notes in another notation may outgrow the window's text: room for them twice over.
+    if (moves && !moves->notes.zEmpty()) size += hwork.textLength() + EXPORTSLACK;
     std::optional<ExportBuffer> buf;
     try {
         buf.emplace(size);
@@ -154,6 +296,6 @@ void zExportGame(const Board& board, const Normal& hdr, platform::EditControl& h
     case GFNIC: hdr.zNormalToNIC(*buf); break;
     default: break;  // USCF and bare moves have no header
     }
-    zExportMoveSection(*buf, board, hdr, format, columnar, config);
+    zExportMoveSection(*buf, board, hdr, format, columnar, config, moves);
     hwork.setText(buf->zText());
 }

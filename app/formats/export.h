@@ -10,6 +10,7 @@
 #include "normal.h"
 
 class Board;
+struct MoveText;
 
 constexpr int EXPORTLINE = 79;   // the running layout's line width
 constexpr int EXPORTSLACK = 500; // room beyond the window's text
@@ -31,15 +32,19 @@ private:
 // list up to board's last play) and puts the text into hwork, replacing its text.
 // The notation comes from config; the piece letters are the play list's.
 // columnar: 1 one move pair a line, 0 lines of at most 79 characters.
+// moves: the text the game was played from, whose comments, glyphs and
+// variations are written with it (nullptr: the moves alone).
 void zExportGame(const Board& board, const Normal& hdr, platform::EditControl& hwork, GameFormat format,
-                 const Config& config, int columnar);
-// The same with the shown game's header record, normal.
+                 const Config& config, int columnar, const MoveText* moves = nullptr);
+// The same with the shown game's header record and move text, normal and movetext.
 void zExportGame(const Board& board, platform::EditControl& hwork, GameFormat format, const Config& config, int columnar);
 
 // The writers below append to buf.
 // The move section of the game on board up to its last play nply; result from hdr.
+// With moves that hold comments, glyphs or variations, they are written where
+// they stand, each variation's moves in the notation and letters chosen.
 void zExportMoveSection(ExportBuffer& buf, const Board& board, const Normal& hdr, GameFormat format, int COL,
-                        const Config& config);
+                        const Config& config, const MoveText* moves = nullptr);
 // "[tname \"tvalue\"]"; nothing when mandatory is 0 and tvalue is empty.
 void zPutTagPair(ExportBuffer& buf, int mandatory, const char* tname, const char* tvalue);
 // The result token of format for result.

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "formats/classify.h"
@@ -77,6 +78,9 @@ struct MoveReader {
     int nread = 0;       // White moves read, stored or not
     int eolLine = 0;     // where the end of the previous line is: its line
     int eolCol = 0;      // and the column after its last character
+    int plies = 0;       // moves stored: the ply the notes read next belong to
+    std::string note;    // the text of the comment, glyph or variation being skipped
+    std::vector<tagTextAt> noteAt;   // where each of its characters stands
 };
 
 void zLookForResult(MoveReader& rd) {
@@ -131,6 +135,14 @@ void zRewriteCastling(MoveReader& rd) {
     if (room >= 5 && s[3] == '-' && s[4] == '0') s[4] = 'O';
 }
 
+// One more ply of the main line; a glyph written as the move's suffix is
+// noted for it (the move keeps its text as written).
+void zNoteStored(MoveReader& rd) {
+    ++rd.plies;
+    std::string move = rd.strvalue;
+    if (const int nag = zSplitGlyph(move)) rd.moves->notes.nags[rd.plies].push_back(nag);
+}
+
 void zStoreWhite(MoveReader& rd) {
     zGetString(GS_END, rd.strvalue, rd.n, 0);
     ++rd.nread;
@@ -140,6 +152,7 @@ void zStoreWhite(MoveReader& rd) {
     zCopyField(rd.moves->white[rd.nread], rd.strvalue);
     hdr.lastcolor = 1;
     rd.moves->zMarkComment(hdr.nmoves, 1, 0);
+    zNoteStored(rd);
 }
 
 void zStoreBlack(MoveReader& rd) {
@@ -149,6 +162,7 @@ void zStoreBlack(MoveReader& rd) {
     zCopyField(rd.moves->black[rd.nread], rd.strvalue);
     hdr.lastcolor = -1;
     rd.moves->zMarkComment(hdr.nmoves, -1, 0);
+    zNoteStored(rd);
 }
 
 // The action on entering state s, with the current character.
@@ -175,10 +189,19 @@ void zAction(MoveReader& rd, int s) {
 bool zSkip(MoveReader& rd, char opener) {
     rd.comchar = opener;
     rd.plevel = 1;
+    rd.note.clear();
+    rd.noteAt.clear();
+    const bool kept = opener == '{' || opener == '(' || opener == ';' || opener == '$';
     for (;;) {
         if (!zAdvance(rd)) return false;
         const bool eol = rd.sptr == EOLPOS;
         const char c = zCharAt(rd);
+        if (kept) {
+            // Kept as read, the closing character too (dropped when the note is taken).
+            rd.note += eol ? '\n' : c;
+            rd.noteAt.push_back(eol ? tagTextAt{rd.eolLine, rd.eolCol}
+                                    : tagTextAt{rd.src->physline, rd.src->pieceCol + rd.sptr + 1});
+        }
         switch (rd.comchar) {
         case '{':
         case '(': {
@@ -194,6 +217,38 @@ bool zSkip(MoveReader& rd, char opener) {
         case '$': if (eol || !zIsDigit(c)) return true; break;
         default: return true;
         }
+    }
+}
+
+// Takes the note just skipped (closed when closed is true) into the main
+// line's notes, at the ply read last; at is where its opener stands.
+void zTakeNote(MoveReader& rd, char opener, bool closed, tagTextAt at) {
+    MoveLine& notes = rd.moves->notes;
+    std::string& text = rd.note;
+    // The closing character, and the one that ended a glyph's digits, are not the note's.
+    if (closed && !text.empty() && opener != ';') {
+        text.pop_back();
+        rd.noteAt.pop_back();
+    }
+    switch (opener) {
+    case '{':
+    case ';': notes.zAddComment(rd.plies, zNoteText(text)); break;
+    case '$': {
+        int nag = 0;
+        std::size_t k = 0;
+        for (; k < text.size() && text[k] >= '0' && text[k] <= '9' && nag < 1000; ++k) nag = nag * 10 + (text[k] - '0');
+        if (k > 0) notes.nags[rd.plies].push_back(nag);
+        break;
+    }
+    case '(': {
+        tagVariation v;
+        v.ply = rd.plies;
+        v.at = at;
+        zReadVariationText(text, rd.noteAt, v.line);
+        notes.variations.push_back(std::move(v));
+        break;
+    }
+    default: break;
     }
 }
 
@@ -318,7 +373,11 @@ int zReadMoveSection(LineSource& src, Normal& hdr, MoveText& moves, const char* 
                 color = next == END_WHITE ? 1 : -1;
             }
             if (MoveText::zHolds(rd.nread)) moves.zMarkComment(hdr.nmoves, color, src.physline);
-            if (!zSkip(rd, opener)) return 0;
+            const tagTextAt at = rd.sptr == EOLPOS ? tagTextAt{rd.eolLine, rd.eolCol}
+                                                   : tagTextAt{src.physline, src.pieceCol + rd.sptr + 1};
+            const bool closed = zSkip(rd, opener);
+            zTakeNote(rd, opener, closed, at);
+            if (!closed) return 0;
             rd.inchar = zCharAt(rd);
             if (!endsMove) zAction(rd, next);
         } else {

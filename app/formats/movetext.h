@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "formats/movetree.h"
 #include "game.h"
 
 constexpr int MOVESLOT = 10;   // a stored move holds at most 9 characters
@@ -55,6 +56,9 @@ struct MoveText {
     // a comment was marked.
     std::vector<int16_t> wcomment;
     std::vector<int16_t> bcomment;
+    // The comments, glyphs and variations of the text, by ply of the main
+    // line in the order read (1 for the first move stored).
+    MoveLine notes;
 
     // Moves 0 to zSlots() - 1 can be held.
     static constexpr int zSlots() { return MAXMOVENO + 1; }

@@ -120,7 +120,7 @@ int zReadNIC_Header(LineSource& src, Normal& hdr, char* line, int& len, int) {
     ZRESETERRORCOUNT();
     while (len > 0) {
         // The move text begins a line; a piece further on in a long line does not start it.
-        if (src.zStartsLine() && zIsDigit(zGetFirstNonblank(line, len))) return 0;
+        if (src.zStartsLine() && (zIsDigit(zGetFirstNonblank(line, len)) || zIsNoteBeforeMoves(line, len))) return 0;
         zParseLine(hdr, line, len);
         if (!zReadLine(src, line, len)) return 0;
     }

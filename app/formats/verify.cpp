@@ -7,6 +7,7 @@
 #include "formats/movesection.h"
 #include "formats/parse.h"
 #include "formats/readline.h"
+#include "formats/variations.h"
 #include "tagbook.h"
 
 namespace {
@@ -58,6 +59,10 @@ VerifyResult zVerifyGameSyntax(int record_errors) {
         char mline[MAXLINE];
         if (!zGtextGoGetLine(normal.mstart, mline, MAXLINE)) mline[0] = '\0';
         zReadMoveSection(src, mline, 1);
+        // The variations are played from where they branch: a move of one that
+        // names no play is an error of the text, where it stands.
+        if (!movetext.notes.variations.empty())
+            zCheckVariations(tagStartPos{}, movetext, normal.nmoves, normal.lastcolor);
     }
     normal.ngerrors = static_cast<int16_t>(ZGETERRORCOUNT());
     if (normal.ngerrors > 0) platform::host().beep();

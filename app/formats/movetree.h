@@ -1,0 +1,57 @@
+#pragma once
+// What a game's move text holds beside its main line: the comments, the
+// annotation glyphs and the variations, each attached to the ply it belongs
+// to, a variation holding a line of its own with its own notes, to any depth.
+// Plies of a line are counted from 1 for its first move; 0 stands before it.
+#include <map>
+#include <string>
+#include <vector>
+
+// Where a move stands in the game's text: physical line and column, from 1.
+struct tagTextAt {
+    int line = 0;
+    int col = 0;
+};
+
+struct tagVariation;
+
+struct MoveLine {
+    // The moves of a variation as written, without their glyph suffixes, and
+    // where each stands. The main line's moves are the move tables' own:
+    // there these stay empty.
+    std::vector<std::string> moves;
+    std::vector<tagTextAt> at;
+    // Comments by ply (0: before the first move); several at one ply are
+    // joined by a blank.
+    std::map<int, std::string> comments;
+    // Glyphs by ply: $n, and the suffixes ! ? !! ?? !? ?! as 1 to 6.
+    std::map<int, std::vector<int>> nags;
+    // The variations, in the order written.
+    std::vector<tagVariation> variations;
+
+    bool zEmpty() const { return moves.empty() && comments.empty() && nags.empty() && variations.empty(); }
+    // Adds a comment at ply, after any already there.
+    void zAddComment(int ply, const std::string& text);
+};
+
+struct tagVariation {
+    int ply = 0;        // the ply of the line it stands in that it replaces
+    tagTextAt at;       // where its opening parenthesis stands
+    MoveLine line;
+};
+
+// The glyph number of a suffix (! 1, ? 2, !! 3, ?? 4, !? 5, ?! 6); 0 for
+// anything else.
+int zGlyphOfSuffix(const std::string& suffix);
+// The suffix of glyphs 1 to 6; nullptr for any other.
+const char* zSuffixOfGlyph(int nag);
+// Splits the glyph suffix off a move as written ("Nf3!?" -> "Nf3", 5); 0 when
+// it has none.
+int zSplitGlyph(std::string& move);
+
+// A comment's text as shown: its line ends and tabs as blanks, trimmed.
+std::string zNoteText(const std::string& text);
+
+// The notes of a variation's text, the characters between its parentheses,
+// with where each character stands (at[i] for text[i]; a line end is '\n').
+void zReadVariationText(const std::string& text, const std::vector<tagTextAt>& at, MoveLine& line);

@@ -1,0 +1,256 @@
+#include "formats/variations.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "chessrules.h"
+#include "ereport.h"
+
+namespace {
+
+// The ply made last on g in SAN with its number, "12. e4" or "12... Nf6+";
+// "the start" before the first. g is left as it was.
+std::string zLastPlyText(Game& g) {
+    const Ply p = g.iply;
+    if (p.move < 1) return "the start";
+    const tagPlay play = (p.color == 1 ? g.white : g.black)[p.move];
+    ZUNDOLASTPLAY(&g);
+    const Player side = p.color == g.progcolor ? PROGRAM : PLAYER;
+    static tagPlay plays[MAXGPLAYS];
+    int n = 0;
+    if (!play.castle) ZFINDSOMEPLAYS(&g, side, zSquaresOf(g, play.sfrom), zSquareBit(play.tx, play.ty), n, plays);
+    std::string text = ZXYTOALGEBRAIC(play, n, plays);
+    if (const int code = play.promotion < 0 ? -play.promotion : play.promotion; code >= 2 && code <= 5)
+        text += std::string("=") + " RNBQ"[code - 1];
+    ZDOPLAY(&g, play, 0);
+    const Playresult mark = ZPLAYMARK(&g, side == PROGRAM ? PLAYER : PROGRAM);
+    if (mark == CHECK) text += '+';
+    if (mark == CHECKMATE) text += '#';
+    return std::to_string(p.move) + (p.color == 1 ? ". " : "... ") + text;
+}
+
+// The translator's source of plays: the part of the side's list it asks for.
+struct tagSource {
+    Game* game;
+    Player side;
+};
+
+int zSomePlays(void* context, uint64_t from, uint64_t to, tagPlay* plays) {
+    auto* s = static_cast<tagSource*>(context);
+    int n = 0;
+    ZFINDSOMEPLAYS(s->game, s->side, from, to, n, plays);
+    return n;
+}
+
+// Which texts the plays made write (WRITE_* of variations.h); 0: none, the
+// lines are only checked.
+int TEXTS = 0;
+
+// Makes the move written as text on g and, as TEXTS asks, writes its texts
+// into texts; false with why and stop when the text names no legal play.
+bool zPlayWritten(Game& g, Notation* texts, const std::string& text, tagMoveMessage& why, int& stop) {
+    const Ply next = g.iply.zNext();
+    const int color = next.color;
+    const Player side = color == g.progcolor ? PROGRAM : PLAYER;
+    if (next.move > MAXMOVENO) {
+        why.caption = std::to_string(next.move) + " " + text;
+        why.text = "The line is longer than the moves a game can hold.";
+        stop = VE_TOOLONG;
+        return false;
+    }
+    static tagPlay plays[MAXGPLAYS];
+    tagSource source{&g, side};
+    tagPlay play;
+    // The plays of one kind of man are enough for a move that names one; the
+    // whole list only tells why a move names none.
+    if (!ZTRANSLATEMOVE(&g, color, play, zSomePlays, &source, text.c_str())) {
+        int nplays = 0;
+        ZFINDPLAYS(&g, side, nplays, plays, 0);
+        if (nplays == 0) {
+            why.caption = std::to_string(next.move) + " " + text;
+            why.text = ZKINGINCHECK(&g, color) ? "The side to move is checkmated: no move follows."
+                                               : "The side to move is stalemated: no move follows.";
+            stop = VE_NOMOVE;
+            return false;
+        }
+        int playi = 0;
+        if (!ZTRANSLATEPLAYTOXY(nullptr, &g, color, playi, nplays, plays, text.c_str(), next.move, &why) ||
+            playi < 1 || playi > nplays) {
+            if (why.text.empty()) why.text = "No play is named by this move.";
+            stop = VE_NOPLAY;
+            return false;
+        }
+        play = plays[playi];
+    }
+    if (TEXTS && texts) {
+        // The writers compare the play with the other plays of the same man:
+        // the descriptive one with all of them, the algebraic one with those
+        // onto the same square.
+        int nplays = 0;
+        if (!play.castle) {
+            const uint64_t to = (TEXTS & WRITE_DESCRIPTIVE) ? ALLSQUARES : zSquareBit(play.tx, play.ty);
+            ZFINDSOMEPLAYS(&g, side, zSquaresOf(g, play.sfrom), to, nplays, plays);
+        }
+        const std::string descriptive = (TEXTS & WRITE_DESCRIPTIVE) ? ZXYTODESCRIPTIVE(&g, play, nplays, plays) : "";
+        const char* algebraic = (TEXTS & WRITE_ALGEBRAIC) ? ZXYTOALGEBRAIC(play, nplays, plays) : "";
+        texts->zPlistAdd(next.move, color, algebraic, descriptive.c_str(), play.fx, play.fy, play.tx, play.ty);
+    }
+    ZDOPLAY(&g, play, 0);
+    if (TEXTS && texts) {
+        const Player tomove = g.iply.color == g.progcolor ? PLAYER : PROGRAM;
+        texts->zAnnotate(play.promotion, ZPLAYMARK(&g, tomove), next.move, color);
+    }
+    return true;
+}
+
+void zPlayLine(Game& g, const MoveLine& line, tagPlayedLine& out);
+
+// Plays the variations of line that replace its ply ply (from 1) on g, which
+// stands before that ply and is left there.
+void zPlayBranches(Game& g, const MoveLine& line, int ply, std::vector<tagPlayedLine>& out) {
+    for (const tagVariation& v : line.variations) {
+        if (std::max(v.ply, 1) != ply) continue;
+        tagPlayedLine played;
+        played.ply = v.ply;
+        zPlayLine(g, v.line, played);
+        out.push_back(std::move(played));
+    }
+}
+
+// The variations of line that stand at plies from from on, which the line
+// never reached (it stopped on g): none of their moves is made.
+void zUnplayed(Game& g, const MoveLine& line, int from, const char* why, std::vector<tagPlayedLine>& out) {
+    std::string before;
+    for (const tagVariation& v : line.variations) {
+        if (std::max(v.ply, 1) < from) continue;
+        if (before.empty()) before = zLastPlyText(g);
+        tagPlayedLine played;
+        played.ply = v.ply;
+        played.line = &v.line;
+        played.after = before;
+        played.why = {why, ""};
+        played.reached = false;
+        out.push_back(std::move(played));
+    }
+}
+
+// Puts the records of out in the order of line's variations.
+void zInOrder(const MoveLine& line, std::vector<tagPlayedLine>& out) {
+    bool ordered = out.size() == line.variations.size();
+    for (std::size_t i = 0; ordered && i < out.size(); ++i) ordered = out[i].line == &line.variations[i].line;
+    if (ordered) return;
+    std::vector<tagPlayedLine> sorted;
+    sorted.reserve(out.size());
+    for (const tagVariation& v : line.variations)
+        for (tagPlayedLine& p : out)
+            if (p.line == &v.line) sorted.push_back(std::move(p));
+    out = std::move(sorted);
+}
+
+// Plays line on g from where it stands, and takes its plays back after.
+void zPlayLine(Game& g, const MoveLine& line, tagPlayedLine& out) {
+    out.line = &line;
+    out.after = zLastPlyText(g);
+    out.first = g.iply.zNext();
+    Notation* texts = nullptr;
+    if (TEXTS) {
+        out.texts = std::make_unique<Notation>();
+        texts = out.texts.get();
+        texts->fmove = static_cast<int16_t>(out.first.move);
+        texts->fcolor = static_cast<int16_t>(out.first.color);
+    }
+    const int n = static_cast<int>(line.moves.size());
+    for (int i = 0; i < n; ++i) {
+        zPlayBranches(g, line, i + 1, out.variations);
+        const Ply p = g.iply.zNext();
+        if (!zPlayWritten(g, texts, line.moves[static_cast<std::size_t>(i)], out.why, out.stop)) {
+            zUnplayed(g, line, i + 2, "The variation stops before this move.", out.variations);
+            break;
+        }
+        ++out.made;
+        if (texts) {
+            texts->nmove = static_cast<int16_t>(p.move);
+            texts->ncolor = static_cast<int16_t>(p.color);
+        }
+    }
+    for (int k = 0; k < out.made; ++k) ZUNDOLASTPLAY(&g);
+    zInOrder(line, out.variations);
+}
+
+}  // namespace
+
+std::vector<tagPlayedLine> zPlayVariations(const tagStartPos& start, const MoveText& moves, int nmoves,
+                                           int lastcolor, int texts) {
+    TEXTS = texts;
+    std::vector<tagPlayedLine> out;
+    const MoveLine& notes = moves.notes;
+    if (notes.variations.empty()) return out;
+    Game g;
+    g.zInit(-1);
+    if (!start.standard) {
+        for (int x = 0; x < 8; ++x)
+            for (int y = 0; y < 8; ++y) g.B[x][y] = start.B[x][y];
+        g.CCKC = start.CCKC;
+        g.CCQC = start.CCQC;
+        g.PCKC = start.PCKC;
+        g.PCQC = start.PCQC;
+    }
+    int ply = 0;
+    if (nmoves > MoveText::zSlots() - 1) nmoves = MoveText::zSlots() - 1;
+    const char* const unreached = "The main line stops before this variation.";
+    for (int k = 1; k <= nmoves; ++k) {
+        for (const int color : {1, -1}) {
+            if (color == -1 && k == nmoves && lastcolor == 1) break;
+            ++ply;
+            zPlayBranches(g, notes, ply, out);
+            tagMoveMessage why;
+            int stop = 0;
+            if (!zPlayWritten(g, nullptr, moves.zMove(k, color), why, stop)) {
+                zUnplayed(g, notes, ply + 1, unreached, out);
+                zInOrder(notes, out);
+                return out;
+            }
+        }
+    }
+    // Variations at plies past the moves played.
+    zUnplayed(g, notes, ply + 1, unreached, out);
+    zInOrder(notes, out);
+    return out;
+}
+
+const tagPlayedLine* zFirstStop(const std::vector<tagPlayedLine>& lines) {
+    for (const tagPlayedLine& l : lines) {
+        if (!l.zWhole()) return &l;
+        if (const tagPlayedLine* inner = zFirstStop(l.variations)) return inner;
+    }
+    return nullptr;
+}
+
+namespace {
+
+int zRecordStops(const std::vector<tagPlayedLine>& lines) {
+    int n = 0;
+    for (const tagPlayedLine& l : lines) {
+        if (l.reached && l.line && !l.zWhole()) {
+            const std::size_t i = static_cast<std::size_t>(l.made);
+            const tagTextAt at = i < l.line->at.size() ? l.line->at[i] : tagTextAt{};
+            Ply p = l.first;
+            for (int k = 0; k < l.made; ++k) p.zSetNext();
+            std::string why = l.why.text;
+            for (std::size_t r; (r = why.find("\r\n")) != std::string::npos;) why.replace(r, 2, "; ");
+            const std::string move =
+                std::to_string(p.move) + (p.color == 1 ? ". " : "... ") + l.line->moves[i];
+            ZRECORDTEXTERROR(ORIGIN_VARIATION, l.stop ? l.stop : VE_NOPLAY, at.line, at.col,
+                             "in a variation after " + l.after + ": " + move + ": " + why);
+            ++n;
+        }
+        n += zRecordStops(l.variations);
+    }
+    return n;
+}
+
+}  // namespace
+
+int zCheckVariations(const tagStartPos& start, const MoveText& moves, int nmoves, int lastcolor) {
+    return zRecordStops(zPlayVariations(start, moves, nmoves, lastcolor, 0));
+}

@@ -1,0 +1,88 @@
+// corvane-cli play --json and verify --json on games with comments, glyphs
+// and variations: the new keys only where a game has notes, the old ones as
+// they were.
+#include "clitest.h"
+
+namespace {
+
+using clitest::CliTest;
+using NotesTest = CliTest;
+
+const char* const Annotated =
+    "[Event \"Linares\"]\n[White \"Anand, Viswanathan\"]\n[Black \"Kasparov, Garry\"]\n[Result \"*\"]\n\n"
+    "{Intro} 1. e4! e5 (1... Nf6 2. Qh5 (2. e5 Nd5) Nxe4 {wins}) 2. Nf3 $14\n"
+    "(2. f4 exf4 (2... d5)) Nc6 *\n\n"
+    "1. P-K4 P-K4 (1... P-QB4 2. N-KB3 P-Q3 ; Sicilian\n2. P-Q4) 2. N-KB3 *\n\n"
+    "1. d4 d5 *\n";
+
+TEST_F(NotesTest, PlayJsonCarriesCommentsGlyphsAndVariationsInSan) {
+    const clitest::Ran r = run("play '" + write("a.pgn", Annotated) + "' --json");
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, nl; (nl = r.out.find('\n', at)) != std::string::npos; at = nl + 1)
+        lines.push_back(r.out.substr(at, nl - at));
+    ASSERT_EQ(lines.size(), 3u) << r.out;
+    const std::string tail1 =
+        "\"error\": null, \"comments\": {\"0\": \"Intro\"}, \"nags\": {\"1\": [1], \"3\": [14]}, \"variations\": ["
+        "{\"ply\": 2, \"moves\": [\"Nf6\", \"Qh5\", \"Nxe4\"], \"comments\": {\"3\": \"wins\"}, \"nags\": {}, "
+        "\"variations\": [{\"ply\": 2, \"moves\": [\"e5\", \"Nd5\"], \"comments\": {}, \"nags\": {}, \"variations\": []}]}, "
+        "{\"ply\": 3, \"moves\": [\"f4\", \"exf4\"], \"comments\": {}, \"nags\": {}, "
+        "\"variations\": [{\"ply\": 2, \"moves\": [\"d5\"], \"comments\": {}, \"nags\": {}, \"variations\": []}]}]}";
+    EXPECT_NE(lines[0].find(tail1), std::string::npos) << lines[0];
+    // A descriptive game: its variation's moves come out in SAN.
+    EXPECT_NE(lines[1].find("\"variations\": [{\"ply\": 2, \"moves\": [\"c5\", \"Nf3\", \"d6\", \"d4\"], "
+                            "\"comments\": {\"3\": \"Sicilian\"}"),
+              std::string::npos)
+        << lines[1];
+    EXPECT_EQ(lines[1].find("\"comments\": {\"0\""), std::string::npos) << lines[1];
+    // A game without notes has none of the keys.
+    EXPECT_EQ(lines[2].find("comments"), std::string::npos) << lines[2];
+    EXPECT_EQ(lines[2].find("variations"), std::string::npos) << lines[2];
+}
+
+TEST_F(NotesTest, VerifyJsonReportsAVariationsMoveWithItsLineColumnAndCode) {
+    const clitest::Ran r =
+        run("verify '" + write("b.pgn", "1. e4 e5 2. Nf3\n(2. Ke3 Nc6) Nc6 *\n") + "' --json");
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_NE(r.out.find("{\"origin\": 8, \"code\": 60, \"line\": 2, \"col\": 5, \"caption\": \"Error 1 of 1.  Variation "
+                         "Error.  V60\", \"line1\": \"\", \"line2\": \" ERROR AT:  line 2, col. 5\", \"line3\": \" in a "
+                         "variation after 1... e5: 2. Ke3: Illegal move\"}"),
+              std::string::npos)
+        << r.out;
+}
+
+}  // namespace
+
+namespace {
+
+// What play --json says of a game's moves and notes: "moves" and everything
+// from "comments" on.
+std::string zMovesAndNotes(const std::string& line) {
+    const std::size_t m = line.find("\"moves\": ");
+    const std::size_t s = line.find(", \"status\"");
+    const std::size_t c = line.find(", \"comments\"");
+    if (m == std::string::npos || s == std::string::npos || c == std::string::npos) return "(no notes) " + line;
+    return line.substr(m, s - m) + line.substr(c);
+}
+
+TEST_F(NotesTest, EveryExportReadsBackWithItsVariationsCommentsAndGlyphs) {
+    const std::string src = write("a.pgn", Annotated);
+    for (int game : {1, 2}) {
+        const clitest::Ran want = run("play '" + src + "' --json --game " + std::to_string(game));
+        ASSERT_EQ(want.code, 0) << want.err;
+        for (const char* format : {"pgn", "nic", "ntr", "mov"}) {
+            for (const char* notation : {"SAN", "EDN", "XYA"}) {
+                for (const char* columnar : {"", " --columnar"}) {
+                    const std::string how = std::string(format) + " " + notation + columnar;
+                    const clitest::Ran out = run("export '" + src + "' --game " + std::to_string(game) + " --format " +
+                                                 format + " --notation " + notation + columnar);
+                    ASSERT_EQ(out.code, 0) << how << out.err;
+                    const clitest::Ran back = run("play '" + write("back", out.out) + "' --json");
+                    EXPECT_EQ(zMovesAndNotes(back.out), zMovesAndNotes(want.out)) << how << "\n" << out.out;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
