@@ -14,6 +14,7 @@ void PlayTable::zGrow(int move) {
     const auto need = static_cast<std::size_t>(move) + 1;
     // From a copy: one pass over the new records rather than a call for each.
     plays_.resize(std::max<std::size_t>({need, 2 * plays_.size(), 128}), tagPlay{});
+    n_ = static_cast<int>(plays_.size());
 }
 
 void PlayTable::zPutGrowing(int move, tagPlay play) {

@@ -48,30 +48,32 @@ struct tagPlay {
 // reads the record of the ply before the first.
 class PlayTable {
 public:
-    const tagPlay& operator[](int move) const {
-        return static_cast<std::size_t>(move) < plays_.size() ? plays_[static_cast<std::size_t>(move)] : NOPLAY;
-    }
+    const tagPlay& operator[](int move) const { return zHas(move) ? plays_.data()[move] : NOPLAY; }
     // The record of move (0..MAXMOVENO) to write, made when it is missing.
     tagPlay& operator[](int move) {
-        if (static_cast<std::size_t>(move) >= plays_.size()) zGrow(move);
-        return plays_[static_cast<std::size_t>(move)];
+        if (!zHas(move)) zGrow(move);
+        return plays_.data()[move];
     }
     // Files play as move's record; play may be a record of this table.
     void zPut(int move, const tagPlay& play) {
-        if (static_cast<std::size_t>(move) < plays_.size()) {
-            plays_[static_cast<std::size_t>(move)] = play;
+        if (zHas(move)) {
+            plays_.data()[move] = play;
         } else {
             zPutGrowing(move, play);
         }
     }
     // Records held: moves 0 to zSize() - 1 (at least those filed).
-    int zSize() const { return static_cast<int>(plays_.size()); }
+    int zSize() const { return n_; }
 
 private:
+    // The records are read on every ply made and undone: one compare, with
+    // the count kept rather than worked out from the vector.
+    bool zHas(int move) const { return static_cast<unsigned>(move) < static_cast<unsigned>(n_); }
     static const tagPlay NOPLAY;
     void zGrow(int move);
     void zPutGrowing(int move, tagPlay play);   // by value: growing moves the records
     std::vector<tagPlay> plays_;
+    int n_ = 0;   // plays_.size()
 };
 
 // Start position for progcolor -1, indexed like B.

@@ -88,7 +88,8 @@ bool zSoughtReachable(const tagSought& sought) {
 }
 
 int zFirstPlyReaching(const tagSought& sought, const MoveText& moves, int nmoves, int lastcolor) {
-    Game g;
+    // One game walked after another: the records' room is made once.
+    static Game g;
     g.zInit(-1);
     uint64_t placement = ZPLACEMENTKEY(&g);
     auto here = [&] { return placement == sought.placement && ZSTATEKEY(&g) == sought.state; };

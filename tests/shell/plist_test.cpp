@@ -41,8 +41,11 @@ protected:
     Mly current() const { return playlist.zCurrentPly(); }
     Mly framed() const { return playlist.sel.selected ? playlist.sel.pply : Mly(-9, 0); }
 
-    // Inside the cell of ply (move, color), which must be shown.
+    // Inside the cell of ply (move, color), which must be shown; with no rows
+    // laid out, where the first row's cell would be.
     QPoint cell(int move, int color) const {
+        if (static_cast<std::size_t>(move) >= playlist.wxy.size())
+            return QPoint(((color == 1 ? 7 : 20) + 2) * playlist.font.x, 2 + playlist.font.y / 2);
         const tagPOINT p = playlist.wxy[move];
         return QPoint((color == 1 ? p.x : playlist.bxy[move].x) + 2 * playlist.font.x, p.y + playlist.font.y / 2);
     }
