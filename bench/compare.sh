@@ -11,7 +11,8 @@
 # makes its own game files with corvane-cli's random game generator (5000
 # games, 200,000 for the any-size rows, and 1,000,000 short games with real
 # collections' headers, ten copies of 100,000, for the rows of the program's
-# index; --quick leaves the large files out).
+# index; --quick leaves the large files out). With a display (DISPLAY, Xvfb
+# will do) the program's own open of the million games is timed too.
 # Prints one table in markdown.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -51,7 +52,10 @@ if [[ -z $cli ]]; then
     command -v ninja >/dev/null && generator=(-G Ninja)
     cmake -S . -B build-rel "${generator[@]}" "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release -DCORVANE_TESTS=OFF \
         -DCORVANE_BENCH=OFF >/dev/null
-    cmake --build build-rel --target corvane-cli --parallel "$(nproc)" >/dev/null
+    targets=(corvane-cli)
+    # The program's open is timed where there is a display.
+    [[ -n ${DISPLAY:-} ]] && targets+=(corvane)
+    cmake --build build-rel --target "${targets[@]}" --parallel "$(nproc)" >/dev/null
 fi
 # The program's own searches are timed by bench_find beside corvane-cli.
 bench_find=$(dirname "$cli")/bench_find
@@ -197,6 +201,8 @@ if ((!quick)); then
     "$cli" generate 1000000 --seed 1000000 > "$g1m"
     compare "find --player --date, 1,000,000 games: corvane-cli find / corvane-cli scan" 1 "$big" \
         -- "$cli" find "$g1m" --player black --date 2000.. -- "$cli" scan "$g1m"
+    compare "scan, 1,000,000 long games: corvane-cli scan / grep -c -F '[Event'" 1.5 "$big" \
+        -- "$cli" scan "$g1m" -- grep_count "$g1m"
     rm -f "$g1m"
     small=$(peakkb "$cli" play "$g5")
     large=$(peakkb "$cli" play "$g2")
@@ -219,6 +225,32 @@ if ((!quick)); then
     "$cli" generate 1 --short > "$work/g1.pgn"
     compare "scan, 1,000,000 games: corvane-cli scan / grep -c -F '[Event'" 1.5 "$big" \
         -- "$cli" scan "$g1m" -- grep_count "$g1m"
+    # The program's open of the same file, to its complete list shown, where
+    # there is a display (Xvfb will do): it prints that time itself.
+    prog=$(dirname "$cli")/corvane
+    if [[ -n ${DISPLAY:-} && -x $prog ]]; then
+        mkdir -p "$work/prog"
+        open_ms() {
+            (cd "$work/prog" && TMPDIR=$work/prog XDG_CONFIG_HOME=$work/prog CORVANE_OPEN_TIME=quit \
+                timeout 300 "$prog" "$1" 2>&1 >/dev/null | awk '/^open:/ { print $6 }')
+        }
+        a=() b=()
+        open_ms "$g1m" >/dev/null
+        for ((i = 0; i < big; i++)); do
+            a+=("$(open_ms "$g1m")")
+            t=$(seconds "$cli" scan "$g1m")
+            b+=("$(echo "${t% *} * 1000" | bc -l)")
+        done
+        ma=$(printf '%s\n' "${a[@]}" | median)
+        mb=$(printf '%s\n' "${b[@]}" | median)
+        ratio=$(echo "$ma / $mb" | bc -l)
+        rows+=("$(printf '| open, 1,000,000 games: the program to its complete list / corvane-cli scan | %.3f s | %.3f s | %.2f | <= 2 | %s | | | |' \
+            "$(echo "$ma / 1000" | bc -l)" "$(echo "$mb / 1000" | bc -l)" "$ratio" \
+            "$( (($(echo "$ratio <= 2" | bc -l))) && echo yes || echo no)")")
+        echo "compare: program open done" >&2
+    else
+        echo "compare: no display or no $prog, row left out: the program's open" >&2
+    fi
     # Resident memory once the file is indexed, less that with a file of one game.
     resident() { "$cli" scan "$1" --time 2>&1 >/dev/null | awk '/^resident:/ { print $2 }'; }
     one=$(resident "$work/g1.pgn")

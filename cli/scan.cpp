@@ -15,26 +15,6 @@
 
 namespace {
 
-// Format name of each entry's first line, read again from the file (names of
-// the format table: a file of millions of games needs no string for each).
-std::vector<const char*> zEntryFormats(const char* fname) {
-    std::vector<const char*> formats(static_cast<std::size_t>(gfile.ngames) + 1, strGameFormat[GFUNK]);
-    TextStream in;
-    if (!in.open(fname)) return formats;
-    char line[MAXLINE];
-    for (int i = 1; i <= gfile.ngames; ++i) {
-        const tagTextGame* e = zInxEntry(i);
-        if (!e || !in.seek(e->startpos)) continue;
-        FileLineSource src(in);
-        int len = 0;
-        if (!src.zNextPiece(line, len)) continue;
-        GameFormat format;
-        zIsStartOfGame(line, format);
-        formats[static_cast<std::size_t>(i)] = zFormatText(format);
-    }
-    return formats;
-}
-
 // The memory the process holds now, from /proc; 0 where it cannot be read.
 long zResidentKb() {
     std::FILE* f = std::fopen("/proc/self/status", "r");
@@ -77,9 +57,14 @@ int zRunScan(const CliArgs& a) {
     const MemoryViews& views = stage.views;
 
     int result = 0;
+    // Each entry's format, as the scan found it (a byte a game: a file of
+    // millions of games needs no string for each).
+    std::vector<uint8_t> formats;
+    gfile.scanFormats = &formats;
     auto t0 = std::chrono::steady_clock::now();
     const int rc = stage.zOpenIndex(fname, FOR_READING, result);
     auto t1 = std::chrono::steady_clock::now();
+    gfile.scanFormats = nullptr;
     if (a.time) {
         std::fprintf(stderr, "scan: %.3f ms\n", std::chrono::duration<double, std::milli>(t1 - t0).count());
         // What the index holds, against a scan of a small file (bench/compare.sh).
@@ -87,12 +72,13 @@ int zRunScan(const CliArgs& a) {
     }
     if (rc) return rc;
 
-    const std::vector<const char*> formats = zEntryFormats(fname);
     std::string out;
     for (int i = 1; i <= gfile.ngames; ++i) {
         const tagTextGame* e = zInxEntry(i);
         const char* result_text = zResultText(e->gameresult);
-        const std::string_view format = formats[static_cast<std::size_t>(i)];
+        const std::size_t k = static_cast<std::size_t>(i) - 1;
+        const std::string_view format =
+            zFormatText(k < formats.size() ? static_cast<GameFormat>(formats[k]) : GFUNK);
         if (json) {
             std::printf("{\"n\": %d, \"start\": %ld, \"size\": %d, \"result\": %s, \"format\": %s, \"gline\": %s}\n", i,
                         static_cast<long>(e->startpos), e->size, zJsonString(result_text).c_str(),

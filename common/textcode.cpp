@@ -65,8 +65,14 @@ int zUtf8Length(unsigned char lead) {
 
 bool zIsUtf8(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
-        // Runs of ASCII, the most of any game file, eight bytes at a time.
+        // Runs of ASCII, the most of any game file, 32 and then eight bytes at a time.
         std::uint64_t word;
+        while (i + 4 * sizeof word <= bytes.size()) {
+            std::uint64_t w[4];
+            std::memcpy(w, bytes.data() + i, sizeof w);
+            if ((w[0] | w[1] | w[2] | w[3]) & 0x8080808080808080ULL) break;
+            i += sizeof w;
+        }
         while (i + sizeof word <= bytes.size()) {
             std::memcpy(&word, bytes.data() + i, sizeof word);
             if (word & 0x8080808080808080ULL) break;

@@ -190,7 +190,11 @@ int zIsStartOfGame(const char* line, GameFormat& format) {
 }
 
 int zEndsWithResult(const char* line, GameResult& result, int& istop) {
-    int last = static_cast<int>(std::strlen(line)) - 1;
+    return zEndsWithResult(line, static_cast<int>(std::strlen(line)), result, istop);
+}
+
+int zEndsWithResult(const char* line, int len, GameResult& result, int& istop) {
+    int last = len - 1;
     while (last >= 0 && zIsBlank(line[last])) --last;
     // Every line of a game is tried: the last character rules out most lines
     // and most tokens at once.
@@ -198,7 +202,11 @@ int zEndsWithResult(const char* line, GameResult& result, int& istop) {
     for (const ResultToken& t : kResults) {
         const int n = static_cast<int>(t.token.size());
         if (t.token[n - 1] != line[last]) continue;
-        if (n - 1 <= last && std::memcmp(line + last - n + 1, t.token.data(), n) == 0) {
+        if (n - 1 > last) continue;
+        // Tokens are short: a loop is cheaper than a call to compare them.
+        int k = 0;
+        while (k < n && line[last - n + 1 + k] == t.token[k]) ++k;
+        if (k == n) {
             result = t.result;
             istop = last - n + 1;
             return 1;

@@ -12,6 +12,8 @@ constexpr int US = 21;   // NTR/USCF machine: accepted as USCF
 constexpr bool zIsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 constexpr bool zIsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool zIsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+// A character of a PGN tag name.
+constexpr bool zIsTagNameChar(char c) { return zIsLetter(c) || zIsDigit(c) || c == '_'; }
 // A byte of 128 or above: part of a letter of some script wherever a name is read.
 inline bool zIsHighByte(char c) { return static_cast<unsigned char>(c) >= 128; }
 
@@ -30,3 +32,5 @@ int zGetMSInpt(char c);
 // 1 when the line ends with a result token (trailing white space aside), with
 // the result and the 0-based position where the token begins.
 int zEndsWithResult(const char* line, GameResult& result, int& istop);
+// The same for the len bytes at line.
+int zEndsWithResult(const char* line, int len, GameResult& result, int& istop);

@@ -16,6 +16,27 @@ std::string zField(const Normal& n, NormalNames nid) {
     return f ? std::string(f, strnlen(f, Normal::zFieldWidth(nid))) : std::string();
 }
 
+constexpr int zSevenRows() {
+    int n = 0;
+    for (const tagHeaderField& f : HeaderFields) n += f.group == FG_SEVEN;
+    return n;
+}
+static_assert(zSevenRows() == 7, "every game is written with the seven tags of the roster");
+
+// The value of one of the seven tags every game has: what the record holds,
+// or the value that says it is unknown.
+std::string zSevenValue(const Normal& n, const tagHeaderField& f) {
+    switch (f.read) {
+    case FR_DATE:
+        return zOr(zFieldView(n.game_start_year), "????") + "." + zOr(zFieldView(n.game_start_month), "??") + "." +
+               zOr(zFieldView(n.game_start_day), "??");
+    case FR_RESULT:
+        return zGetResultString(GFPGN, n.gameresult);
+    default:
+        return zOr(zField(n, f.nid), "?");
+    }
+}
+
 // The optional tags of a group, in table order, each when its field is set.
 void zPutOptional(ExportBuffer& buf, const Normal& n, FieldGroup group) {
     for (const tagHeaderField& f : HeaderFields)
@@ -48,15 +69,8 @@ std::string zNicPlayer(const char* key, std::string_view name, std::string_view 
 }  // namespace
 
 void Normal::zNormalToPGN(ExportBuffer& buf) const {
-    zPutTagPair(buf, 1, "Event", zOr(zFieldView(event_name), "?").c_str());
-    zPutTagPair(buf, 1, "Site", zOr(zFieldView(event_site), "?").c_str());
-    const std::string date = zOr(zFieldView(game_start_year), "????") + "." +
-                             zOr(zFieldView(game_start_month), "??") + "." + zOr(zFieldView(game_start_day), "??");
-    zPutTagPair(buf, 1, "Date", date.c_str());
-    zPutTagPair(buf, 1, "Round", zOr(zFieldView(round), "?").c_str());
-    zPutTagPair(buf, 1, "White", zOr(zFieldView(white_player), "?").c_str());
-    zPutTagPair(buf, 1, "Black", zOr(zFieldView(black_player), "?").c_str());
-    zPutTagPair(buf, 1, "Result", zGetResultString(GFPGN, gameresult).c_str());
+    for (const tagHeaderField& f : HeaderFields)
+        if (f.group == FG_SEVEN) zPutTagPair(buf, 1, f.tag, zSevenValue(*this, f).c_str());
     zPutOptional(buf, *this, FG_WHITE);
     zPutRating(buf, *this, FG_WHITERATING);
     zPutOptional(buf, *this, FG_BLACK);

@@ -111,7 +111,7 @@ constexpr tagClasses zBuildClasses() {
     for (int i = 0; i < 256; ++i) {
         const char c = static_cast<char>(i);
         t.of[i] = static_cast<int8_t>(zIsBlank(c) ? 0 : c == '[' ? 1 : c == ']' ? 2
-                                      : zIsLetter(c) || zIsDigit(c) || c == '_' ? 3 : c == '"' ? 4 : 5);
+                                      : zIsTagNameChar(c) ? 3 : c == '"' ? 4 : 5);
     }
     return t;
 }

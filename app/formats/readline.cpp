@@ -75,6 +75,13 @@ void LineSource::zSkipRestOfLine(char* line, int& len) {
     }
 }
 
+void LineSource::zCountLinesRead(int lines) {
+    physline += lines;
+    pieceCol = 0;
+    endsLine = true;
+    lastLen_ = 0;
+}
+
 // ---- the open file ----
 
 bool FileLineSource::zPeek(int want, const char*& p, int& n, bool& whole) {

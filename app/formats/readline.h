@@ -56,6 +56,10 @@ public:
     // Reads on to the end of the physical line of the piece read last; the
     // pieces skipped count as lines read (nglines).
     void zSkipRestOfLine(char* line, int& len);
+    // Counts lines whole physical lines that were read past this source,
+    // straight from the file (the scan's quick path): the next piece begins
+    // a line.
+    void zCountLinesRead(int lines);
 
 protected:
     // The rest of the current physical line as far as it can be seen, at

@@ -136,6 +136,25 @@ bool TextStream::seek(long pos) {
     return true;
 }
 
+std::size_t TextStream::viewMost() { return kWindow; }
+
+bool TextStream::view(std::size_t want, const char*& p, std::size_t& n) {
+    lineEnd_ = 0;
+    if (!f_ || eof_) return false;
+    fill(std::min(want, buf_.size()));
+    p = buf_.data() + pos_;
+    n = end_ - pos_;
+    return true;
+}
+
+void TextStream::skip(std::size_t n) {
+    if (!f_ || eof_) return;
+    n = std::min(n, end_ - pos_);
+    if (rec_ && rec_->size() < recCap_) rec_->append(buf_.data() + pos_, std::min(n, recCap_ - rec_->size()));
+    pos_ += n;
+    lineEnd_ = 0;
+}
+
 bool TextStream::peekLine(std::size_t want, const char*& p, std::size_t& n, bool& whole) {
     lineEnd_ = 0;
     if (!f_ || eof_) return false;

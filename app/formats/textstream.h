@@ -46,6 +46,17 @@ public:
     // Consumes n bytes of the line peeked last, and its line end when lineEnd.
     void consumeLine(std::size_t n, bool lineEnd);
 
+    // The bytes held from the current position on, at least want of them
+    // when the file has them (fewer only at its end): a reader that looks at
+    // many lines at once (the scan's quick path). False at the end.
+    bool view(std::size_t want, const char*& p, std::size_t& n);
+    // Whether view() shows every byte up to the end of the text.
+    bool viewsToEnd() const { return fileEnd_; }
+    // Largest want view() can honour.
+    static std::size_t viewMost();
+    // Consumes n bytes shown by view(), line ends and all.
+    void skip(std::size_t n);
+
     // While out is set, every byte consumed (line ends too) is appended to
     // it, up to cap bytes in all: how a game read from a pipe is kept.
     void record(std::string* out, std::size_t cap) {

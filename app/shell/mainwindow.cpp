@@ -10,7 +10,11 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QElapsedTimer>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 
 #include "commands.h"
@@ -303,9 +307,28 @@ int MainWindow::zStartUp(const std::string& startdir, const std::string& cmdfile
     WHOISACTIVE = PANE_GLIST;
     zFocusActivePane();
 
+    QElapsedTimer opening;
+    opening.start();
     if (!cmdfile.empty() && gfile.zReadFile(cmdfile.c_str()) != READ_FAILED) ZADDFILETOMRULIST(&config, gfile.filename, this);
     zApplyFileIO(1);
+    if (!cmdfile.empty()) zReportOpenTime(opening);
     return 1;
+}
+
+// With CORVANE_OPEN_TIME set, the time the file given to open took to its
+// complete, shown list goes to standard error ("quit": and the program
+// ends): how benchmarks time the program's open beside corvane-cli scan.
+void MainWindow::zReportOpenTime(const QElapsedTimer& opening) {
+    const char* how = std::getenv("CORVANE_OPEN_TIME");
+    if (!how || !*how) return;
+    const double scanned = static_cast<double>(opening.nsecsElapsed()) / 1e6;
+    const bool quit = std::strcmp(how, "quit") == 0;
+    // Queued behind the list's repaint.
+    QTimer::singleShot(0, this, [opening, scanned, quit] {
+        std::fprintf(stderr, "open: %.3f ms, list shown: %.3f ms, games: %d\n", scanned,
+                     static_cast<double>(opening.nsecsElapsed()) / 1e6, static_cast<int>(gfile.ngames));
+        if (quit) QApplication::quit();
+    });
 }
 
 intptr_t MainWindow::zCommand(int id, intptr_t lParam) { return zMainCommand(id, lParam); }

@@ -3,6 +3,7 @@
 // menu and the accelerators, and carries out the commands the panes and
 // libraries send it (through the command table of shell.h).
 #include <QBrush>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QMainWindow>
 #include <map>
@@ -72,6 +73,8 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    void zReportOpenTime(const QElapsedTimer& opening);
+
     tagGlobalParams& global_;
     QFont font12_;
     QBrush gray2_, blue1_;

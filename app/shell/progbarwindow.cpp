@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <algorithm>
+#include <cstring>
 
 #include "shell/progbar.h"
 #include "qt/paneparts.h"
@@ -19,7 +20,16 @@ ProgressBarWindow::ProgressBarWindow(const tagGlobalParams& g, QWidget* parent) 
 void ProgressBarWindow::zSend(int msg, unsigned long value) {
     switch (msg) {
     case PBM_SETRANGE: range_ = value; break;
-    case PBM_SETPOS: pos_ = value; break;
+    case PBM_SETPOS: {
+        // The scan sets it once a game: the bar is painted again only when
+        // what it shows moves (a million games are not a million paints).
+        const int right = width() - 3;
+        const tagProgress was = zProgressSplit(right, pos_, range_);
+        pos_ = value;
+        const tagProgress now = zProgressSplit(right, pos_, range_);
+        if (was.split == now.split && std::strcmp(was.text, now.text) == 0) return;
+        break;
+    }
     case PBM_SETCOLOR: rgbcolor_ = value; break;
     default: return;
     }

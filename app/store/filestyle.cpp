@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -27,6 +28,40 @@ std::size_t zWholeSequences(std::string_view s) {
 
 }  // namespace
 
+int zExamineBytes(int fd, bool& nul, bool& utf8) {
+    // Pieces of 1 MiB: few reads, and each piece is still in the cache for the second look.
+    constexpr std::size_t kPiece = 1 << 20;
+    std::vector<char> buf(kPiece + 4);
+    std::size_t carry = 0;   // the start of a sequence that the last piece cut
+    off_t at = 0;
+    nul = false;
+    utf8 = true;
+    for (;;) {
+        const ssize_t n = ::pread(fd, buf.data() + carry, kPiece, at);
+        if (n < 0) return errno;
+        if (n == 0) break;
+        at += n;
+        // A file with a NUL byte is not opened: the rest does not matter.
+        if (std::memchr(buf.data() + carry, '\0', static_cast<std::size_t>(n))) {
+            nul = true;
+            return 0;
+        }
+        const std::size_t len = carry + static_cast<std::size_t>(n);
+        if (!utf8) continue;
+        const std::size_t whole = zWholeSequences(std::string_view(buf.data(), len));
+        if (!zIsUtf8(std::string_view(buf.data(), whole))) {
+            utf8 = false;
+            carry = 0;
+            continue;
+        }
+        carry = len - whole;
+        std::memmove(buf.data(), buf.data() + whole, carry);
+    }
+    // A sequence cut by the end of the file is no UTF-8.
+    if (carry) utf8 = false;
+    return 0;
+}
+
 bool zIsUtf8File(int fd, long from) {
     constexpr std::size_t kPiece = 65536;
     std::vector<char> buf(kPiece + 4);
@@ -47,6 +82,10 @@ bool zIsUtf8File(int fd, long from) {
 }
 
 void zExamineStyle(int fd) {
+    zExamineStyle(fd, zIsUtf8File(fd, 0));
+}
+
+void zExamineStyle(int fd, bool utf8) {
     filestyle = tagFileStyle{};
     char head[65536];
     const ssize_t n = fd >= 0 ? ::pread(fd, head, sizeof head, 0) : -1;
@@ -55,8 +94,8 @@ void zExamineStyle(int fd) {
     filestyle.bom = body.substr(0, 3) == kBom;
     const std::size_t lf = body.find('\n');
     if (lf != std::string_view::npos) filestyle.crlf = lf > 0 && body[lf - 1] == '\r';
-    filestyle.encoding = filestyle.source =
-        zIsUtf8File(fd, filestyle.bom ? 3 : 0) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+    // The mark is valid UTF-8 itself: the file's bytes decide with or without it.
+    filestyle.encoding = filestyle.source = utf8 ? TextEncoding::Utf8 : TextEncoding::Windows1252;
 }
 
 void zNewFileStyle() { filestyle = tagFileStyle{}; }

@@ -27,6 +27,11 @@ extern tagFileStyle filestyle;
 // line end (a file without one keeps the style of new files) and the
 // encoding, which the whole file decides.
 void zExamineStyle(int fd);
+// The same when the caller knows already whether the file is valid UTF-8.
+void zExamineStyle(int fd, bool utf8);
+// One read of the whole file on fd: whether it holds a NUL byte (the read
+// stops there) and whether it is valid UTF-8. The errno of a failed read, else 0.
+int zExamineBytes(int fd, bool& nul, bool& utf8);
 void zNewFileStyle();
 // Whether bytes (a whole file, its mark left out) are valid UTF-8, read in pieces.
 bool zIsUtf8File(int fd, long from);

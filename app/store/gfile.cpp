@@ -2,6 +2,8 @@
 #include "store/filestyle.h"
 #include "store/gfilter.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cassert>
 #include <cerrno>
@@ -21,6 +23,7 @@
 #include "store/gtextview.h"
 #include "host.h"
 #include "formats/parse.h"
+#include "formats/quickpgn.h"
 #include "formats/readline.h"
 #include "tagbook.h"
 #include "store/textbuf.h"
@@ -109,8 +112,16 @@ void zInxDefine(int gamei, HBLOCK hblock, long sp, int bs, int, GameResult gr, c
     e->size = bs;
     e->gameresult = gr;
     e->status = 0;
-    std::string text = std::string(wp ? wp : "") + " - " + (bp ? bp : "");
-    zCopyText(e->gline, sizeof e->gline, text);
+    // "White - Black", as far as the line's cut looks (one byte past its room).
+    char text[sizeof e->gline + 1];
+    std::size_t n = 0;
+    const auto add = [&](const char* s) {
+        for (; s && *s && n < sizeof text; ++s) text[n++] = *s;
+    };
+    add(wp);
+    add(" - ");
+    add(bp);
+    zCopyText(e->gline, sizeof e->gline, std::string_view(text, n));
 }
 
 bool Gfile::zIndexIsOk(bool fileOrder) const {
@@ -193,10 +204,16 @@ void Gfile::zReset() {
 void Gfile::zCloseGameFile() { ifs.close(); }
 
 ReadFileResult Gfile::zReadFile(const char* fname, OpenFor why) {
-    std::string reason = zCannotOpen(fname);
+    std::string reason = zCannotOpenByStat(fname);
     OpenFile opened;
     if (reason.empty() && std::strlen(fname) >= sizeof filename) reason = zSystemReason(ENAMETOOLONG);
     if (reason.empty() && !opened.open(fname)) reason = zSystemReason(errno);
+    // One read of the whole file before the scan: NUL bytes and the encoding.
+    bool nul = false, utf8 = true;
+    if (reason.empty()) {
+        if (const int err = zExamineBytes(opened.fd(), nul, utf8)) reason = zSystemReason(err);
+        else if (nul) reason = zNulReason();
+    }
     if (!reason.empty()) {
         platform::host().messageBox(zWithReason(fname ? fname : "", reason), "unable to open file",
                                     platform::MB_OK | platform::MB_ICONEXCLAMATION);
@@ -205,7 +222,7 @@ ReadFileResult Gfile::zReadFile(const char* fname, OpenFor why) {
     // The file open before lets go of its lock first: opening the same file
     // again must not find it held.
     file_.take(opened);
-    zExamineStyle(file_.fd());
+    zExamineStyle(file_.fd(), utf8);
     const bool held = why == FOR_EDIT && !file_.lock();
     if (!ifs.open(file_.fd())) {
         file_.close();
@@ -269,6 +286,7 @@ int Gfile::zFindGames() {
     scandata.fs = 0;
     CANCELIO = 0;
     gameCut = gameHuge = false;
+    if (scanFormats) scanFormats->clear();
     char* line = scandata.line;
     int& len = scandata.len;
     FileLineSource src(ifs);
@@ -276,17 +294,43 @@ int Gfile::zFindGames() {
     // last one parsed when the scan ends, however it ends.
     Normal hdr;
     bool parsed = false;
+    // The last game read by the quick path, read again by the readers at the
+    // end for the header record: where it begins, and the line before it.
+    long quickStart = -1;
+    int quickLine = 0;
     const auto zKeepLast = [&] {
+        if (quickStart >= 0) {
+            // Read again by the readers: the record gets every field, and the
+            // error list the errors, that they give it.
+            const ScanData kept = scandata;
+            FileLineSource again(ifs);
+            again.zCountLinesRead(quickLine);
+            GameFormat format;
+            if (ifs.seek(quickStart) && zReadLine(again, line, len) && len > 0 && zIsStartOfGame(line, format)) {
+                zParseGame(again, hdr, line, len, 0, format);
+                parsed = true;
+            }
+            scandata = kept;
+        }
         if (parsed) normal = hdr;
     };
     while (!ifs.eof() && !CANCELIO) {
         platform::host().pumpEvents();
         if (CANCELIO) break;
-        // The source hands a line of blanks over as an empty line.
-        if (!zReadLine(src, line, len) || len == 0) continue;
-        lastpos = src.lastpos;
-        GameFormat format;
-        zIsStartOfGame(line, format);
+        QuickGame quick;
+        const int before = src.physline;
+        const bool isQuick = quickScan && src.endsLine && zQuickPgnGame(ifs, hdr, quick);
+        GameFormat format = GFPGN;
+        if (isQuick) {
+            src.zCountLinesRead(quick.lines);
+            scandata.done += quick.textBytes;
+            lastpos = quick.start;
+        } else {
+            // The source hands a line of blanks over as an empty line.
+            if (!zReadLine(src, line, len) || len == 0) continue;
+            lastpos = src.lastpos;
+            zIsStartOfGame(line, format);
+        }
         zGlistPbarPos(scandata.done / 800);
         if (!zInxGrow(ngames + 1)) {
             // What was read stays listed; the file is not saved over with part of it.
@@ -300,8 +344,17 @@ int Gfile::zFindGames() {
         ++ngames;
         const long start = lastpos;
         if (ngames == 4096) zReserveIndex(start);
-        zParseGame(src, hdr, line, len, 0, format);
-        parsed = true;
+        if (scanFormats) scanFormats->push_back(static_cast<uint8_t>(format));
+        if (isQuick) {
+            hdr.gameresult = quick.result;
+            quickStart = quick.start;
+            quickLine = before + quick.emptyBefore;
+            parsed = false;
+        } else {
+            zParseGame(src, hdr, line, len, 0, format);
+            quickStart = -1;
+            parsed = true;
+        }
         long span = ifs.tell() - start;
         const bool cut = span > kMostIndexed;
         if (cut) {
@@ -332,6 +385,20 @@ int Gfile::zFindGames() {
     return CANCELIO ? 3 : 0;
 }
 
+namespace {
+
+// A large index is filled page by page as the scan goes; in pages of 2 MiB
+// (where the system gives them) that is a few hundred page faults a million
+// games instead of fifteen thousand.
+void zAskLargePages(void* p, std::size_t bytes) {
+    constexpr std::uintptr_t kLarge = std::uintptr_t{1} << 21;
+    const auto from = (reinterpret_cast<std::uintptr_t>(p) + kLarge - 1) & ~(kLarge - 1);
+    const auto to = (reinterpret_cast<std::uintptr_t>(p) + bytes) & ~(kLarge - 1);
+    if (p && to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+}
+
+}  // namespace
+
 // Room for as many games as the rest of the file holds at the size of those
 // read so far: the index is not copied as it grows, and holds little more
 // than its games.
@@ -345,6 +412,7 @@ void Gfile::zReserveIndex(long at) {
     } catch (const std::exception&) {
         // It grows game by game as far as memory goes.
     }
+    zAskLargePages(index_.data(), index_.capacity() * sizeof(tagTextGame));
 }
 
 int Gfile::zReadGame(int gamei) {

@@ -90,6 +90,11 @@ public:
     tagWhere Wfopen;
     unsigned hindex;         // non-zero once the index exists
     int32_t selgame;         // -1 when none
+    // When set, the scan adds each game's format (GameFormat) to it: corvane-cli's listing.
+    std::vector<uint8_t>* scanFormats = nullptr;
+    // The scan reads plain PGN games by its quick path (formats/quickpgn.h);
+    // off, the readers read every game (tests compare the two).
+    bool quickScan = true;
 
     Gfile();
     ~Gfile();

@@ -252,21 +252,58 @@ int zCopyInto(int from, int to, off_t size) {
 }
 
 // Buffered writes to a descriptor; the first failure is kept with its errno.
+// Bytes that come unchanged from another file are copied by the system, file
+// to file, without passing through here: runs of them that follow on in that
+// file are copied as one.
 class GameWriter {
 public:
     explicit GameWriter(int fd) : fd_(fd) { buf_.reserve(kSize); }
     void put(const char* p, std::size_t n) {
+        if (n > 0 && rangeLen_ > 0) flushRange();
         written_ += static_cast<long>(n);
         while (n > 0 && !err_) {
             const std::size_t k = std::min(n, kSize - buf_.size());
             buf_.insert(buf_.end(), p, p + k);
             p += k;
             n -= k;
-            if (buf_.size() == kSize) flush();
+            if (buf_.size() == kSize) flushBuffer();
         }
+    }
+    // The n bytes at offset from of the file open on src.
+    void putRange(int src, long from, long n) {
+        if (n <= 0) return;
+        if (!buf_.empty()) flushBuffer();
+        written_ += n;
+        if (rangeLen_ > 0 && src == rangeSrc_ && from == rangeFrom_ + rangeLen_) {
+            rangeLen_ += n;
+            return;
+        }
+        flushRange();
+        rangeSrc_ = src;
+        rangeFrom_ = from;
+        rangeLen_ = n;
     }
     // Writes what is held; false once a write failed.
     bool flush() {
+        flushRange();
+        flushBuffer();
+        return !err_;
+    }
+    long written() const { return written_; }
+    int error() const { return err_; }
+
+private:
+    static constexpr std::size_t kSize = 1 << 16;
+    int fd_;
+    std::vector<char> buf_;
+    long written_ = 0;
+    int err_ = 0;
+    int rangeSrc_ = -1;
+    long rangeFrom_ = 0;
+    long rangeLen_ = 0;
+    bool noCopyRange_ = false;   // the system cannot copy between these files: read and write
+
+    bool flushBuffer() {
         std::size_t done = 0;
         while (!err_ && done < buf_.size()) {
             const ssize_t w = ::write(fd_, buf_.data() + done, buf_.size() - done);
@@ -282,15 +319,56 @@ public:
         buf_.clear();
         return !err_;
     }
-    long written() const { return written_; }
-    int error() const { return err_; }
 
-private:
-    static constexpr std::size_t kSize = 1 << 16;
-    int fd_;
-    std::vector<char> buf_;
-    long written_ = 0;
-    int err_ = 0;
+    void flushRange() {
+        constexpr long kPiece = 1L << 24;   // a step of the test seam each 16 MiB
+        while (!err_ && rangeLen_ > 0) {
+            const long want = std::min(rangeLen_, kPiece);
+            ssize_t w = -1;
+            if (!noCopyRange_) {
+                loff_t from = rangeFrom_;
+                w = ::copy_file_range(rangeSrc_, &from, fd_, nullptr, static_cast<std::size_t>(want), 0);
+                if (w < 0 && errno == EINTR) continue;
+                if (w < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP ||
+                              errno == EBADF)) {
+                    noCopyRange_ = true;
+                    continue;
+                }
+            } else {
+                w = zCopyPiece(want);
+            }
+            if (w < 0) {
+                err_ = errno;
+            } else if (w == 0) {
+                // The file is shorter than when it was read.
+                err_ = EIO;
+            } else if (const int e = zStep(SaveStep::Write)) {
+                err_ = e;
+            } else {
+                rangeFrom_ += w;
+                rangeLen_ -= w;
+            }
+        }
+        rangeLen_ = 0;
+    }
+
+    // Reads and writes up to n bytes of the range; the number written, -1 with errno.
+    ssize_t zCopyPiece(long n) {
+        std::vector<char> piece(static_cast<std::size_t>(std::min(n, 1L << 20)));
+        ssize_t r;
+        do {
+            r = ::pread(rangeSrc_, piece.data(), piece.size(), rangeFrom_);
+        } while (r < 0 && errno == EINTR);
+        if (r <= 0) return r;
+        ssize_t done = 0;
+        while (done < r) {
+            const ssize_t w = ::write(fd_, piece.data() + done, static_cast<std::size_t>(r - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w < 0) return -1;
+            done += w;
+        }
+        return done;
+    }
 };
 
 }  // namespace
@@ -666,12 +744,15 @@ int Gfile::zSaveFile(const char* destfile) {
 
 namespace {
 
+const std::string kNoSeparator;
+
 // One save's writing: where it stands, and what went wrong, for the message
 // after progress mode has ended.
 struct WriteRun {
-    WriteRun(int fd, const OpenFile& file) : dst(fd), in(file) {}
+    WriteRun(int fd, const OpenFile& file) : dst(fd), in(file), src(file.fd()) {}
     GameWriter dst;
     BlockReader in;
+    int src;                  // the old file
     std::string eol;          // the file's line end
     std::string own;          // the game being written
     int lastWritten = 0;      // the last game that is written
@@ -693,6 +774,17 @@ int zCutGameWritten(const std::vector<tagTextGame>& index, int ngames) {
         if ((e.status & GAME_CUT) && !(e.status & GAME_DELETED) && !e.hBlock) return n;
     }
     return 0;
+}
+
+// The entry of a game written as it was, now at offset at of the new file.
+tagTextGame zEntryWrittenAt(const tagTextGame& e, long at) {
+    tagTextGame ne{};
+    ne.startpos = at;
+    ne.size = e.size;
+    ne.gameresult = e.gameresult;
+    ne.status = e.status & GAME_HUGE;
+    std::memcpy(ne.gline, e.gline, sizeof ne.gline);
+    return ne;
 }
 
 // Puts game n's bytes as written, its own line end included, into run.own;
@@ -744,13 +836,7 @@ void zPlaceGame(WriteRun& run, const tagTextGame& e, int n, int ngames, bool res
     // gives that mark to the file: the scan skips it.
     const std::size_t mark = at == 0 && own.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     if (!rescan && !mark && run.carry.empty()) {
-        tagTextGame ne{};
-        ne.startpos = at;
-        ne.size = e.size;
-        ne.gameresult = e.gameresult;
-        ne.status = e.status & GAME_HUGE;
-        std::memcpy(ne.gline, e.gline, sizeof ne.gline);
-        out.push_back(ne);
+        out.push_back(zEntryWrittenAt(e, at));
     } else {
         // Games that read on into this one are found together with it.
         const long from = run.carry.empty() ? at + static_cast<long>(mark) : run.carryAt;
@@ -771,6 +857,36 @@ void zPlaceGame(WriteRun& run, const tagTextGame& e, int n, int ngames, bool res
     }
     run.dst.put(own.data(), own.size());
     run.dst.put(sep.data(), sep.size());
+}
+
+// Game n as the old file holds it, when that is how it is written: not held
+// in memory, not converted, ending with a line end before the old file's end,
+// no games before it that read on into it, and no mark to give to the file.
+// Its bytes (and the line end after it, when the file has that one) go from
+// file to file; its entry needs no new scan. False, with nothing done, for
+// any other game.
+bool zCopyUnchanged(WriteRun& run, const tagTextGame& e, int n, int ngames, int selgame,
+                    std::vector<tagTextGame>& out) {
+    if (e.hBlock || filestyle.source != filestyle.encoding || !run.carry.empty() || e.size <= 0) return false;
+    const long size = e.size;
+    const long start = e.startpos;
+    if (start + size >= run.oldEnd) return false;
+    const std::string& sep = n < ngames ? run.eol : kNoSeparator;
+    const long seplen = static_cast<long>(sep.size());
+    const bool sepFollows = start + size + seplen <= run.oldEnd;
+    const char* bytes = run.in.view(start, size + (sepFollows ? seplen : 0));
+    if (!bytes || bytes[size - 1] != '\n') return false;
+    const long at = run.dst.written();
+    if (at == 0 && size >= 3 && std::memcmp(bytes, "\xEF\xBB\xBF", 3) == 0) return false;
+    if (n == selgame) run.selAt = at;
+    out.push_back(zEntryWrittenAt(e, at));
+    if (sepFollows && std::memcmp(bytes + size, sep.data(), sep.size()) == 0) {
+        run.dst.putRange(run.src, start, size + seplen);
+    } else {
+        run.dst.putRange(run.src, start, size);
+        run.dst.put(sep.data(), sep.size());
+    }
+    return true;
 }
 
 // The number in out of the game whose first byte is at selAt, -1 for none.
@@ -847,10 +963,14 @@ int Gfile::zWriteGames(int fd, const std::string& destfile, std::vector<tagTextG
         if (CANCELIO) break;
         const tagTextGame& e = index_[static_cast<std::size_t>(n)];
         if (e.status & GAME_DELETED) continue;
+        const long before = run.dst.written();
+        if (was != NEW && zCopyUnchanged(run, e, n, ngames, selgame, out)) {
+            count += run.dst.written() - before;
+            continue;
+        }
         bool rescan = true;
         if (!zGameBytes(run, e, n, was != NEW, source, rescan)) break;
         if (n == selgame) run.selAt = run.dst.written();
-        const long before = run.dst.written();
         zPlaceGame(run, e, n, ngames, rescan, out);
         count += run.dst.written() - before;
     }

@@ -116,6 +116,17 @@ bool zLockedElsewhere(const char* path) {
     return held;
 }
 
+const char* BlockReader::view(long pos, long n) {
+    if (n > kBlock || pos < 0) return nullptr;
+    if (pos < base_ || pos + n > base_ + held_) {
+        buf_.resize(static_cast<std::size_t>(kBlock));
+        base_ = pos;
+        held_ = std::max(file_.readAt(pos, buf_.data(), kBlock), -1L);
+        if (held_ < 0) held_ = 0;
+    }
+    return pos + n <= base_ + held_ ? buf_.data() + (pos - base_) : nullptr;
+}
+
 long BlockReader::read(long pos, long n, std::string& out) {
     if (pos < base_ || pos + n > base_ + held_) {
         if (n > kBlock) {

@@ -70,6 +70,9 @@ public:
     explicit BlockReader(const OpenFile& file) : file_(file) {}
     // Puts the n bytes at pos into out; the number read, -1 on an error.
     long read(long pos, long n, std::string& out);
+    // The n bytes at pos where one block can hold them, without a copy;
+    // nullptr otherwise, or when the file ends before them.
+    const char* view(long pos, long n);
 
 private:
     static constexpr long kBlock = 1L << 20;

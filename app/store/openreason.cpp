@@ -16,11 +16,20 @@ std::string zWithReason(const std::string& name, const std::string& reason) {
     return reason.empty() ? name : name + "\r\n\r\n" + reason + ".";
 }
 
-std::string zCannotOpen(const char* fname) {
+std::string zNulReason() {
+    return "It is not a text file: it holds NUL bytes, which no game file has. It was not opened";
+}
+
+std::string zCannotOpenByStat(const char* fname) {
     struct stat st;
     if (!fname || ::stat(fname, &st) != 0) return zSystemReason(fname ? errno : ENOENT);
     if (S_ISDIR(st.st_mode)) return zSystemReason(EISDIR);
     if (!S_ISREG(st.st_mode)) return "It is not a regular file";
+    return {};
+}
+
+std::string zCannotOpen(const char* fname) {
+    if (std::string reason = zCannotOpenByStat(fname); !reason.empty()) return reason;
     std::FILE* f = std::fopen(fname, "rb");
     if (!f) return zSystemReason(errno);
     // Game files are text: a NUL byte says this is something else (a program,
@@ -32,7 +41,7 @@ std::string zCannotOpen(const char* fname) {
     const int err = std::ferror(f) ? errno : 0;
     std::fclose(f);
     if (err) return zSystemReason(err);
-    if (nul) return "It is not a text file: it holds NUL bytes, which no game file has. It was not opened";
+    if (nul) return zNulReason();
     return {};
 }
 

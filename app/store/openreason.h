@@ -7,6 +7,11 @@
 // "Is a directory", "Permission denied", or that it holds NUL bytes and so is
 // no text file); "" when it can be.
 std::string zCannotOpen(const char* fname);
+// The same without reading the file: what stat tells (the NUL bytes are
+// looked for by whoever reads it next, with zNulReason).
+std::string zCannotOpenByStat(const char* fname);
+// The reason a file with NUL bytes is not opened.
+std::string zNulReason();
 // The text of a box about the file name: the name, then the reason (none when empty).
 std::string zWithReason(const std::string& name, const std::string& reason);
 // The reason the system gives for errno err ("" for 0).

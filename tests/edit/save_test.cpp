@@ -56,6 +56,8 @@ TEST_F(Save, TheBytesWritten) {
     } cases[] = {
         // A file keeps the line end it was read with ("\n" for games(n)).
         {"deleted games are left out", games(3), "d2", g1 + "\n" + g3},
+        {"the lines between games become one line end", g1 + "\n\n\n" + g2 + " \t\n" + g3 + "\n" + g1, "d4",
+         g1 + "\n" + g2 + "\n" + g3 + "\n"},
         {"the last two deleted: an empty line after the last one written", games(3), "d2d3", g1 + "\n"},
         {"a text from memory gets its line end", games(3), "a", g1 + "\n" + g2 + "\n" + g3 + "\n" + m + "\n"},
         {"a text that ends in line ends gets no second one", games(1), "A", g1 + "\n" + m + "\n"},

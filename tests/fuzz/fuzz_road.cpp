@@ -5,6 +5,7 @@
 // a game's byte range reads back exactly its text; errors name places inside
 // the text; the plies replay to the same position; every export reads back to
 // the same plies.
+#include <cstring>
 #include <string>
 
 #include "fuzzsupport.h"
@@ -57,6 +58,27 @@ void zCheckIndex(const std::string& bytes) {
     }
 }
 
+// The index as the list shows it.
+std::string zEntries() {
+    std::string out = std::to_string(gfile.ngames) + " games, " + std::to_string(gfile.readonly) + "\n";
+    for (int n = 1; n <= gfile.ngames; ++n) {
+        const tagTextGame* e = zInxEntry(n);
+        out += std::to_string(e->startpos) + "+" + std::to_string(e->size) + " " + std::to_string(e->status) + " " +
+               std::to_string(e->gameresult) + " " + std::string(e->gline, strnlen(e->gline, sizeof e->gline)) + "\n";
+    }
+    return out;
+}
+
+// The scan's quick path gives the index the readers give.
+void zCheckQuickScan(const std::string& path, const std::string& bytes) {
+    const std::string quick = zEntries();
+    gfile.quickScan = false;
+    gfile.zReadFile(path.c_str());
+    gfile.quickScan = true;
+    const std::string readers = zEntries();
+    FUZZ_CHECK(quick == readers, "the quick scan indexed\n" + quick + "the readers\n" + readers + "of\n" + zShow(bytes));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -71,6 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     FUZZ_CHECK(gfile.zReadFile(path.c_str()) != 1, "the scan could not open " + path);
     zCheckIndex(bytes);
+    zCheckQuickScan(path, bytes);
 
     for (int n = 1; n <= gfile.ngames && n <= MAXPLAYED; ++n) {
         const tagTextGame e = *zInxEntry(n);

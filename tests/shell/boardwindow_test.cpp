@@ -331,10 +331,12 @@ TEST_F(BoardWindowTest, ADragWhileAFileIsScannedMakesItsMove) {
     start();
     std::string many;
     for (int i = 0; i < 300; ++i) many += "[White \"A\"]\n[Black \"B\"]\n[Result \"*\"]\n\n1. d4 d5 *\n\n";
-    int pumps = 0;
+    bool dragged = false;
     std::string during;
     host.onPump = [&] {
-        if (++pumps != 100) return;
+        // Some 50 games in.
+        if (dragged || gfile.ngames < 50) return;
+        dragged = true;
         drag(4, 1, 4, 3);
         during = fen();
     };

@@ -198,10 +198,11 @@ TEST_F(GlistTest, CancellingTheScanOfALargeFileFromTheStrip) {
     settle();
     ASSERT_NE(list()->strip(), nullptr);
 
-    int pumps = 0;
+    bool clicked = false;
     bool sawProgress = false;
     host.onPump = [&] {
-        if (++pumps != 1200) return;   // some 200 games in
+        if (clicked || gfile.ngames < 200) return;
+        clicked = true;
         ProgressBarWindow* bar = zProgressBar();
         sawProgress = bar && bar->isVisible() && !list()->area()->isVisible() && bar->range() == static_cast<unsigned long>(fsize / 800) &&
                       bar->pos() > 0 && list()->strip()->button(564)->isEnabled();

@@ -167,13 +167,13 @@ TEST_F(Scan, CancelStopsBeforeTheNextGame) {
     std::string text;
     for (int i = 0; i < 10; ++i) text += kPgn1 + "\n";
     std::string path = write("ten.pgn", text);
-    int pumps = 0;
+    // Cancel comes while game 2 is the last one read.
     host.onPump = [&] {
-        if (++pumps == 4) gfile.CANCELIO = 1;
+        if (gfile.ngames == 2) gfile.CANCELIO = 1;
     };
     EXPECT_EQ(gfile.zReadFile(path.c_str()), 2);
     EXPECT_EQ(gfile.readcc, 3);
-    EXPECT_EQ(gfile.ngames, 2);   // pumps: game 1, empty line, game 2, then the cancel
+    EXPECT_EQ(gfile.ngames, 2);
     EXPECT_EQ(gfile.readonly, 1);
     EXPECT_EQ(gfile.fsize, 96);
     EXPECT_EQ(gfile.state, OPENED);
