@@ -36,16 +36,16 @@ void PlayList::zLayout(const tagWhere& where, tagPOINT metrics) {
 
 void PlayList::zShownRange(int& first, int& end) const {
     end = nmove + vscroll;
-    first = std::max(1, end - maxmoves + 1);
+    first = std::max<int>(fmove, end - maxmoves + 1);
 }
 
 void PlayList::zDisplayList(PlistPaint* paint) {
     const int cw = font.x, fy = font.y;
-    for (int i = 1; i < PLMOVES && i <= nmove; ++i) {
+    for (int i = std::max<int>(fmove, 0); i < PLMOVES && i <= nmove; ++i) {
         wxy[i] = {WHITECOL * cw, -1};
         bxy[i] = {BLACKCOL * cw, -1};
     }
-    if (nmove < 1) return;
+    if (!zHasPlies()) return;
     const char* notation = lpconfig ? lpconfig->notation : "SAN";
     auto ply = [&](int i, int color, tagPOINT& at, int y) {
         at.y = y;
@@ -62,7 +62,13 @@ void PlayList::zDisplayList(PlistPaint* paint) {
             std::snprintf(number, sizeof number, "%3d", i);
             paint->zTextOut(cw, y, number, TEXTCOLOR);
         }
-        ply(i, 1, wxy[i], y);
+        if (i == fmove && fcolor == -1) {
+            // Black has the first move of a set-up position.
+            wxy[i].y = y;
+            if (paint) paint->zTextOut(wxy[i].x, y, "...", TEXTCOLOR);
+        } else {
+            ply(i, 1, wxy[i], y);
+        }
         if (i == nmove && ncolor == 1) break;
         ply(i, -1, bxy[i], y);
     }
@@ -70,7 +76,7 @@ void PlayList::zDisplayList(PlistPaint* paint) {
 }
 
 int PlayList::zGetFrameCoords(Mly ply, tagRECT& r) const {
-    if (!zValidMove(ply.move) || ply.move > nmove) return 0;
+    if (!zValidMove(ply.move) || ply.move > nmove || ply < zFirstPly()) return 0;
     const tagPOINT at = (ply.color == 1 ? wxy : bxy)[ply.move];
     if (at.y < 0) return 0;
     const char* notation = lpconfig ? lpconfig->notation : "SAN";
@@ -110,7 +116,7 @@ void PlayList::zReDisplayList() {
     lastnply = zLastPly();
     lastvscroll = vscroll;
     FORCE = 0;
-    hWnd->zSetListScroll(std::min(0, maxmoves - nmove), 0, vscroll);
+    hWnd->zSetListScroll(std::min(0, maxmoves - zRows()), 0, vscroll);
     // Where each ply stands is known before the paint, for clicks and frames.
     zDisplayList(nullptr);
     hWnd->zRepaintList();
@@ -118,19 +124,21 @@ void PlayList::zReDisplayList() {
 
 void PlayList::zSetFirstLast(int move, int last) {
     if (!hWnd) return;
-    move = std::max(move, 1);
-    if (maxmoves >= nmove) {
+    // In rows, counted from the first move's.
+    const int row = std::max(move, static_cast<int>(fmove)) - fmove + 1;
+    const int rows = zRows();
+    if (maxmoves >= rows) {
         vscroll = 0;
     } else if (last) {
-        vscroll = zS(std::max<int>(move, maxmoves) - nmove);
+        vscroll = zS(std::max<int>(row, maxmoves) - rows);
     } else {
-        vscroll = zS(move < nmove - maxmoves + 1 ? move + maxmoves - nmove - 1 : 0);
+        vscroll = zS(row < rows - maxmoves + 1 ? row + maxmoves - rows - 1 : 0);
     }
     zReDisplayList();
 }
 
 void PlayList::zVScroll(int code, int pos) {
-    const int d = std::min(0, maxmoves - nmove);
+    const int d = std::min(0, maxmoves - zRows());
     switch (code) {
     case SB_LINEUP:
         if (vscroll - 1 < d) {
@@ -176,9 +184,10 @@ int PlayList::zPlayFromPointH(tagPOINT p, Mly& ply) const {
     } else {
         return 0;
     }
-    for (int i = 1; i <= nmove && i < PLMOVES; ++i) {
+    for (int i = std::max<int>(fmove, 1); i <= nmove && i < PLMOVES; ++i) {
         const int y = wxy[i].y;
         if (y < 0 || p.y < y || p.y > y + fy - 1) continue;
+        if (color == 1 && i == fmove && fcolor == -1) return 0;
         // The last row has no Black move when White's ply is the last.
         if (color == -1 && i == nmove && ncolor == 1) return 0;
         ply.zSet(i, color);

@@ -4,6 +4,7 @@
 
 #include "formats/export.h"
 #include "formats/headerfields.h"
+#include "formats/setupfen.h"
 #include "fixedstr.h"
 #include "normal.h"
 
@@ -57,6 +58,13 @@ void Normal::zNormalToPGN(ExportBuffer& buf) const {
     zPutTagPair(buf, 1, "White", zOr(zFieldView(white_player), "?").c_str());
     zPutTagPair(buf, 1, "Black", zOr(zFieldView(black_player), "?").c_str());
     zPutTagPair(buf, 1, "Result", zGetResultString(GFPGN, gameresult).c_str());
+    // A reader that knows the FEN tag only when SetUp says so gets both.
+    for (const tagHeaderField& f : HeaderFields) {
+        const std::string value = ::zField(*this, f.nid);
+        if (f.group != FG_SETUP || value.empty()) continue;
+        zPutTagPair(buf, 1, "SetUp", "1");
+        zPutTagPair(buf, 1, f.tag, value.c_str());
+    }
     zPutOptional(buf, *this, FG_WHITE);
     zPutRating(buf, *this, FG_WHITERATING);
     zPutOptional(buf, *this, FG_BLACK);
@@ -78,6 +86,8 @@ void Normal::zNormalToNIC(ExportBuffer& buf) const {
     zAddToBuffer(buf, ("Place: " + place + "  Round: " + std::string(zFieldView(round)) +
                   "  Year: " + std::string(zFieldView(game_start_year)))
                      .c_str());
+    if (!zFieldView(start_fen).empty())
+        zAddToBuffer(buf, (std::string(SETUPKEYWORD) + ": " + std::string(zFieldView(start_fen))).c_str());
 }
 
 void Normal::zNormalToNTR(ExportBuffer& buf) const {

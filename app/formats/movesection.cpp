@@ -10,6 +10,7 @@
 #include "formats/hrecord.h"
 #include "playlist.h"
 #include "formats/readline.h"
+#include "formats/setupfen.h"
 
 MoveText movetext;
 char (&nwhite)[MAXVMOVES][MOVESLOT] = movetext.white;
@@ -245,9 +246,13 @@ int zReadMoveSection(LineSource& src, const char* firstline, int record_errors) 
     const int r = zReadMoveSection(src, normal, movetext, firstline, record_errors);
     // The markers of an earlier game must not show on this one.
     ZPLISTCLEARCOMMENTS();
+    // The play list numbers the moves of a set-up position from its own first move.
+    tagStartPos start;
+    std::string why;
+    const int shift = zGameStart(normal, start, why) == FEN_OK ? zSlotShift(start) : 0;
     for (int k = 0; k < MoveText::zSlots(); ++k) {
-        if (movetext.wcomment[k]) ZPLISTADDCOMMENT(k, 1, movetext.wcomment[k]);
-        if (movetext.bcomment[k]) ZPLISTADDCOMMENT(k, -1, movetext.bcomment[k]);
+        if (movetext.wcomment[k]) ZPLISTADDCOMMENT(k + shift, 1, movetext.wcomment[k]);
+        if (movetext.bcomment[k]) ZPLISTADDCOMMENT(k + shift, -1, movetext.bcomment[k]);
     }
     return r;
 }

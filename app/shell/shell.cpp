@@ -239,7 +239,8 @@ void zCmdLoadGame(int, intptr_t lParam) {
 
 void zCmdPlay(int, intptr_t) {
     zVerifyGameSyntax(1);
-    if (normal.nmoves < 1) {
+    // A set-up position without moves is still shown.
+    if (!zHasMovesToPlay(normal, movetext) && !normal.start_fen[0]) {
         platform::host().messageBox("No moves found", zCaption(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
         return;
     }
