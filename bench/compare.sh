@@ -53,6 +53,12 @@ if [[ -z $cli ]]; then
         -DCORVANE_BENCH=OFF >/dev/null
     cmake --build build-rel --target corvane-cli --parallel "$(nproc)" >/dev/null
 fi
+# The program's own searches are timed by bench_find beside corvane-cli.
+bench_find=$(dirname "$cli")/bench_find
+if [[ ! -x $bench_find ]] && [[ $cli == "$root/build-rel/bin/corvane-cli" ]]; then
+    cmake -S . -B build-rel -DCORVANE_BENCH=ON >/dev/null
+    cmake --build build-rel --target bench_find --parallel "$(nproc)" >/dev/null 2>&1 || true
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -140,6 +146,43 @@ if ((!quick)); then
         compare "find --fen, 200,000 games, ${fen%% *}: corvane-cli find / pgn-extract -s -Tf" 0.5 "$big" \
             -- "$cli" find "$g2" --fen "$fen" -- pgn-extract -s "-Tf$fen" "$g2"
     done
+    # The program's Find (the dialog's search over the opened file, timed by
+    # bench_find: a median of repetitions) against corvane-cli find on the
+    # same file, for games with full headers and for long ones.
+    program_find() {
+        local name=$1 bench=$2 file=$3 n=$4 i t c=()
+        shift 4
+        if [[ ! -x $bench_find ]]; then
+            echo "compare: no $bench_find, row left out: $name" >&2
+            return
+        fi
+        local ms cm cc ratio
+        ms=$(CORVANE_BENCH_FILE=$file "$bench_find" "--benchmark_filter=^${bench}\$" --benchmark_repetitions="$n" \
+            --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
+            awk -F, '/_median"/ { print $3 }')
+        "$cli" "$@" >/dev/null 2>&1 || true
+        for ((i = 0; i < n; i++)); do
+            t=$(seconds "$cli" "$@")
+            c+=("${t% *}")
+        done
+        cm=$(printf '%s\n' "${c[@]}" | median)
+        ratio=$(echo "$ms / 1000 / $cm" | bc -l)
+        rows+=("$(printf '| %s | %.3f s | %.3f s | %.2f | <= 1.5 | %s | | | |' "$name" "$(echo "$ms / 1000" | bc -l)" \
+            "$cm" "$ratio" "$( (($(echo "$ratio <= 1.5" | bc -l))) && echo yes || echo no)")")
+        echo "compare: $name done" >&2
+    }
+    "$cli" generate 40000 --short --seed 40000 > "$work/g40k.pgn"
+    "$cli" generate 40000 --seed 40000 > "$work/g40klong.pgn"
+    for f in g40k g40klong; do
+        shape="full headers"
+        [[ $f == g40klong ]] && shape="long games"
+        program_find "program's Find, player and years, 40,000 games ($shape): program / corvane-cli find" \
+            BM_FindPlayerYears "$work/$f.pgn" "$runs" find "$work/$f.pgn" --player black --date 2000..
+        program_find "program's Find, a position after 1. e4, 40,000 games ($shape): program / corvane-cli find" \
+            BM_FindPositionReached "$work/$f.pgn" "$big" find "$work/$f.pgn" \
+            --fen 'rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq -'
+    done
+    rm -f "$work/g40k.pgn" "$work/g40klong.pgn"
     # find by header over a million games against indexing them.
     g1m=$work/g1m.pgn
     "$cli" generate 1000000 --seed 1000000 > "$g1m"

@@ -23,8 +23,9 @@ namespace {
 const char* const FieldLabels[tagFindRequest::NFIELDS] = {"White", "Black",   "Either player", "Event",    "Site",
                                                           "Round", "Date from", "Date to",     "ECO from", "ECO to"};
 
-// The bytes of game gamei as the file or its memory block holds them.
-bool zGameBytes(int gamei, std::string& bytes) {
+// The bytes of game gamei as the file (read through in) or its memory block
+// holds them.
+bool zGameBytes(BlockReader& in, int gamei, std::string& bytes) {
     const tagTextGame* e = zInxEntry(gamei);
     if (!e) return false;
     if (e->hBlock) {
@@ -33,11 +34,7 @@ bool zGameBytes(int gamei, std::string& bytes) {
         bytes.assign(held);
         return true;
     }
-    bytes.resize(static_cast<std::size_t>(std::max<int>(e->size, 0)));
-    const long got = gfile.zReadAt(e->startpos, bytes.data(), static_cast<long>(bytes.size()));
-    if (got < 0) return false;
-    bytes.resize(static_cast<std::size_t>(got));
-    return true;
+    return in.read(e->startpos, std::max<long>(e->size, 0), bytes) >= 0;
 }
 
 // Reads a game's text into hdr as the scan's pass does: every text the list
@@ -109,6 +106,7 @@ tagFindOutcome zFindInIndex(const FindCriteria& f, const tagSought* sought) {
     zGlistPbarOn(gfile.fsize);
     platform::host().setCursor(platform::CursorShape::Wait);
     std::string bytes;
+    BlockReader in(gfile.zOpenFile());
     Normal hdr, game;
     MoveText moves;
     for (int i = 1; i <= gfile.ngames; ++i) {
@@ -117,7 +115,7 @@ tagFindOutcome zFindInIndex(const FindCriteria& f, const tagSought* sought) {
             platform::host().pumpEvents();
             if (gfile.CANCELIO) break;
         }
-        if (gfile.zIsGone(i) || !zGameBytes(i, bytes)) continue;
+        if (gfile.zIsGone(i) || !zGameBytes(in, i, bytes)) continue;
         zScanHeader(bytes, hdr);
         if (!f.zMatches(hdr)) continue;
         if (sought && hdr.format == GFUNK) continue;

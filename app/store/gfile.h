@@ -107,6 +107,8 @@ public:
     // Reads n bytes at pos of the open file (whatever became of its name):
     // the number read, -1 when no file is open or reading failed.
     long zReadAt(long pos, char* buf, long n) const { return file_.readAt(pos, buf, n); }
+    // The open file, for a pass that reads every game through a BlockReader.
+    const OpenFile& zOpenFile() const { return file_; }
     // Whether the open file is still as it was read, and still under filename.
     FileCheck zCheckFile() const;
     void zSetModified(int on);

@@ -666,42 +666,6 @@ int Gfile::zSaveFile(const char* destfile) {
 
 namespace {
 
-// Reads the old file's games in large blocks: a save reads the file once,
-// front to back, whatever the number of games.
-class BlockReader {
-public:
-    explicit BlockReader(const OpenFile& file) : file_(file) {}
-    // Puts the n bytes at pos into out; the number read, -1 on an error.
-    long read(long pos, long n, std::string& out) {
-        if (pos < base_ || pos + n > base_ + held_) {
-            if (n > kBlock) {
-                // A long game is read on its own, not through the block.
-                out.resize(static_cast<std::size_t>(n));
-                const long got = file_.readAt(pos, out.data(), n);
-                out.resize(static_cast<std::size_t>(std::max(got, 0L)));
-                return got;
-            }
-            buf_.resize(static_cast<std::size_t>(kBlock));
-            base_ = pos;
-            held_ = std::max(file_.readAt(pos, buf_.data(), kBlock), -1L);
-            if (held_ < 0) {
-                held_ = 0;
-                return -1;
-            }
-        }
-        const long got = std::min(n, base_ + held_ - pos);
-        out.assign(buf_.data() + (pos - base_), static_cast<std::size_t>(std::max(got, 0L)));
-        return got;
-    }
-
-private:
-    static constexpr long kBlock = 1L << 20;
-    const OpenFile& file_;
-    std::vector<char> buf_;
-    long base_ = 0;
-    long held_ = 0;
-};
-
 // One save's writing: where it stands, and what went wrong, for the message
 // after progress mode has ended.
 struct WriteRun {

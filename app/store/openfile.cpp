@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 bool OpenFile::open(const char* path) {
@@ -113,4 +114,26 @@ bool zLockedElsewhere(const char* path) {
     const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(fd);   // and with it our lock, if we took one
     return held;
+}
+
+long BlockReader::read(long pos, long n, std::string& out) {
+    if (pos < base_ || pos + n > base_ + held_) {
+        if (n > kBlock) {
+            // A long game is read on its own, not through the block.
+            out.resize(static_cast<std::size_t>(n));
+            const long got = file_.readAt(pos, out.data(), n);
+            out.resize(static_cast<std::size_t>(std::max(got, 0L)));
+            return got;
+        }
+        buf_.resize(static_cast<std::size_t>(kBlock));
+        base_ = pos;
+        held_ = std::max(file_.readAt(pos, buf_.data(), kBlock), -1L);
+        if (held_ < 0) {
+            held_ = 0;
+            return -1;
+        }
+    }
+    const long got = std::min(n, base_ + held_ - pos);
+    out.assign(buf_.data() + (pos - base_), static_cast<std::size_t>(std::max(got, 0L)));
+    return got;
 }

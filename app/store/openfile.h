@@ -7,6 +7,8 @@
 #include <sys/types.h>
 
 #include <ctime>
+#include <string>
+#include <vector>
 
 // What became of the open file and its name since it was read.
 enum FileCheck {
@@ -59,6 +61,22 @@ private:
     timespec mtime_{};
     timespec ctime_{};
     void remember(const struct stat& st);
+};
+
+// Reads a file's games front to back in large blocks: a pass over every game
+// of a file costs one read a mebibyte, not one a game.
+class BlockReader {
+public:
+    explicit BlockReader(const OpenFile& file) : file_(file) {}
+    // Puts the n bytes at pos into out; the number read, -1 on an error.
+    long read(long pos, long n, std::string& out);
+
+private:
+    static constexpr long kBlock = 1L << 20;
+    const OpenFile& file_;
+    std::vector<char> buf_;
+    long base_ = 0;
+    long held_ = 0;
 };
 
 // True when another program holds the advisory lock on the file path names.
