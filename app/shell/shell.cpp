@@ -297,7 +297,7 @@ void zCmdView(int, intptr_t lParam) {
         // (a text without moves leaves the board, which may hold moves played by hand).
         if (!zBoardHoldsOwnText()) {
             zVerifyGameSyntax(1);
-            if (normal.nmoves >= 1) zCmdPlay(CMD_PLAY, 0);
+            if (zHasMovesToPlay(normal, movetext)) zCmdPlay(CMD_PLAY, 0);
         }
     }
     if (!zViewBegin()) return;
