@@ -82,7 +82,7 @@ TEST(ReportText, EachOriginAndSpecialCode) {
         EXPECT_EQ(t.line3, c.line3) << c.caption;
     }
     // An origin no reader has: nothing to say.
-    const tagErrorText none = zErrorText(zRecord(8, 0, 0, 'x', 1, 1, 0, 0), 1, 1);
+    const tagErrorText none = zErrorText(zRecord(99, 0, 0, 'x', 1, 1, 0, 0), 1, 1);
     EXPECT_EQ(none.caption + none.line1 + none.line2 + none.line3, "");
 }
 
