@@ -132,6 +132,9 @@ tagPlayStop zGameToBoard(Board* board, const tagStartPos& start, const MoveText&
     board->zBoardReset(-1);
     if (zSetupStart(*board, start) != 0) {
         stop.code = PLAY_EMPTY;
+        stop.text = "Move " + std::to_string(start.fply.move) +
+                    " of the set-up position is past the last move the board can record.";
+        stop.caption = "Set-up position";
         return stop;
     }
     if (!start.standard) ZPLISTSTART(start.fply.move, start.fply.color);
