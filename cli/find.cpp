@@ -72,7 +72,8 @@ int zRunFind(const CliArgs& a) {
         std::string why;
         if (zSoughtFromFen(*a.fen, sought, why)) return zCliUsage(Name, "--fen '" + *a.fen + "': " + why);
     }
-    // What every game shares: it starts at the start position.
+    // What every game without a set-up position shares: it starts at the
+    // standard start.
     const bool atStart = byPosition && zSoughtAtStart(sought);
     const bool reachable = !byPosition || zSoughtReachable(sought);
 
@@ -96,12 +97,14 @@ int zRunFind(const CliArgs& a) {
             int ply = -1;
             if (byPosition) {
                 // A text that holds no game reaches no position.
-                if (!reachable || hdr.format == GFUNK) return;
-                if (atStart) {
+                if (hdr.format == GFUNK) return;
+                const bool setup = hdr.start_fen[0] != '\0';
+                if (!setup && !reachable) return;
+                if (!setup && atStart) {
                     ply = 0;
                 } else {
                     if (games.zReadGame(game, moves) != 0) return;
-                    ply = zFirstPlyReaching(sought, moves, game.nmoves, game.lastcolor);
+                    ply = zFirstPlyReaching(sought, game, moves);
                     if (ply < 0) return;
                 }
             }

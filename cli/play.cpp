@@ -12,6 +12,8 @@
 
 #include "board/boardcore.h"
 #include "clistage.h"
+#include "fixedstr.h"
+#include "formats/hrecord.h"
 #include "formats/movesection.h"
 #include "formats/variations.h"
 #include "json.h"
@@ -35,7 +37,7 @@ struct PlyTexts {
 void zPlyTexts(const Config& config, PlyTexts& texts) {
     texts.bytes.clear();
     texts.ends.clear();
-    for (Ply p(1, 1); p <= vboard->nply; p.zSetNext()) {
+    for (Ply p = vboard->fply; p <= vboard->nply; p.zSetNext()) {
         char strplay[STRPLAYLEN];
         ZGETSTRPLAY(GFPGN, config.notation, p.move, p.color, strplay);
         texts.bytes += strplay;
@@ -58,21 +60,30 @@ void zPrintText(long n, const tagCliPlayed& r, const PlyTexts& texts, std::strin
         out += head;
         return;
     }
-    std::snprintf(head, sizeof head, "Game %ld: %s, %d plies, %s\n", n, r.ok ? "played" : "stopped",
-                  zPlyCount(vboard->iply), zPlayresultName(vboard->zGetPlayerStatus()));
+    std::snprintf(head, sizeof head, "Game %ld: %s, %d plies, %s\n", n,
+                  r.ok ? "played" : r.nostart ? "not played" : "stopped", zPliesMade(*vboard),
+                  zPlayresultName(vboard->zGetPlayerStatus()));
     out += head;
     // Lines of at most 79 characters, each ply with its move number before White's.
     std::size_t line = out.size();
     out += ' ';
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        // " 12. " before White's ply, " " before Black's.
+    // Plies from the first one made: (1, 1) unless the game was set up.
+    const Ply first = vboard->fply;
+    Ply ply = first;
+    for (std::size_t i = 0; i < texts.size(); ++i, ply.zSetNext()) {
+        // " 12. " before White's ply, " " before Black's, " 34... " before a
+        // set-up position's first ply when Black makes it.
         char number[24];
         char* const end = number + sizeof number;
         char* p = end;
-        if (i % 2 == 0) {
+        if (ply.color == 1 || ply == first) {
             *--p = ' ';
             *--p = '.';
-            for (std::size_t m = i / 2 + 1; m; m /= 10) *--p = static_cast<char>('0' + m % 10);
+            if (ply.color == -1) {
+                *--p = '.';
+                *--p = '.';
+            }
+            for (int m = ply.move; m > 0; m /= 10) *--p = static_cast<char>('0' + m % 10);
         }
         *--p = ' ';
         const std::size_t prefix = static_cast<std::size_t>(end - p);
@@ -88,6 +99,11 @@ void zPrintText(long n, const tagCliPlayed& r, const PlyTexts& texts, std::strin
         out += '\n';
     } else {
         out.resize(line);
+    }
+    if (normal.start_fen[0]) {
+        out += "  Start: ";
+        out += zFieldView(normal.start_fen);
+        out += '\n';
     }
     out += "  Caption: ";
     out += zBoardCaption();
@@ -160,12 +176,13 @@ void zJsonNotes(const MoveLine& line, const std::vector<tagPlayedLine>* played, 
 void zPrintJson(long n, const tagCliPlayed& r, const PlyTexts& texts, std::string& out) {
     out += "{\"n\": " + std::to_string(n);
     out += ", \"ok\": " + std::string(r.read && r.moves && r.ok ? "true" : "false");
-    out += ", \"plies\": " + std::to_string(zPlyCount(vboard->iply));
+    out += ", \"plies\": " + std::to_string(zPliesMade(*vboard));
     out += ", \"moves\": [";
     for (std::size_t i = 0; i < texts.size(); ++i) out += (i ? ", " : "") + zJsonString(texts[i]);
     out += "], \"status\": " + zJsonString(zPlayresultName(vboard->zGetPlayerStatus()));
     out += ", \"caption\": " + zJsonString(zBoardCaption());
     out += ", \"fen\": " + zJsonString(zBoardToFen(*vboard));
+    if (normal.start_fen[0]) out += ", \"start\": " + zJsonString(zFieldView(normal.start_fen));
     out += ", \"error\": ";
     if (!r.read) {
         out += "{\"text\": \"no recognisable game\", \"caption\": \"\"}";

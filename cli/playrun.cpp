@@ -73,6 +73,11 @@ std::string zOneLine(const std::string& text) {
 
 int zPlyCount(Ply ply) { return ply.move < 1 ? 0 : 2 * ply.move - (ply.color == 1 ? 1 : 0); }
 
+int zPliesMade(const Game& board) {
+    const int made = zPlyCount(board.iply) - zPlyCount(board.fply.zPrev());
+    return made > 0 ? made : 0;
+}
+
 tagCliPlayed zCliPlayGame(GameStream& games) {
     tagCliPlayed r;
     // A text that holds no game leaves the record as it was: start it empty.
@@ -83,20 +88,25 @@ tagCliPlayed zCliPlayGame(GameStream& games) {
     vboard->zUpdateCaption();
     if (games.zLoadGame() != LOAD_DONE || (normal.format == GFUNK && normal.mstart <= 0)) return r;
     r.read = 1;
-    if (normal.nmoves < 1) return r;
+    if (!zHasMovesToPlay(normal, movetext)) {
+        // A set-up position without moves is still shown.
+        if (normal.start_fen[0]) zGameToBoard(vboard, normal, movetext);
+        vboard->zUpdateCaption();
+        return r;
+    }
     r.moves = 1;
 
     ZPLISTRESET();
-    const tagPlayStop stop = zGameToBoard(vboard, tagStartPos{}, movetext, normal.nmoves, normal.lastcolor,
-                                          normal.gameresult);
+    const tagPlayStop stop = zGameToBoard(vboard, normal, movetext);
     // The message goes to standard error as the program's box would show it.
     zShowPlayStop(stop);
     r.ok = stop.code == PLAY_MADE;
+    r.nostart = stop.code == PLAY_NOSTART;
     vboard->zUpdateCaption();
     if (r.ok) return r;
 
     r.stop = stop.ply;
-    r.move = movetext.zMove(r.stop.move, r.stop.color);
+    r.move = stop.move;
     r.text = stop.text;
     r.caption = stop.caption;
     if (r.text.empty()) {

@@ -24,6 +24,7 @@ struct tagCliPlayed {
     std::string move;   // its move text
     std::string text;   // why it failed: the move-error message, or ours
     std::string caption;// the move-error caption: the move with its number
+    int nostart = 0;    // the set-up position is no legal one: nothing was played
 };
 
 // Hands config to the play list and the board for the run.
@@ -39,3 +40,5 @@ std::string zOneLine(const std::string& text);
 
 // Plies made on the board: 2m - 1 for White's ply of move m, 2m for Black's.
 int zPlyCount(Ply ply);
+// Plies made on board since its start (standard or set up).
+int zPliesMade(const Game& board);

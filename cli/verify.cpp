@@ -26,6 +26,7 @@ void zPrintText(long n, const Verified& v) {
                 v.found ? "" : " (no recognisable game)");
     std::printf("  White \"%s\", Black \"%s\"\n", normal.white_player, normal.black_player);
     std::printf("  ECO \"%s\": \"%s\", \"%s\", \"%s\"\n", normal.opening_ecocode, v.eco[0], v.eco[1], v.eco[2]);
+    if (normal.start_fen[0]) std::printf("  Start \"%s\"\n", normal.start_fen);
     const int nerrors = ZGETERRORCOUNT();
     std::printf("  %d error%s\n", nerrors, nerrors == 1 ? "" : "s");
     for (int i = 1; i <= nerrors; ++i) {
@@ -49,6 +50,7 @@ void zPrintJson(long n, const Verified& v) {
     out += ", \"eco\": " + zJsonString(zFieldView(normal.opening_ecocode));
     out += ", \"eco_names\": [" + zJsonString(v.eco[0]) + ", " + zJsonString(v.eco[1]) + ", " +
            zJsonString(v.eco[2]) + "]";
+    if (normal.start_fen[0]) out += ", \"start\": " + zJsonString(zFieldView(normal.start_fen));
     out += ", \"errors\": [";
     for (int i = 1; i <= ZGETERRORCOUNT(); ++i) {
         const tagError_Record* e = ZGETERRORRECORD(i);

@@ -16,6 +16,7 @@ enum MakePlayResult : int {
     PLAY_NONE = 2,         // the side to move has no play and is not in check
     PLAY_EMPTY = 3,        // no text, or no record slot left for the play
     PLAY_UNREADABLE = 6,   // the text names no legal play: the move-error message says why
+    PLAY_NOSTART = 7,      // the set-up position is no legal one: nothing is played
 };
 
 class BoardView;  // the board window, or a stand-in where there is no window

@@ -89,10 +89,19 @@ inline constexpr int16_t IB[8][8] = {
 struct tagStartPos {
     int16_t B[8][8];
     int16_t CCKC = 1, CCQC = 1, PCKC = 1, PCQC = 1;
-    bool standard = true;   // the standard start: the fields above are IB's
+    Ply fply;                // the first ply played from it: (1, 1) at the standard start
+    int16_t epfile = -1;     // file of a pawn that has just made its double step, else -1
+    bool standard = true;    // the standard start: the fields above are IB's
 
     tagStartPos() { for (int x = 0; x < 8; ++x) for (int y = 0; y < 8; ++y) B[x][y] = IB[x][y]; }
 };
+
+// Whether Black makes the first ply from start.
+inline bool zBlackFirst(const tagStartPos& s) { return !s.standard && s.fply.color == -1; }
+// Move texts are kept as written, the k-th of each side in slot k (Black's
+// first move in slot 0 when Black begins): slot k is move k + zSlotShift of
+// the game played from start.
+inline int zSlotShift(const tagStartPos& s) { return s.standard ? 0 : s.fply.move - (zBlackFirst(s) ? 0 : 1); }
 
 class Game {
 public:

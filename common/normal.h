@@ -14,9 +14,9 @@ enum NormalNames : int16_t {
     EVENT_NAME, EVENT_SITE, EVENT_SPONSOR, EVENT_SECTION, EVENT_STAGE, EVENT_BOARD, EVENT_ROUND,
     EVENT_START_DATE, GAME_START_YEAR, GAME_START_MONTH, GAME_START_DAY, GAME_START_TIME,
     STRRESULT, ANNOTATOR, NORMAL_MODE, OPENING_NICCODE, OPENING_ECOCODE, OPENING_TEXT,
-    TIME_CONTROL, NIC_SOURCE, NIC_INFO,
+    TIME_CONTROL, NIC_SOURCE, NIC_INFO, START_FEN,
 };
-constexpr int NNORMALNAMES = 35;
+constexpr int NNORMALNAMES = 36;
 
 class Normal {
 public:
@@ -55,6 +55,7 @@ public:
     char time_control[10];
     char nic_source[20];
     char nic_info[80];
+    char start_fen[100];    // the position the game starts from (FEN), empty for the standard start
 
     int16_t ngerrors = 0;   // errors recorded by the last verification
     int16_t nglines = 0;    // lines of this game read so far

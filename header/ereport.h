@@ -6,7 +6,7 @@
 
 // One recorded error: the raw state of the reader's machine when it happened.
 struct tagError_Record {
-    int16_t origin;         // 4 PGN header, 5 NTR first line, 6 move text
+    int16_t origin;         // 4 PGN header, 5 NTR first line, 6 move text, 7 start position
     int16_t inpt;           // class of the offending character
     int16_t left;           // the reader's state when it arrived
     char inchar;            // the offending character
@@ -21,6 +21,10 @@ constexpr int MAXERRORS = 20;      // slots 1..19 hold errors, slot 0 is never u
 constexpr int ORIGIN_PGN = 4;
 constexpr int ORIGIN_NTR1 = 5;
 constexpr int ORIGIN_MOVES = 6;
+// The position a game starts from (a FEN tag, keyword or comment) is no legal
+// one: the codes follow the PGN header's value errors, 53 and up.
+constexpr int ORIGIN_SETUP = 7;
+constexpr int SETUPCODE0 = 52;   // code of a FEN fault: SETUPCODE0 plus the fault
 constexpr int ORIGIN_VARIATION = 8;   // a move of a variation, played from where the variation branches
 
 // The codes of variation errors.

@@ -85,10 +85,11 @@ const ReaderTexts kReaders[] = {
      zCount(NTR1action_index), NTR1prev_actions, NTR1looking_for},
     {".  Move-Text Syntax Error.  ", 'M', MOVESactions, zCount(MOVESactions), MOVESaction_index,
      zCount(MOVESaction_index), MOVESprev_actions, MOVESlooking_for},
+    {".  Set-up Position Exception.  ", 'E', nullptr, 0, nullptr, 0, nullptr, nullptr},
 };
 
 const ReaderTexts* zReader(int origin) {
-    if (origin < ORIGIN_PGN || origin > ORIGIN_MOVES) return nullptr;
+    if (origin < ORIGIN_PGN || origin > ORIGIN_SETUP) return nullptr;
     return &kReaders[origin - ORIGIN_PGN];
 }
 
@@ -102,6 +103,17 @@ const SpecialText kSpecials[] = {
     {50, "unknown tagname", "abandon this tagpair, scan for '['"},
     {51, "invalid result", "PGN Result tag-values are: 1-0, 0-1, 1/2-1/2, and *"},
     {52, "invalid date", "PGN Date tag-value format is YYYY.MM.DD"},
+};
+
+// The start position's faults, by code.
+const SpecialText kSetupTexts[] = {
+    {53, "malformed FEN", "the game is not played"},
+    {54, "a side without its one king", "the game is not played"},
+    {55, "a pawn on the first or last rank", "the game is not played"},
+    {56, "more men than a game can give", "the game is not played"},
+    {57, "castling right without its king and rook at home", "the game is not played"},
+    {58, "en passant square that no double step left", "the game is not played"},
+    {59, "the side not to move is in check", "the game is not played"},
 };
 
 constexpr int NTR_EOL_CLASS = 10;   // the NTR first-line reader's class of the end of the line
@@ -153,6 +165,11 @@ tagErrorText zErrorText(const tagError_Record& e, int i, int nerrors, const std:
     const SpecialText* special = nullptr;
     if (e.origin == ORIGIN_PGN) {
         for (const SpecialText& s : kSpecials) {
+            if (s.code == e.entry) special = &s;
+        }
+    }
+    if (e.origin == ORIGIN_SETUP) {
+        for (const SpecialText& s : kSetupTexts) {
             if (s.code == e.entry) special = &s;
         }
     }

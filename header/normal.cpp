@@ -25,10 +25,10 @@ constexpr FieldSlot kFields[] = {
     NFIELD(board), NFIELD(round), NFIELD(event_start_date), NFIELD(game_start_year),
     NFIELD(game_start_month), NFIELD(game_start_day), NFIELD(game_start_time), NFIELD(strresult),
     NFIELD(annotator), NFIELD(normal_mode), NFIELD(opening_niccode), NFIELD(opening_ecocode),
-    NFIELD(opening_text), NFIELD(time_control), NFIELD(nic_source), NFIELD(nic_info),
+    NFIELD(opening_text), NFIELD(time_control), NFIELD(nic_source), NFIELD(nic_info), NFIELD(start_fen),
 };
 #undef NFIELD
-static_assert(std::size(kFields) == NNORMALNAMES + 1 && NIC_INFO == NNORMALNAMES);
+static_assert(std::size(kFields) == NNORMALNAMES + 1 && START_FEN == NNORMALNAMES);
 
 bool zValidName(int nid) { return nid >= 1 && nid <= NNORMALNAMES; }
 

@@ -54,6 +54,14 @@ void Notation::zResetCounters() {
     ncolor = -1;
 }
 
+void Notation::zSetFirst(int move, int color) {
+    fmove = static_cast<int16_t>(move);
+    fcolor = static_cast<int16_t>(color == 1 ? 1 : -1);
+    const Mly start = zStartPly();
+    imove = nmove = start.move;
+    icolor = ncolor = start.color;
+}
+
 void Notation::zPlistAdd(int move, int color, const char* san, const char* descriptive, int fx, int fy,
                          int tx, int ty) {
     if (!zInTable(move)) return;

@@ -49,6 +49,13 @@ public:
 
     void zResetCounters();
     Mly zFirstPly() const { return Mly(fmove, fcolor); }
+    // The ply before the first: where the board stands at the game's start.
+    Mly zStartPly() const { return zFirstPly().zPrev(); }
+    bool zHasPlies() const { return zLastPly() >= zFirstPly(); }
+    // Rows of the list: one a move from the first ply's to the last.
+    int zRows() const { return zHasPlies() ? nmove - fmove + 1 : 0; }
+    // A game from a set-up position: its first ply, the list empty before it.
+    void zSetFirst(int move, int color);
     Mly zCurrentPly() const { return Mly(imove, icolor); }
     Mly zLastPly() const { return Mly(nmove, ncolor); }
 

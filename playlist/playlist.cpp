@@ -72,6 +72,8 @@ void ZPLISTRESET() {
     playlist.zReDisplayList();
 }
 
+void ZPLISTSTART(int move, int color) { playlist.zSetFirst(move, color); }
+
 void ZPLISTADD(int move, int color, const char* san, const char* descriptive, int fx, int fy, int tx, int ty) {
     playlist.zPlistAdd(move, color, san, descriptive, fx, fy, tx, ty);
 }

@@ -82,8 +82,8 @@ public:
     int zPlistConOn();
 };
 
-// Ply index of the ply scroll bar: 2m - 1 for White's move m, 2m for
-// Black's, 0 for the start position.
+// Ply index of a ply: 2m - 1 for White's move m, 2m for Black's, 0 for the
+// standard start position. The ply scroll bar counts from the game's start.
 int zPlyIndex(Mly ply);
 
 // Module-wide state lives in its own namespace: the libraries are shared
@@ -132,6 +132,9 @@ void zModuleReset();
 // in plistwindow.h.
 // Empties the list of plies (the comment marks stay) and redraws it.
 void ZPLISTRESET();
+// The game on the board starts from a set-up position whose first ply is
+// (move, color): the list numbers its rows from there. After ZPLISTRESET.
+void ZPLISTSTART(int move, int color);
 // Records a ply: its texts in algebraic and descriptive notation and its squares.
 void ZPLISTADD(int move, int color, const char* san, const char* descriptive, int fx, int fy, int tx, int ty);
 // Keeps the ply's promotion and the state it leaves; returns the state to show.

@@ -1,6 +1,7 @@
 // Navigation of the play list: the controls that follow the current ply, the
 // one path by which every step, click and key asks the main window to move
 // the board, and the main window's answers.
+#include <algorithm>
 #include <cstdlib>
 
 #include "commands.h"
@@ -17,10 +18,11 @@ constexpr int PAGEPLIES = 8;  // plies a page of the ply scroll bar steps
 
 void PlayList::zUpdateControls() {
     const Mly current = zCurrentPly();
-    splaymax = zPlyIndex(zLastPly());
-    splaypos = zPlyIndex(current);
+    const int start = zPlyIndex(zStartPly());
+    splaymax = std::max(0, zPlyIndex(zLastPly()) - start);
+    splaypos = std::max(0, zPlyIndex(current) - start);
     if (!hWnd) return;
-    hWnd->zEnableSteps(imove > 0, current < zLastPly());
+    hWnd->zEnableSteps(current > zStartPly(), current < zLastPly());
     hWnd->zSetPlyScroll(splaymax, splaypos);
 }
 
@@ -28,8 +30,9 @@ void PlayList::zPlayTo(Mly target) {
     if (target == zCurrentPly()) return;
     int first = 0, end = 0;
     zShownRange(first, end);
-    if (target.move < 1 || target.move < first || target.move > end) zSetFirstLast(target.move, 0);
-    const int id = target < zCurrentPly() ? (target.move <= 0 ? CMD_BEGIN : CMD_BACK) : CMD_FORWARD;
+    if (target.move < 1 || target < zFirstPly() || target.move < first || target.move > end)
+        zSetFirstLast(target.move, 0);
+    const int id = target < zCurrentPly() ? (target < zFirstPly() ? CMD_BEGIN : CMD_BACK) : CMD_FORWARD;
     platform::zSendCommand(hWparent, id, MAKELONG(target.color, target.move));
     if (hWnd) hWnd->zFocusList();
 }
@@ -93,16 +96,16 @@ void PlayList::zListKey(int vk) {
 
 void PlayList::zMainButton(int id) {
     switch (id) {
-    case ID_FREWIND: zPlayTo(Mly(0, -1)); break;
+    case ID_FREWIND: zPlayTo(zStartPly()); break;
     case ID_REWIND: zPlayTo(sel.pply.zPrev()); break;
     case ID_FFORWARD: zPlayTo(zLastPly()); break;
     case ID_FORWARD:
         // The board animates the step the button asks for.
         platform::zSendCommand(hWparent, CMD_ANIMATE, 0);
         [[fallthrough]];
-    case ID_STEP: zPlayTo(sel.selected ? sel.pply.zNext() : Mly(1, 1)); break;
+    case ID_STEP: zPlayTo(sel.selected ? sel.pply.zNext() : zFirstPly()); break;
     case ID_SAVE:
-        if (nmove >= 1) platform::zSendCommand(hWparent, CMD_VIEW, 1);
+        if (zHasPlies()) platform::zSendCommand(hWparent, CMD_VIEW, 1);
         break;
     default: break;
     }

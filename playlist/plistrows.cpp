@@ -36,7 +36,7 @@ void PlayList::zLayout(const tagWhere& where, tagPOINT metrics) {
 
 void PlayList::zShownRange(int& first, int& end) const {
     end = nmove + vscroll;
-    first = std::max(1, end - maxmoves + 1);
+    first = std::max<int>(fmove, end - maxmoves + 1);
 }
 
 void PlayList::zDisplayList(PlistPaint* paint) {
@@ -44,7 +44,7 @@ void PlayList::zDisplayList(PlistPaint* paint) {
     const auto rows = static_cast<std::size_t>(std::max<int>(nmove, 0)) + 1;
     wxy.assign(rows, {WHITECOL * cw, -1});
     bxy.assign(rows, {BLACKCOL * cw, -1});
-    if (nmove < 1) return;
+    if (!zHasPlies()) return;
     const char* notation = lpconfig ? lpconfig->notation : "SAN";
     auto ply = [&](int i, int color, tagPOINT& at, int y) {
         at.y = y;
@@ -61,7 +61,13 @@ void PlayList::zDisplayList(PlistPaint* paint) {
             std::snprintf(number, sizeof number, "%3d", i);
             paint->zTextOut(cw, y, number, TEXTCOLOR);
         }
-        ply(i, 1, wxy[static_cast<std::size_t>(i)], y);
+        if (i == fmove && fcolor == -1) {
+            // Black has the first move of a set-up position.
+            wxy[static_cast<std::size_t>(i)].y = y;
+            if (paint) paint->zTextOut(wxy[static_cast<std::size_t>(i)].x, y, "...", TEXTCOLOR);
+        } else {
+            ply(i, 1, wxy[static_cast<std::size_t>(i)], y);
+        }
         if (i == nmove && ncolor == 1) break;
         ply(i, -1, bxy[static_cast<std::size_t>(i)], y);
     }
@@ -69,7 +75,9 @@ void PlayList::zDisplayList(PlistPaint* paint) {
 }
 
 int PlayList::zGetFrameCoords(Mly ply, tagRECT& r) const {
-    if (!zValidMove(ply.move) || ply.move > nmove || static_cast<std::size_t>(ply.move) >= wxy.size()) return 0;
+    if (!zValidMove(ply.move) || ply.move > nmove || ply < zFirstPly() ||
+        static_cast<std::size_t>(ply.move) >= wxy.size())
+        return 0;
     const tagPOINT at = (ply.color == 1 ? wxy : bxy)[static_cast<std::size_t>(ply.move)];
     if (at.y < 0) return 0;
     const char* notation = lpconfig ? lpconfig->notation : "SAN";
@@ -109,7 +117,7 @@ void PlayList::zReDisplayList() {
     lastnply = zLastPly();
     lastvscroll = vscroll;
     FORCE = 0;
-    hWnd->zSetListScroll(std::min(0, maxmoves - nmove), 0, vscroll);
+    hWnd->zSetListScroll(std::min(0, maxmoves - zRows()), 0, vscroll);
     // Where each ply stands is known before the paint, for clicks and frames.
     zDisplayList(nullptr);
     hWnd->zRepaintList();
@@ -117,19 +125,21 @@ void PlayList::zReDisplayList() {
 
 void PlayList::zSetFirstLast(int move, int last) {
     if (!hWnd) return;
-    move = std::max(move, 1);
-    if (maxmoves >= nmove) {
+    // In rows, counted from the first move's.
+    const int row = std::max(move, static_cast<int>(fmove)) - fmove + 1;
+    const int rows = zRows();
+    if (maxmoves >= rows) {
         vscroll = 0;
     } else if (last) {
-        vscroll = zS(std::max<int>(move, maxmoves) - nmove);
+        vscroll = zS(std::max<int>(row, maxmoves) - rows);
     } else {
-        vscroll = zS(move < nmove - maxmoves + 1 ? move + maxmoves - nmove - 1 : 0);
+        vscroll = zS(row < rows - maxmoves + 1 ? row + maxmoves - rows - 1 : 0);
     }
     zReDisplayList();
 }
 
 void PlayList::zVScroll(int code, int pos) {
-    const int d = std::min(0, maxmoves - nmove);
+    const int d = std::min(0, maxmoves - zRows());
     switch (code) {
     case SB_LINEUP:
         if (vscroll - 1 < d) {
@@ -175,9 +185,10 @@ int PlayList::zPlayFromPointH(tagPOINT p, Mly& ply) const {
     } else {
         return 0;
     }
-    for (int i = 1; i <= nmove && static_cast<std::size_t>(i) < wxy.size(); ++i) {
+    for (int i = std::max<int>(fmove, 1); i <= nmove && static_cast<std::size_t>(i) < wxy.size(); ++i) {
         const int y = wxy[static_cast<std::size_t>(i)].y;
         if (y < 0 || p.y < y || p.y > y + fy - 1) continue;
+        if (color == 1 && i == fmove && fcolor == -1) return 0;
         // The last row has no Black move when White's ply is the last.
         if (color == -1 && i == nmove && ncolor == 1) return 0;
         ply.zSet(i, color);

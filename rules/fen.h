@@ -1,12 +1,36 @@
 #pragma once
-// Setting a Game up from the first four fields of a FEN (placement, side to
-// move, castling rights, en passant square), with progcolor -1. The side to
-// move is told through iply and the en passant square through a double-step
-// record filed at iply, so the generator sees both as after a real play.
+// Reading a FEN into the position a game is played from, and setting a Game up
+// from such a position, with progcolor -1. The side to move is told through
+// iply and the en passant square through a double-step record filed at iply,
+// so the generator sees both as after a real play.
 #include <string>
 
 #include "game.h"
 
-// 0 when the FEN was read and the game set up; 1 with the reason in why when
-// it cannot be read, and the game is left as it was.
+// What is wrong with a FEN, each with a code of its own for the report.
+enum FenFault : int {
+    FEN_OK = 0,
+    FEN_MALFORMED,   // a field missing, too many, or not of its form
+    FEN_KINGS,       // a side without its one king
+    FEN_PAWNRANK,    // a pawn on the first or last rank
+    FEN_MATERIAL,    // more men than a game can give
+    FEN_CASTLING,    // a castling right without its king and rook at home, or a bad letter
+    FEN_ENPASSANT,   // an en passant square that no double step left, or not a square
+    FEN_CHECK,       // the side not to move is in check
+};
+
+// Reads the four position fields of a FEN and the move number (its sixth
+// field; 1 when it is missing or 0) into start. FEN_OK, or the fault with the
+// reason in why; start is then left as it was.
+FenFault zReadFen(const std::string& fen, tagStartPos& start, std::string& why);
+
+// Sets game up at start: its position, castling rights, the ply before
+// start.fply as the last one made, and the double step of an en passant
+// square. 0, or 1 when the move records have no room for that ply (the game
+// is left as it was).
+int zSetupStart(Game& game, const tagStartPos& start);
+
+// The position of a FEN on game, its move number aside (the side to move
+// makes the first ply of move 1 or 2): what a position search and perft want.
+// 0, or 1 with the reason in why; the game is then left as it was.
 int zSetupFen(Game* lpgame, const std::string& fen, std::string& why);

@@ -50,8 +50,9 @@ void Board::zBoardReset(int color) {
 std::string zComposeCaption(Board& board, const char* notation) {
     const int score = board.zGetScore();
     std::string caption;
-    if (board.iply.move < 1) {
-        caption = "White to play";
+    if (board.iply < board.fply) {
+        // The start, standard or set up: no ply made yet.
+        caption = board.fply.color == 1 ? "White to play" : "Black to play";
     } else {
         char movestring[MOVESTRINGLEN];
         ZGETMOVESTRING(GFPGN, notation, board.iply.move, board.iply.color, movestring);

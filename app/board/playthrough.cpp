@@ -8,7 +8,10 @@
 #include "chessrules.h"
 #include "fixedstr.h"
 #include "host.h"
+#include "fen.h"
+#include "formats/hrecord.h"
 #include "formats/movesection.h"
+#include "formats/setupfen.h"
 #include "notaconv.h"
 #include "playlist.h"
 
@@ -79,7 +82,11 @@ struct tagPlayingThrough {
 }  // namespace
 
 int zGameToBoard(Board* board, int nmoves, int lastcolor, GameResult result) {
-    const tagPlayStop stop = zGameToBoard(board, tagStartPos{}, movetext, nmoves, lastcolor, result);
+    Normal hdr = normal;
+    hdr.nmoves = static_cast<int16_t>(nmoves);
+    hdr.lastcolor = static_cast<int16_t>(lastcolor);
+    hdr.gameresult = result;
+    const tagPlayStop stop = zGameToBoard(board, hdr, movetext);
     zShowPlayStop(stop);
     return stop.code == PLAY_MADE;
 }
@@ -88,11 +95,33 @@ void zShowPlayStop(const tagPlayStop& stop) {
     if (!stop.text.empty()) platform::host().messageBox(stop.text, stop.caption, platform::MB_OK);
 }
 
+bool zHasMovesToPlay(const Normal& hdr, const MoveText& moves) {
+    return hdr.nmoves >= 1 || (hdr.start_fen[0] != '\0' && moves.black[0][0] != '\0');
+}
+
+tagPlayStop zGameToBoard(Board* board, const Normal& hdr, const MoveText& moves) {
+    tagStartPos start;
+    std::string why;
+    if (zGameStart(hdr, start, why) == FEN_OK)
+        return zGameToBoard(board, start, moves, hdr.nmoves, hdr.lastcolor, hdr.gameresult);
+    tagPlayStop stop;
+    stop.code = PLAY_NOSTART;
+    stop.ply = Ply(1, 1);
+    stop.text = "The FEN does not give a legal position: " + why + ".\nThe game is not played.";
+    stop.caption = "Set-up position";
+    if (board) board->zBoardReset(-1);
+    return stop;
+}
+
 tagPlayStop zGameToBoard(Board* board, const tagStartPos& start, const MoveText& moves, int nmoves, int lastcolor,
                          GameResult result) {
     tagPlayStop stop;
-    if (nmoves < 1) return stop;
-    stop.ply = Ply(1, 1);
+    const bool blackFirst = zBlackFirst(start);
+    // Without a move the standard start changes nothing; a set-up position
+    // is still shown.
+    const bool nothing = nmoves < 1 && !(blackFirst && moves.black[0][0] != '\0');
+    if (nothing && start.standard) return stop;
+    stop.ply = start.fply;
     if (!board) {
         stop.code = PLAY_EMPTY;
         return stop;
@@ -101,28 +130,44 @@ tagPlayStop zGameToBoard(Board* board, const tagStartPos& start, const MoveText&
     // The move tables hold moves 1 to MAXMOVENO.
     if (nmoves > MAXMOVENO) nmoves = MAXMOVENO;
     board->zBoardReset(-1);
-    if (!start.standard) {
-        std::memcpy(board->B, start.B, sizeof board->B);
-        board->CCKC = start.CCKC;
-        board->CCQC = start.CCQC;
-        board->PCKC = start.PCKC;
-        board->PCQC = start.PCQC;
+    if (zSetupStart(*board, start) != 0) {
+        stop.code = PLAY_EMPTY;
+        stop.text = "Move " + std::to_string(start.fply.move) +
+                    " of the set-up position is past the last move the board can record.";
+        stop.caption = "Set-up position";
+        return stop;
     }
+    if (!start.standard) ZPLISTSTART(start.fply.move, start.fply.color);
     assert(ZGAMEISOK(board));
     board->gameresult = result;
+    if (nothing) {
+        stop.ply = Ply();
+        return stop;
+    }
     tagMoveMessage said;
+    const int shift = zSlotShift(start);
+    auto play = [&](int k, int color) {
+        const Ply ply(k + shift, color);
+        const char* text = moves.zMove(k, color);
+        const MakePlayResult code = board->zMakeStrPlay(ply.move, color, text, &said);
+        board->nply = board->iply;
+        if (code == PLAY_MADE) return true;
+        stop.code = code;
+        stop.ply = ply;
+        stop.move = text;
+        stop.text = std::move(said.text);
+        stop.caption = std::move(said.caption);
+        if (blackFirst && k == 0 && text[0] == '\0' && stop.text.empty()) {
+            stop.text = "Black is to move in the set-up position, and the move text begins with White's move.";
+            stop.caption = "Set-up position";
+        }
+        return false;
+    };
+    if (blackFirst && !play(0, -1)) return stop;
     for (int k = 1; k <= nmoves; ++k) {
         for (const int color : {1, -1}) {
             if (color == -1 && k == nmoves && lastcolor == 1) break;
-            const MakePlayResult code = board->zMakeStrPlay(k, color, moves.zMove(k, color), &said);
-            board->nply = board->iply;
-            if (code != PLAY_MADE) {
-                stop.code = code;
-                stop.ply = Ply(k, color);
-                stop.text = std::move(said.text);
-                stop.caption = std::move(said.caption);
-                return stop;
-            }
+            if (!play(k, color)) return stop;
         }
     }
     stop.ply = Ply();
@@ -264,7 +309,9 @@ namespace {
 // Unmakes the plays after toply; each unmade play is handed to show.
 template <typename Show>
 void zUnmakeBackTo(Board& b, Ply toply, Show show) {
-    if (toply < b.fply) toply.zSet(0, -1);
+    // Before the first ply stands the start: the standard one at (0, -1), a
+    // set-up one at the ply before its first.
+    if (toply < b.fply) toply = b.fply.zPrev();
     const Ply start = b.iply;
     for (int m = start.move; m >= toply.move && m >= 1; --m) {
         if ((m != start.move || start.color == -1) && (m != toply.move || toply.color == 1)) {

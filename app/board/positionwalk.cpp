@@ -2,6 +2,7 @@
 
 #include "chessrules.h"
 #include "fen.h"
+#include "formats/setupfen.h"
 #include "memory/memoryhost.h"
 #include "notaconv.h"
 
@@ -88,26 +89,49 @@ bool zSoughtReachable(const tagSought& sought) {
 }
 
 int zFirstPlyReaching(const tagSought& sought, const MoveText& moves, int nmoves, int lastcolor) {
+    return zFirstPlyReaching(sought, tagStartPos{}, moves, nmoves, lastcolor);
+}
+
+int zFirstPlyReaching(const tagSought& sought, const Normal& game, const MoveText& moves) {
+    tagStartPos start;
+    std::string why;
+    if (zGameStart(game, start, why) != FEN_OK) return -1;
+    return zFirstPlyReaching(sought, start, moves, game.nmoves, game.lastcolor);
+}
+
+int zFirstPlyReaching(const tagSought& sought, const tagStartPos& start, const MoveText& moves, int nmoves,
+                      int lastcolor) {
     // One game walked after another: the records' room is made once.
     static Game g;
-    g.zInit(-1);
+    if (zSetupStart(g, start) != 0) return -1;
     uint64_t placement = ZPLACEMENTKEY(&g);
     auto here = [&] { return placement == sought.placement && ZSTATEKEY(&g) == sought.state; };
-    if (here()) return 0;
+    // Plies counted as the play list counts them: 0 before the standard start.
+    Ply ply = g.iply;
+    auto index = [&] { return ply.move < 1 ? 0 : 2 * ply.move - (ply.color == 1 ? 1 : 0); };
+    if (here()) return index();
     if (!ZMAYSTILLREACH(&g, sought.facts)) return -1;
     // The record holds moves 1 to MAXMOVENO.
     if (nmoves > MAXMOVENO) nmoves = MAXMOVENO;
-    int ply = 0;
+    const bool blackFirst = zBlackFirst(start);
+    const int shift = zSlotShift(start);
+    auto step = [&](int k, int color) {
+        tagPlay play;
+        if (!zPlayOfText(g, k + shift, color, moves.zMove(k, color), play)) return -1;
+        placement = ZPLACEMENTAFTER(placement, play, g.progcolor);
+        g.zDoPlay(play, 0);
+        ply.zSetNext();
+        if (here()) return index();
+        if (zChangesFacts(play) && !ZMAYSTILLREACH(&g, sought.facts)) return -1;
+        return 0;
+    };
+    if (blackFirst) {
+        if (const int r = step(0, -1)) return r;
+    }
     for (int k = 1; k <= nmoves; ++k) {
         for (const int color : {1, -1}) {
             if (color == -1 && k == nmoves && lastcolor == 1) return -1;
-            tagPlay play;
-            if (!zPlayOfText(g, k, color, moves.zMove(k, color), play)) return -1;
-            placement = ZPLACEMENTAFTER(placement, play, g.progcolor);
-            g.zDoPlay(play, 0);
-            ++ply;
-            if (here()) return ply;
-            if (zChangesFacts(play) && !ZMAYSTILLREACH(&g, sought.facts)) return -1;
+            if (const int r = step(k, color)) return r;
         }
     }
     return -1;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "formats/movetext.h"
+#include "normal.h"
 #include "game.h"
 #include "poskey.h"
 
@@ -33,3 +34,11 @@ bool zSoughtReachable(const tagSought& sought);
 // start, 2m - 1 after White's move m, 2m after Black's; -1 when it never does.
 // Says nothing: a move that fails only ends the walk.
 int zFirstPlyReaching(const tagSought& sought, const MoveText& moves, int nmoves, int lastcolor);
+// The same from start, as the play-through plays from it; plies are counted
+// by the position's move numbers (2m - 1 after White's move m), the start
+// itself being the ply before its first.
+int zFirstPlyReaching(const tagSought& sought, const tagStartPos& start, const MoveText& moves, int nmoves,
+                      int lastcolor);
+// The same for a game by its header record: from the position its FEN gives
+// (-1 when that is no legal one).
+int zFirstPlyReaching(const tagSought& sought, const Normal& game, const MoveText& moves);

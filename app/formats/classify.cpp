@@ -1,7 +1,10 @@
 #include "formats/classify.h"
 
 #include <cstring>
+#include <string>
 #include <string_view>
+
+#include "formats/setupfen.h"
 
 namespace {
 
@@ -182,7 +185,10 @@ int zIsStartOfGame(const char* line, GameFormat& format) {
         format = GFNIC;
         return 1;
     }
-    if (zIsMoveSection(line, n)) {
+    std::string fen;
+    int col;
+    // A move text written from a set-up position opens with its comment.
+    if (zIsMoveSection(line, n) || zFindSetupComment(line, n, fen, col)) {
         format = GFMOV;
         return 1;
     }

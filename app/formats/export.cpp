@@ -12,6 +12,7 @@
 #include "formats/movesection.h"
 #include "formats/variations.h"
 #include "formats/hrecord.h"
+#include "formats/setupfen.h"
 #include "host.h"
 #include "notation.h"
 #include "playlist.h"
@@ -243,10 +244,17 @@ void zExportMoveSection(ExportBuffer& buf, const Board& board, const Normal& hdr
     }
     const int N = board.nply.move;
     const char* sep = (format == GFPGN || COL) ? " " : "";
+    // A game from a set-up position begins at its first ply, "34... Qe8"
+    // when Black has the first move.
+    const Ply first = board.fply;
+    const bool setup = first != Ply(1, 1);
+    auto pair = [&](int k, const std::string& black) {
+        if (k == first.move && first.color == -1) return std::to_string(k) + "..." + sep + black + " ";
+        return zMovePiece(k, sep, zExportPly(format, config, k, 1), black, COL);
+    };
     std::string strline;
-    for (int k = 1; k <= N - 1; ++k) {
-        const std::string piece =
-            zMovePiece(k, sep, zExportPly(format, config, k, 1), zExportPly(format, config, k, -1), COL);
+    for (int k = first.move; k <= N - 1; ++k) {
+        const std::string piece = pair(k, zExportPly(format, config, k, -1));
         if (COL) {
             zAddToBuffer(buf, piece.c_str());
         } else {
@@ -254,10 +262,14 @@ void zExportMoveSection(ExportBuffer& buf, const Board& board, const Normal& hdr
         }
     }
     // The last move, Black's half only when Black moved last, and the result.
-    const std::string black = board.nply.color == -1 ? zExportPly(format, config, N, -1) : std::string();
-    std::string piece = zMovePiece(N, sep, zExportPly(format, config, N, 1), black, COL);
+    // A set-up position with no move after it has the result alone.
+    std::string piece;
+    if (!setup || board.nply >= first) {
+        const std::string black = board.nply.color == -1 ? zExportPly(format, config, N, -1) : std::string();
+        piece = pair(N, black);
+    }
     if (format == GFPGN || format == GFNTR) {
-        piece += ' ';
+        if (!piece.empty()) piece += ' ';
         piece += zGetResultString(format, hdr.gameresult);
     }
     if (COL) {
@@ -296,6 +308,9 @@ void zExportGame(const Board& board, const Normal& hdr, platform::EditControl& h
     case GFNIC: hdr.zNormalToNIC(*buf); break;
     default: break;  // USCF and bare moves have no header
     }
+    // NTR and bare moves carry a set-up position in a comment before the moves.
+    if ((format == GFNTR || format == GFMOV) && !zFieldView(hdr.start_fen).empty())
+        zAddToBuffer(*buf, zSetupComment(zFieldView(hdr.start_fen)).c_str());
     zExportMoveSection(*buf, board, hdr, format, columnar, config, moves);
     hwork.setText(buf->zText());
 }

@@ -4,6 +4,7 @@
 
 #include "formats/export.h"
 #include "formats/headerfields.h"
+#include "formats/setupfen.h"
 #include "fixedstr.h"
 #include "normal.h"
 
@@ -71,6 +72,13 @@ std::string zNicPlayer(const char* key, std::string_view name, std::string_view 
 void Normal::zNormalToPGN(ExportBuffer& buf) const {
     for (const tagHeaderField& f : HeaderFields)
         if (f.group == FG_SEVEN) zPutTagPair(buf, 1, f.tag, zSevenValue(*this, f).c_str());
+    // A reader that knows the FEN tag only when SetUp says so gets both.
+    for (const tagHeaderField& f : HeaderFields) {
+        const std::string value = ::zField(*this, f.nid);
+        if (f.group != FG_SETUP || value.empty()) continue;
+        zPutTagPair(buf, 1, "SetUp", "1");
+        zPutTagPair(buf, 1, f.tag, value.c_str());
+    }
     zPutOptional(buf, *this, FG_WHITE);
     zPutRating(buf, *this, FG_WHITERATING);
     zPutOptional(buf, *this, FG_BLACK);
@@ -92,6 +100,8 @@ void Normal::zNormalToNIC(ExportBuffer& buf) const {
     zAddToBuffer(buf, ("Place: " + place + "  Round: " + std::string(zFieldView(round)) +
                   "  Year: " + std::string(zFieldView(game_start_year)))
                      .c_str());
+    if (!zFieldView(start_fen).empty())
+        zAddToBuffer(buf, (std::string(SETUPKEYWORD) + ": " + std::string(zFieldView(start_fen))).c_str());
 }
 
 void Normal::zNormalToNTR(ExportBuffer& buf) const {

@@ -17,6 +17,7 @@ enum FieldRead : int8_t {
     FR_DATE,     // "YYYY.MM.DD" split into year, month and day
     FR_RESULT,   // the result: gameresult and its short text
     FR_DROP,     // read and dropped
+    FR_FEN,      // the start position: kept as written, and checked
 };
 
 // Where the PGN export writes a field.
@@ -28,6 +29,7 @@ enum FieldGroup : int8_t {
     FG_BLACK,
     FG_BLACKRATING,
     FG_EVENT,         // the optional tags after the players'
+    FG_SETUP,         // the start position, after the seven, with "SetUp" "1" before it
 };
 
 struct tagHeaderField {
@@ -77,7 +79,7 @@ inline constexpr tagHeaderField HeaderFields[] = {
     {"UTCTime", NormalNames{}, FR_DROP, NormalNames{}, nullptr, FG_NONE, nullptr, 0},
     {"UTCDate", NormalNames{}, FR_DROP, NormalNames{}, nullptr, FG_NONE, nullptr, 0},
     {"SetUp", NormalNames{}, FR_DROP, NormalNames{}, nullptr, FG_NONE, nullptr, 0},
-    {"FEN", NormalNames{}, FR_DROP, NormalNames{}, nullptr, FG_NONE, nullptr, 0},
+    {"FEN", START_FEN, FR_FEN, NormalNames{}, nullptr, FG_SETUP, nullptr, 0},
 };
 constexpr int NTAGNAMES = static_cast<int>(std::size(HeaderFields));
 

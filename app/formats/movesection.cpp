@@ -12,6 +12,7 @@
 #include "formats/hrecord.h"
 #include "playlist.h"
 #include "formats/readline.h"
+#include "formats/setupfen.h"
 
 MoveText movetext;
 MoveSlots& nwhite = movetext.white;
@@ -301,10 +302,14 @@ int zReadMoveSection(LineSource& src, const char* firstline, int record_errors) 
     const int r = zReadMoveSection(src, normal, movetext, firstline, record_errors);
     // The markers of an earlier game must not show on this one.
     ZPLISTCLEARCOMMENTS();
+    // The play list numbers the moves of a set-up position from its own first move.
+    tagStartPos start;
+    std::string why;
+    const int shift = zGameStart(normal, start, why) == FEN_OK ? zSlotShift(start) : 0;
     for (const int color : {1, -1}) {
         const std::vector<int16_t>& marks = color == 1 ? movetext.wcomment : movetext.bcomment;
         for (std::size_t k = 0; k < marks.size(); ++k)
-            if (marks[k]) ZPLISTADDCOMMENT(static_cast<int>(k), color, marks[k]);
+            if (marks[k]) ZPLISTADDCOMMENT(static_cast<int>(k) + shift, color, marks[k]);
     }
     return r;
 }

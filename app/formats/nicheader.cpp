@@ -7,10 +7,12 @@
 #include "ereport.h"
 #include "fixedstr.h"
 #include "formats/readline.h"
+#include "formats/setupfen.h"
 #include "tagbook.h"
 
 const char* const NICKeywords[N_NIC_KEYWORDS] = {
     "Keycode", "Source", "White", "Black", "Place", "Elo", "Title", "Year", "Round", "Info", "Annotator",
+    SETUPKEYWORD,
 };
 
 namespace {
@@ -27,7 +29,7 @@ constexpr NicTarget kNicTargets[] = {
     {EVENT_SITE, EVENT_SITE, false},           {WHITE_RATING, BLACK_RATING, true},
     {WHITE_TITLE, BLACK_TITLE, false},         {GAME_START_YEAR, GAME_START_YEAR, false},
     {EVENT_ROUND, EVENT_ROUND, false},         {NIC_INFO, NIC_INFO, false},
-    {ANNOTATOR, ANNOTATOR, false},
+    {ANNOTATOR, ANNOTATOR, false},             {START_FEN, START_FEN, false},
 };
 
 static_assert(std::size(kNicTargets) == N_NIC_KEYWORDS);
@@ -122,6 +124,10 @@ int zReadNIC_Header(LineSource& src, Normal& hdr, char* line, int& len, int) {
         // The move text begins a line; a piece further on in a long line does not start it.
         if (src.zStartsLine() && (zIsDigit(zGetFirstNonblank(line, len)) || zIsNoteBeforeMoves(line, len))) return 0;
         zParseLine(hdr, line, len);
+        // The start position is checked where it stands.
+        const std::string_view text(line, static_cast<std::size_t>(len));
+        if (const std::size_t k = text.find(std::string(SETUPKEYWORD) + ":"); k != std::string_view::npos)
+            zCheckGameStart(hdr, src.physline, src.pieceCol + static_cast<int>(k) + 1);
         if (!zReadLine(src, line, len)) return 0;
     }
     return 0;

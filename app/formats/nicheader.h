@@ -5,7 +5,7 @@
 #include "formats/readline.h"
 #include "normal.h"
 
-constexpr int N_NIC_KEYWORDS = 11;
+constexpr int N_NIC_KEYWORDS = 12;
 extern const char* const NICKeywords[N_NIC_KEYWORDS];
 
 // Reads the header into hdr, from the piece in line (len > 0; else from the

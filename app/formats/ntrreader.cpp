@@ -9,6 +9,7 @@
 #include "fixedstr.h"
 #include "formats/getstring.h"
 #include "formats/readline.h"
+#include "formats/setupfen.h"
 #include "tagbook.h"
 
 namespace {
@@ -230,7 +231,17 @@ int zReadNTRgame(LineSource& src, Normal& hdr, char* line, int& len, int record_
     }
     GameResult result = GRUNK;
     int istop;
-    if (zIsMoveSection(line, len)) {
+    std::string fen;
+    int fencol = 0;
+    // The start position's comment opens the move text, on the line after the
+    // place or in place of it.
+    auto takeSetup = [&] {
+        if (!src.zStartsLine() || !zFindSetupComment(line, len, fen, fencol)) return false;
+        ZNORMALBUILD(&hdr, START_FEN, fen.c_str());
+        zCheckGameStart(hdr, src.physline, src.pieceCol + fencol + 1);
+        return true;
+    };
+    if (takeSetup() || zIsMoveSection(line, len)) {
         hdr.mstart = static_cast<int16_t>(src.nglines);
         // A move text of one line carries the result on that line.
         if (zEndsWithResultAtEol(src, line, result, istop)) {
@@ -246,7 +257,10 @@ int zReadNTRgame(LineSource& src, Normal& hdr, char* line, int& len, int record_
             result = GRUNK;
             break;
         }
-        if (hdr.mstart == 0) hdr.mstart = static_cast<int16_t>(src.nglines);
+        if (hdr.mstart == 0) {
+            hdr.mstart = static_cast<int16_t>(src.nglines);
+            takeSetup();
+        }
         if (zEndsWithResultAtEol(src, line, result, istop)) break;
     }
     zSetResult(hdr, result);

@@ -7,9 +7,19 @@
 #include "formats/ntrreader.h"
 #include "formats/pgnheader.h"
 #include "formats/readline.h"
+#include "formats/setupfen.h"
 #include "tagbook.h"
 
 namespace {
+
+// A move text that begins with the start position's comment starts there.
+void zTakeSetupComment(const LineSource& src, Normal& hdr, const char* line, int len) {
+    std::string fen;
+    int col = 0;
+    if (!zFindSetupComment(line, len, fen, col)) return;
+    ZNORMALBUILD(&hdr, START_FEN, fen.c_str());
+    zCheckGameStart(hdr, src.physline, src.pieceCol + col + 1);
+}
 
 void zTakeResult(Normal& hdr, GameResult r) {
     hdr.gameresult = r;
@@ -76,6 +86,7 @@ void zParseGame(LineSource& src, Normal& hdr, char* line, int& len, int record_e
         // bare-move game keeps the result it ends with, on that line or later.
         GameResult r;
         int istop;
+        if (src.zStartsLine()) zTakeSetupComment(src, hdr, line, len);
         src.zSkipRestOfLine(line, len);
         const bool moves = format == GFMOV;
         if (moves && len > 0 && zEndsWithResultAtEol(src, line, r, istop)) zTakeResult(hdr, r);

@@ -7,6 +7,7 @@
 #include "fixedstr.h"
 #include "formats/getstring.h"
 #include "formats/readline.h"
+#include "formats/setupfen.h"
 #include "tagbook.h"
 
 namespace {
@@ -179,6 +180,10 @@ void zPGNToNormal(Normal& hdr, int pgnid, const char* strvalue, int vline, int v
     case FR_RESULT:
         hdr.gameresult = zProcessResult(strvalue, vline, vcol);
         ZNORMALBUILD(&hdr, STRRESULT, zResultText(hdr.gameresult));
+        break;
+    case FR_FEN:
+        ZNORMALBUILD(&hdr, t.nid, strvalue);
+        zCheckGameStart(hdr, vline, vcol);
         break;
     case FR_DROP:
         break;

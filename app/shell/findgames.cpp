@@ -115,14 +115,15 @@ tagFindOutcome zFindInIndex(const FindCriteria& f, const tagSought* sought) {
             platform::host().pumpEvents();
             if (gfile.CANCELIO) break;
         }
-        if (gfile.zIsGone(i) || !reachable || !zGameBytes(in, i, bytes)) continue;
+        if (gfile.zIsGone(i) || !zGameBytes(in, i, bytes)) continue;
         zScanHeader(bytes, hdr);
         if (!f.zMatches(hdr)) continue;
         if (sought && hdr.format == GFUNK) continue;
-        if (sought && !atStart) {
-            if (zReadGameText(bytes, game, &moves) != 0 ||
-                zFirstPlyReaching(*sought, moves, game.nmoves, game.lastcolor) < 0)
-                continue;
+        // A game from a set-up position is walked from it; the others share the standard start.
+        const bool setup = hdr.start_fen[0] != '\0';
+        if (sought && !setup && !reachable) continue;
+        if (sought && (setup || !atStart)) {
+            if (zReadGameText(bytes, game, &moves) != 0 || zFirstPlyReaching(*sought, game, moves) < 0) continue;
         }
         out.games.push_back(i);
     }

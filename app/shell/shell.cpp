@@ -239,7 +239,8 @@ void zCmdLoadGame(int, intptr_t lParam) {
 
 void zCmdPlay(int, intptr_t) {
     zVerifyGameSyntax(1);
-    if (normal.nmoves < 1) {
+    // A set-up position without moves is still shown.
+    if (!zHasMovesToPlay(normal, movetext) && !normal.start_fen[0]) {
         platform::host().messageBox("No moves found", zCaption(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
         return;
     }
@@ -296,7 +297,7 @@ void zCmdView(int, intptr_t lParam) {
         // (a text without moves leaves the board, which may hold moves played by hand).
         if (!zBoardHoldsOwnText()) {
             zVerifyGameSyntax(1);
-            if (normal.nmoves >= 1) zCmdPlay(CMD_PLAY, 0);
+            if (zHasMovesToPlay(normal, movetext)) zCmdPlay(CMD_PLAY, 0);
         }
     }
     if (!zViewBegin()) return;

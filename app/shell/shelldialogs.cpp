@@ -1,5 +1,6 @@
 #include "shell/shelldialogs.h"
 
+#include "board/boardcore.h"
 #include "command.h"
 #include "commands.h"
 #include "store/gfile.h"
@@ -40,7 +41,7 @@ void zCmdHeader(int, intptr_t) {
     if (VIEW_FORMAT != GFUNK) platform::zSendCommand(main, CMD_VIEW, 0);
     zVerifyGameSyntax(1);
     // The PGN view after OK needs this text's moves on the board.
-    if (normal.nmoves > 0 && !zBoardHoldsOwnText()) platform::zSendCommand(main, CMD_PLAY, 0);
+    if (zHasMovesToPlay(normal, movetext) && !zBoardHoldsOwnText()) platform::zSendCommand(main, CMD_PLAY, 0);
     const std::string own = zOwnText();
     const int mstart = normal.mstart;
     const GameFormat format = normal.format;

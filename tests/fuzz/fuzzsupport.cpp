@@ -19,6 +19,7 @@
 #include "store/gfile.h"
 #include "formats/movesection.h"
 #include "formats/parse.h"
+#include "formats/setupfen.h"
 #include "playlist.h"
 #include "tagbook.h"
 
@@ -97,10 +98,12 @@ tagPlayed zPlayWindow() {
     ZPLISTRESET();
     board.zBoardReset(-1);
     r.verified = zVerifyGameSyntax(1) == 0;
-    if (r.verified && normal.nmoves >= 1) {
+    if (r.verified && zHasMovesToPlay(normal, movetext)) {
         ZPLISTRESET();
         r.whole = zGameToBoard(&board, normal.nmoves, normal.lastcolor, normal.gameresult);
-        for (Ply p(1, 1); p <= board.nply; p.zSetNext()) {
+        std::string why;
+        if (zGameStart(normal, r.start, why) != FEN_OK || board.fply != r.start.fply) r.start = tagStartPos{};
+        for (Ply p = board.fply; p <= board.nply; p.zSetNext()) {
             const tagPlay& t = p.color == 1 ? board.white[p.move] : board.black[p.move];
             r.plies.push_back({t.fx, t.fy, t.tx, t.ty, t.promotion});
         }
@@ -129,9 +132,10 @@ void zCheckErrorsInText(const platform::EditControl& edit) {
 
 void zCheckReplay(const tagPlayed& played) {
     Game g;
-    g.zInit(-1);
+    FUZZ_CHECK(zSetupStart(g, played.start) == 0, "no room for the start");
+    const std::string startFen = zBoardToFen(g);
     tagPlay plays[MAXGPLAYS];
-    Ply at(1, 1);
+    Ply at = played.start.fply;
     for (std::size_t i = 0; i < played.plies.size(); ++i, at.zSetNext()) {
         const tagPlied& p = played.plies[i];
         const std::string where = "ply " + std::to_string(i + 1) + " of " + zPliesText(played.plies);
@@ -161,9 +165,7 @@ void zCheckReplay(const tagPlayed& played) {
     if (played.plies.empty()) return;
     const Ply last = board.iply;
     board.zPlayBackBeginView(Ply(0, -1));
-    Game start;
-    start.zInit(-1);
-    FUZZ_CHECK(zBoardToFen(board) == zBoardToFen(start), "stepped back to " + zBoardToFen(board));
+    FUZZ_CHECK(zBoardToFen(board) == startFen, "stepped back to " + zBoardToFen(board));
     Ply reached;
     board.zPlayForwardView(last, reached);
     FUZZ_CHECK(board.iply == last && zBoardToFen(board) == played.fen,

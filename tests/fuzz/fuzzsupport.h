@@ -54,6 +54,7 @@ struct tagPlayed {
     int whole = 0;               // every stored move was played
     std::vector<tagPlied> plies; // plies made on the board, from the first
     std::string fen;             // the position reached
+    tagStartPos start;           // the position played from
 };
 
 // Verifies the window's text as a selected game is verified and plays it onto

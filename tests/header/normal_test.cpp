@@ -44,12 +44,12 @@ TEST(Normal, IdentifiersOutsideTheTableChangeNothing) {
     n.zAdd(WHITE_PLAYER, "Capablanca");
     Normal before = n;
     n.zAdd(static_cast<NormalNames>(0), "Lasker");
-    n.zAdd(static_cast<NormalNames>(36), "Lasker");
+    n.zAdd(static_cast<NormalNames>(NNORMALNAMES + 1), "Lasker");
     n.zAdd(static_cast<NormalNames>(-3), "Lasker");
     EXPECT_EQ(std::memcmp(&before, &n, sizeof n), 0);
 
     char out[8] = "junk";
-    n.zGet(static_cast<NormalNames>(36), out);
+    n.zGet(static_cast<NormalNames>(NNORMALNAMES + 1), out);
     EXPECT_STREQ(out, "");
     std::strcpy(out, "junk");
     n.zGet(static_cast<NormalNames>(0), out);

@@ -65,6 +65,7 @@ TEST_F(Export, PgnTagsInOrderAndRatingsUnderTheirList) {
     EXPECT_EQ(text,
               "[Event \"v15\"]\r\n[Site \"v16\"]\r\n[Date \"1999.07.??\"]\r\n[Round \"v21\"]\r\n"
               "[White \"v1\"]\r\n[Black \"v8\"]\r\n[Result \"1/2-1/2\"]\r\n"
+              "[SetUp \"1\"]\r\n[FEN \"v36\"]\r\n"
               "[WhiteTitle \"v5\"]\r\n[WhiteNA \"v6\"]\r\n[WhiteType \"v7\"]\r\n[WhiteUSCF \"v2\"]\r\n"
               "[BlackTitle \"v12\"]\r\n[BlackNA \"v13\"]\r\n[BlackType \"v14\"]\r\n[BlackElo \"v9\"]\r\n"
               "[EventSponsor \"v17\"]\r\n[Section \"v18\"]\r\n[Stage \"v19\"]\r\n[Board \"v20\"]\r\n"

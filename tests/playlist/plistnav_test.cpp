@@ -73,7 +73,7 @@ public:
         Mly target(HIWORD(lParam), LOWORD(lParam));
         const Mly last = playlist.zLastPly();
         if (target > last) target = last;
-        if (target.move < 1) target.zSet(0, -1);
+        if (target < playlist.zFirstPly()) target = playlist.zStartPly();
         ZPLISTNOTIFY(target.move, target.color);
         return 0;
     }
@@ -242,6 +242,56 @@ TEST_F(PlistNavTest, ClicksHitOnlyPliesPlayed) {
     // Every click makes the play list the active pane, once the click is done.
     host.runPosted();
     EXPECT_EQ(main.take(), (std::vector<std::pair<int, intptr_t>>(3, {503, 2})));
+}
+
+TEST_F(PlistNavTest, SetUpPositionNumbersItsRowsFromItsMove) {
+    // Black has the first move, 34... Kh7; then king moves to move 41.
+    ZPLISTRESET();
+    ZPLISTSTART(34, -1);
+    EXPECT_EQ(playlist.zCurrentPly(), Mly(34, 1));
+    EXPECT_FALSE(playlist.zHasPlies());
+    ZPLISTADD(34, -1, "Kh7", "K-R2", 6, 7, 7, 6);
+    for (int m = 35; m <= 41; ++m) {
+        ZPLISTADD(m, 1, "Kg2", "K-N2", 6, 0, 6, 1);
+        ZPLISTADD(m, -1, "Kg8", "K-N1", 7, 6, 6, 7);
+    }
+    ZPLISTNOTIFY(41, -1);
+    EXPECT_EQ(playlist.zRows(), 8);
+    EXPECT_EQ(view.plymax, 15);  // plies since the start
+    EXPECT_EQ(view.plypos, 15);
+
+    ZLISTSETFIRST(34);
+    EXPECT_EQ(shown(), std::make_pair(34, 39));
+    EXPECT_EQ(view.listmin, -2);
+    RecordPaint paint;
+    playlist.zDisplayList(&paint);
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < 7 && i < paint.texts.size(); ++i) texts.push_back(paint.texts[i].text);
+    EXPECT_EQ(texts, (std::vector<std::string>{" 34", "...", "Kh7", " 35", "Kg2", "Kg8", " 36"}));
+
+    // Row 34 has no White ply to click.
+    const int y = playlist.wxy[34].y;
+    Mly ply;
+    EXPECT_EQ(playlist.zPlayFromPointH({8 * CW, y + 1}, ply), 0);
+    EXPECT_EQ(playlist.zPlayFromPointH({21 * CW, y + 1}, ply), 1);
+    EXPECT_EQ(ply, Mly(34, -1));
+
+    // The start is the ply before the first: "<<" goes there, "<" asks for no
+    // earlier ply than the board can stand at.
+    main.take();
+    playlist.zMainButton(ID_FREWIND);
+    EXPECT_EQ(main.take(), (std::vector<std::pair<int, intptr_t>>{{578, MAKELONG(1, 34)}}));
+    EXPECT_EQ(playlist.zCurrentPly(), Mly(34, 1));
+    EXPECT_EQ(view.back, 0);
+    EXPECT_EQ(view.plypos, 0);
+    playlist.zMainButton(ID_REWIND);
+    EXPECT_EQ(main.take(), (std::vector<std::pair<int, intptr_t>>{{578, MAKELONG(-1, 33)}}));
+    EXPECT_EQ(playlist.zCurrentPly(), Mly(34, 1));
+    playlist.zListKey(VK_RIGHT);
+    EXPECT_EQ(main.take(), (std::vector<std::pair<int, intptr_t>>{{579, MAKELONG(-1, 34)}}));
+    EXPECT_EQ(view.back, 1);
+    playlist.zListKey(VK_LEFT);
+    EXPECT_EQ(main.take(), (std::vector<std::pair<int, intptr_t>>{{578, MAKELONG(1, 34)}}));
 }
 
 TEST_F(PlistNavTest, PlyScrollBarStepsOnePlyAtATime) {

@@ -55,4 +55,71 @@ TEST(Fen, RefusesWhatItCannotRead) {
     }
 }
 
+TEST(Fen, StartPositionKeepsTheMoveNumberAndTellsEachFault) {
+    const struct {
+        const char* fen;
+        FenFault fault;
+        Ply first;  // for a position that is read
+    } cases[] = {
+        {"6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 34", FEN_OK, Ply(34, 1)},
+        {"6k1/5ppp/8/8/8/8/5PPP/3R2K1 b - - 3 34", FEN_OK, Ply(34, -1)},
+        {"6k1/5ppp/8/8/8/8/5PPP/3R2K1 b - -", FEN_OK, Ply(1, -1)},
+        {"6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 0", FEN_OK, Ply(1, 1)},  // 0 as some writers put it
+        {"6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - - 0 12345", FEN_MALFORMED, Ply()},
+        {"6k1/5ppp/8/8/8/8/5PPP/3R2K1 - - - 0 1", FEN_MALFORMED, Ply()},
+        {"8/8/8/8/8/8/8/4K3 w - - 0 1", FEN_KINGS, Ply()},
+        {"4k3/8/8/8/8/8/8/3KK3 w - - 0 1", FEN_KINGS, Ply()},
+        {"4k3/8/8/8/8/8/8/P3K3 w - - 0 1", FEN_PAWNRANK, Ply()},
+        {"4k3/8/8/8/8/8/PPPPPPPP/QQQ1K3 w - - 0 1", FEN_MATERIAL, Ply()},
+        {"4k3/8/8/8/8/8/8/4K3 w K - 0 1", FEN_CASTLING, Ply()},
+        {"4k3/8/8/8/8/8/8/4K3 w X - 0 1", FEN_CASTLING, Ply()},
+        {"4k3/8/8/8/8/8/8/4K3 w - e6 0 1", FEN_ENPASSANT, Ply()},
+        {"4k3/8/8/8/8/8/8/4K3 w - e3 0 1", FEN_ENPASSANT, Ply()},
+        {"4k3/4R3/8/8/8/8/8/4K3 w - - 0 1", FEN_CHECK, Ply()},
+    };
+    for (const auto& c : cases) {
+        tagStartPos start;
+        std::string why;
+        EXPECT_EQ(zReadFen(c.fen, start, why), c.fault) << c.fen << " -> " << why;
+        EXPECT_EQ(start.standard, c.fault != FEN_OK) << c.fen;
+        if (c.fault == FEN_OK) {
+            EXPECT_EQ(start.fply.move, c.first.move) << c.fen;
+            EXPECT_EQ(start.fply.color, c.first.color) << c.fen;
+        }
+    }
+}
+
+TEST(Fen, SetUpGameStandsBeforeItsFirstPly) {
+    tagStartPos start;
+    std::string why;
+    ASSERT_EQ(zReadFen("rnbqkbnr/ppp1pppp/8/8/3pP3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 3", start, why), FEN_OK) << why;
+    Game g;
+    ASSERT_EQ(zSetupStart(g, start), 0);
+    EXPECT_EQ(g.fply.move, 3);
+    EXPECT_EQ(g.fply.color, -1);
+    EXPECT_EQ(g.iply.move, 3);
+    EXPECT_EQ(g.iply.color, 1);
+    EXPECT_EQ(zToMove(g), PROGRAM);
+    // The en passant square is a double step filed at the ply before the first.
+    bool found = false;
+    for (const tagPlay& p : zList(g)) found |= zName(p) == "d4e3" && p.enpassant == 1;
+    EXPECT_TRUE(found);
+    // Unmaking the capture gives the set-up position back.
+    for (const tagPlay& p : zList(g)) {
+        if (zName(p) != "d4e3") continue;
+        Game before = g;
+        g.zDoPlay(p, 0);
+        g.zUndoLastPlay();
+        EXPECT_TRUE(zSameBoard(g, before));
+    }
+
+    // A move number past the records: no room to stand the game, and nothing changes.
+    ASSERT_EQ(zReadFen("4k3/8/8/8/8/8/8/4K3 w - - 0 500", start, why), FEN_OK) << why;
+    Game h;
+    h.zInit(-1);
+    const Game untouched = h;
+    EXPECT_EQ(zSetupStart(h, start), 1);
+    EXPECT_TRUE(zSameBoard(h, untouched));
+}
+
 }  // namespace

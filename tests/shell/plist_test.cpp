@@ -146,6 +146,38 @@ TEST_F(PlistTest, StepsThroughAGameWithButtonsKeysAndClicks) {
     EXPECT_TRUE(rows()->hasFocus());
 }
 
+TEST_F(PlistTest, APuzzleShowsItsPositionAndPlaysItsSolution) {
+    // Game 4 of the set-up fixture: White to move at move 34, mate in one.
+    play(write("puzzles.pgn", slurp(std::string(CORVANE_TEST_DATA) + "/setup.pgn")), 4);
+    EXPECT_EQ(board(), Ply(34, 1));
+    EXPECT_EQ(caption().substr(0, 12), "34 Rd8#  ...");
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{" 34", "Rd8#"}));
+    shot("plist-puzzle-played");
+    press(pl()->button(612));
+    EXPECT_EQ(board(), Ply(33, -1));
+    EXPECT_EQ(zBoardToFen(*vboard), "6k1/5ppp/8/8/8/8/5PPP/3R2K1 w - -");
+    EXPECT_EQ(caption(), "White to play");
+    EXPECT_FALSE(pl()->button(612)->isEnabled());
+    EXPECT_EQ(pl()->plyScroll()->value(), 0);
+    EXPECT_EQ(pl()->plyScroll()->maximum(), 1);
+    shot("plist-puzzle-start");
+    press(pl()->button(615));
+    EXPECT_EQ(board(), Ply(34, 1));
+
+    // Game 1: Black begins, at move 1; a click on Black's first move shows it.
+    clickLine(1);
+    w->zCommand(543, 0);
+    settle();
+    EXPECT_EQ(rowTexts(), (std::vector<std::string>{"  1", "...", "h6", "  2", "Rd8+", "Kh7"}));
+    clickPly(1, -1);
+    EXPECT_EQ(board(), Ply(1, -1));
+    EXPECT_EQ(zBoardToFen(*vboard), "6k1/5pp1/7p/8/8/8/5PPP/3R2K1 w - -");
+    key(rows(), Qt::Key_Left);
+    EXPECT_EQ(board(), Ply(1, 1));
+    EXPECT_EQ(caption(), "Black to play");
+    EXPECT_TRUE(boxes().empty());
+}
+
 TEST_F(PlistTest, AMoveOnTheBoardMidGameEndsTheListThere) {
     play(sample("classics.pgn"), 2);
     ASSERT_EQ(board(), Ply(24, 1));

@@ -69,6 +69,10 @@ TEST(ReportText, EachOriginAndSpecialCode) {
         // A dropped character (NUL) shows no found part; states past the tables show nothing.
         {zRecord(6, 40, 6, '\0', 2, 1, 99, 77), "Error 2 of 3.  Move-Text Syntax Error.  M99", "",
          " ERROR AT:  line 2, col. 1", " RECOVERY:  "},
+        // A start position that is no legal one: its own texts, no machine state.
+        {zRecord(7, 0, 0, ' ', 4, 7, 59, 0), "Error 2 of 3.  Set-up Position Exception.  E59", "",
+         " ERROR AT:  line 4, col. 7  ,FOUND:   the side not to move is in check",
+         " RECOVERY:  the game is not played"},
     };
     for (const Case& c : cases) {
         const tagErrorText t = zErrorText(c.e, 2, 3);
@@ -78,7 +82,7 @@ TEST(ReportText, EachOriginAndSpecialCode) {
         EXPECT_EQ(t.line3, c.line3) << c.caption;
     }
     // An origin no reader has: nothing to say.
-    const tagErrorText none = zErrorText(zRecord(7, 0, 0, 'x', 1, 1, 0, 0), 1, 1);
+    const tagErrorText none = zErrorText(zRecord(99, 0, 0, 'x', 1, 1, 0, 0), 1, 1);
     EXPECT_EQ(none.caption + none.line1 + none.line2 + none.line3, "");
 }
 
