@@ -195,7 +195,7 @@ void zPrintJson(long n, const tagCliPlayed& r, const PlyTexts& texts, std::strin
     }
     if (r.read && !movetext.notes.zEmpty()) {
         const std::vector<tagPlayedLine> played =
-            zPlayVariations(tagStartPos{}, movetext, normal.nmoves, normal.lastcolor, WRITE_ALGEBRAIC);
+            zPlayVariations(zVariationStart(normal), movetext, normal.nmoves, normal.lastcolor, WRITE_ALGEBRAIC);
         zJsonNotes(movetext.notes, &played, false, out);
     }
     out += "}\n";

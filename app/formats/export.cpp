@@ -159,12 +159,13 @@ void zExportNoted(ExportBuffer& buf, const Board& board, const Normal& hdr, Game
                   const Config& config, const MoveText& moves) {
     NotedWriter w{format, config, (format == GFPGN || COL) ? " " : "", {}};
     const MoveLine& notes = moves.notes;
-    const std::vector<tagPlayedLine> played = zPlayVariations(tagStartPos{}, moves, hdr.nmoves, hdr.lastcolor,
+    const std::vector<tagPlayedLine> played = zPlayVariations(zVariationStart(hdr), moves, hdr.nmoves, hdr.lastcolor,
                         std::strcmp(config.notation, "EDN") == 0 ? WRITE_DESCRIPTIVE : WRITE_ALGEBRAIC);
     bool numberNext = true;
     if (auto c = notes.comments.find(0); c != notes.comments.end()) w.zComment(c->second);
     int ply = 0;
-    for (Ply p(1, 1); p <= board.nply; p.zSetNext()) {
+    // From the first ply: a set-up position's own ("34... Qe8").
+    for (Ply p = board.fply; p <= board.nply; p.zSetNext()) {
         ++ply;
         std::string text = zExportPly(format, config, p.move, p.color);
         const bool numbered = p.color == 1 || numberNext;

@@ -87,6 +87,7 @@ struct MoveText {
         black.zClear();
         wcomment.clear();
         bcomment.clear();
+        notes = MoveLine{};
     }
 };
 

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "chessrules.h"
+#include "formats/setupfen.h"
 #include "ereport.h"
+#include "fen.h"
 
 namespace {
 
@@ -186,30 +188,27 @@ std::vector<tagPlayedLine> zPlayVariations(const tagStartPos& start, const MoveT
     const MoveLine& notes = moves.notes;
     if (notes.variations.empty()) return out;
     Game g;
-    g.zInit(-1);
-    if (!start.standard) {
-        for (int x = 0; x < 8; ++x)
-            for (int y = 0; y < 8; ++y) g.B[x][y] = start.B[x][y];
-        g.CCKC = start.CCKC;
-        g.CCQC = start.CCQC;
-        g.PCKC = start.PCKC;
-        g.PCQC = start.PCQC;
-    }
+    if (zSetupStart(g, start) != 0) return out;
     int ply = 0;
-    if (nmoves > MoveText::zSlots() - 1) nmoves = MoveText::zSlots() - 1;
+    if (nmoves > MAXMOVENO) nmoves = MAXMOVENO;
     const char* const unreached = "The main line stops before this variation.";
+    // Each main-line ply, in the order read (slot 0 first when Black begins a
+    // set-up position), after the variations that replace it.
+    auto step = [&](int k, int color) {
+        ++ply;
+        zPlayBranches(g, notes, ply, out);
+        tagMoveMessage why;
+        int stop = 0;
+        if (zPlayWritten(g, nullptr, moves.zMove(k, color), why, stop)) return true;
+        zUnplayed(g, notes, ply + 1, unreached, out);
+        zInOrder(notes, out);
+        return false;
+    };
+    if (zBlackFirst(start) && !step(0, -1)) return out;
     for (int k = 1; k <= nmoves; ++k) {
         for (const int color : {1, -1}) {
             if (color == -1 && k == nmoves && lastcolor == 1) break;
-            ++ply;
-            zPlayBranches(g, notes, ply, out);
-            tagMoveMessage why;
-            int stop = 0;
-            if (!zPlayWritten(g, nullptr, moves.zMove(k, color), why, stop)) {
-                zUnplayed(g, notes, ply + 1, unreached, out);
-                zInOrder(notes, out);
-                return out;
-            }
+            if (!step(k, color)) return out;
         }
     }
     // Variations at plies past the moves played.
@@ -253,4 +252,11 @@ int zRecordStops(const std::vector<tagPlayedLine>& lines) {
 
 int zCheckVariations(const tagStartPos& start, const MoveText& moves, int nmoves, int lastcolor) {
     return zRecordStops(zPlayVariations(start, moves, nmoves, lastcolor, 0));
+}
+
+tagStartPos zVariationStart(const Normal& hdr) {
+    tagStartPos start;
+    std::string why;
+    if (zGameStart(hdr, start, why) != FEN_OK) return tagStartPos{};
+    return start;
 }

@@ -9,6 +9,7 @@
 
 #include "formats/movetext.h"
 #include "game.h"
+#include "normal.h"
 #include "notaconv.h"
 #include "notation.h"
 
@@ -42,6 +43,10 @@ struct tagPlayedLine {
 enum : int { WRITE_ALGEBRAIC = 1, WRITE_DESCRIPTIVE = 2, WRITE_ALL = 3 };
 std::vector<tagPlayedLine> zPlayVariations(const tagStartPos& start, const MoveText& moves, int nmoves,
                                            int lastcolor, int texts = WRITE_ALL);
+
+// The position the game of hdr is played from: its set-up position, or the
+// standard start (also for a set-up that is not legal: that game is not played).
+tagStartPos zVariationStart(const Normal& hdr);
 
 // Plays the variations of moves as zPlayVariations does and records an
 // error (ORIGIN_VARIATION) at each move of a variation that names no play,

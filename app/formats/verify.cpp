@@ -62,7 +62,7 @@ VerifyResult zVerifyGameSyntax(int record_errors) {
         // The variations are played from where they branch: a move of one that
         // names no play is an error of the text, where it stands.
         if (!movetext.notes.variations.empty())
-            zCheckVariations(tagStartPos{}, movetext, normal.nmoves, normal.lastcolor);
+            zCheckVariations(zVariationStart(normal), movetext, normal.nmoves, normal.lastcolor);
     }
     normal.ngerrors = static_cast<int16_t>(ZGETERRORCOUNT());
     if (normal.ngerrors > 0) platform::host().beep();

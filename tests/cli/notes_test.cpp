@@ -86,3 +86,28 @@ TEST_F(NotesTest, EveryExportReadsBackWithItsVariationsCommentsAndGlyphs) {
 }
 
 }  // namespace
+
+namespace {
+
+// A study from a set-up position: its variations are played from that
+// position, numbered from its move number, and kept by the exports.
+TEST_F(NotesTest, VariationsOfASetUpPositionArePlayedFromIt) {
+    const std::string src = write(
+        "s.pgn", "[Event \"Study\"]\n[White \"Anand, Viswanathan\"]\n[Black \"Kasparov, Garry\"]\n[Result \"*\"]\n"
+                 "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 34\"]\n\n"
+                 "34... Kd7 (34... Ke7 35. e4 {also} Ke6) 35. e4 (35. e3 Ke6) 35... Ke6 *\n");
+    const clitest::Ran v = run("verify '" + src + "' --json");
+    EXPECT_EQ(v.code, 0) << v.out;
+    const clitest::Ran p = run("play '" + src + "' --json");
+    ASSERT_EQ(p.code, 0) << p.err;
+    EXPECT_NE(p.out.find("\"variations\": [{\"ply\": 1, \"moves\": [\"Ke7\", \"e4\", \"Ke6\"], \"comments\": {\"2\": "
+                         "\"also\"}"),
+              std::string::npos)
+        << p.out;
+    const clitest::Ran e = run("export '" + src + "' --format pgn");
+    EXPECT_NE(e.out.find("34... Kd7 (34... Ke7 35. e4 {also} 35... Ke6) 35. e4 (35. e3 Ke6) 35... Ke6 *"),
+              std::string::npos)
+        << e.out;
+}
+
+}  // namespace
