@@ -113,13 +113,12 @@ TEST(Fen, SetUpGameStandsBeforeItsFirstPly) {
         EXPECT_TRUE(zSameBoard(g, before));
     }
 
-    // A move number past the records: no room to stand the game, and nothing changes.
+    // A move number far past 129: the records grow to stand the game there.
     ASSERT_EQ(zReadFen("4k3/8/8/8/8/8/8/4K3 w - - 0 500", start, why), FEN_OK) << why;
     Game h;
-    h.zInit(-1);
-    const Game untouched = h;
-    EXPECT_EQ(zSetupStart(h, start), 1);
-    EXPECT_TRUE(zSameBoard(h, untouched));
+    EXPECT_EQ(zSetupStart(h, start), 0);
+    EXPECT_TRUE(h.iply == Ply(499, -1));
+    EXPECT_TRUE(ZGAMEISOK(&h));
 }
 
 }  // namespace
