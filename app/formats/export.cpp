@@ -91,6 +91,9 @@ struct NotedWriter {
     void zNotes(const MoveLine& line, int ply, const std::vector<tagPlayedLine>& played, bool& numberNext) {
         if (auto n = line.nags.find(ply); n != line.nags.end()) {
             for (int nag : n->second) zWord("$" + std::to_string(nag));
+            // After a note the readers take a number for a move number: Black's
+            // move gets its own ("2... 2836" in numeric coordinates).
+            numberNext = true;
         }
         if (auto c = line.comments.find(ply); c != line.comments.end()) {
             zComment(c->second);

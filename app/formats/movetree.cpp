@@ -59,6 +59,11 @@ std::size_t zClosing(const std::string& text, std::size_t open) {
 void zReadRange(const std::string& text, const std::vector<tagTextAt>& at, std::size_t from, std::size_t to,
                 MoveLine& line) {
     auto where = [&](std::size_t i) { return i < at.size() ? at[i] : tagTextAt{}; };
+    // As in the main line, a number where a move is due is a move (moves in
+    // numeric coordinates are digits): after a move number, and after White's
+    // move; after a note a number is a move number again.
+    bool moveNext = false;
+    int side = 0;   // who makes the next move: 1 White, -1 Black, 0 not known
     std::size_t i = from;
     while (i < to) {
         const char c = text[i];
@@ -69,11 +74,13 @@ void zReadRange(const std::string& text, const std::vector<tagTextAt>& at, std::
             std::size_t e = zBraceEnd(text, i);
             if (e > to) e = to;
             line.zAddComment(ply, zCommentText(text, i + 1, e));
+            moveNext = false;
             i = e + 1;
         } else if (c == ';') {
             std::size_t e = text.find('\n', i + 1);
             if (e == std::string::npos || e > to) e = to;
             line.zAddComment(ply, zCommentText(text, i + 1, e));
+            moveNext = false;
             i = e + 1;
         } else if (c == '(') {
             std::size_t e = zClosing(text, i);
@@ -83,6 +90,7 @@ void zReadRange(const std::string& text, const std::vector<tagTextAt>& at, std::
             v.at = where(i);
             zReadRange(text, at, i + 1, e, v.line);
             line.variations.push_back(std::move(v));
+            moveNext = false;
             i = e + 1;
         } else if (c == '[' || c == '<') {
             std::size_t e = text.find(c == '[' ? ']' : '>', i + 1);
@@ -92,6 +100,7 @@ void zReadRange(const std::string& text, const std::vector<tagTextAt>& at, std::
             int nag = 0;
             while (e < to && zIsDigitChar(text[e]) && nag < 1000) nag = nag * 10 + (text[e++] - '0');
             if (e > i + 1) line.nags[ply].push_back(nag);
+            moveNext = false;
             i = e;
         } else {
             std::size_t e = i;
@@ -104,18 +113,21 @@ void zReadRange(const std::string& text, const std::vector<tagTextAt>& at, std::
                 continue;
             }
             if (zIsDigitChar(c)) {
-                // A move number ("12.", "12...") or a result, else castling with zeros.
+                // A move number ("12.", "12...") or a result, else castling with
+                // zeros or a move in numeric coordinates.
                 std::size_t d = 0;
                 while (d < token.size() && zIsDigitChar(token[d])) ++d;
-                if (d == token.size() || token[d] == '.' || zIsResult(token)) {
-                    // The move may follow its number's points without a blank.
+                if (zIsResult(token)) {
+                    i = e;
+                    continue;
+                }
+                if ((d == token.size() && !moveNext) || (d < token.size() && token[d] == '.')) {
                     std::size_t p = d;
                     while (p < token.size() && token[p] == '.') ++p;
-                    if (d < token.size() && token[d] == '.' && p < token.size()) {
-                        i += p;
-                        continue;
-                    }
-                    i = e;
+                    side = p - d >= 2 ? -1 : 1;
+                    moveNext = true;
+                    // The move may follow its number's points without a blank.
+                    i = d < token.size() && token[d] == '.' && p < token.size() ? i + p : e;
                     continue;
                 }
                 if (token.rfind("0-0", 0) == 0) {
@@ -126,6 +138,9 @@ void zReadRange(const std::string& text, const std::vector<tagTextAt>& at, std::
             }
             const int nag = zSplitGlyph(token);
             if (!token.empty() && !zIsResult(token)) {
+                // White's move is answered by Black's, a number or not; Black's by a number.
+                moveNext = side == 1;
+                side = side == 1 ? -1 : 1;
                 line.moves.push_back(token);
                 line.at.push_back(where(i));
                 if (nag) line.nags[static_cast<int>(line.moves.size())].push_back(nag);

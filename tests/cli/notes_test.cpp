@@ -71,7 +71,7 @@ TEST_F(NotesTest, EveryExportReadsBackWithItsVariationsCommentsAndGlyphs) {
         const clitest::Ran want = run("play '" + src + "' --json --game " + std::to_string(game));
         ASSERT_EQ(want.code, 0) << want.err;
         for (const char* format : {"pgn", "nic", "ntr", "mov"}) {
-            for (const char* notation : {"SAN", "EDN", "XYA"}) {
+            for (const char* notation : {"SAN", "EDN", "XYA", "XYN"}) {
                 for (const char* columnar : {"", " --columnar"}) {
                     const std::string how = std::string(format) + " " + notation + columnar;
                     const clitest::Ran out = run("export '" + src + "' --game " + std::to_string(game) + " --format " +
