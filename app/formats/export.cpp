@@ -182,16 +182,22 @@ void zExportNoted(ExportBuffer& buf, const Board& board, const Normal& hdr, Game
         w.zNotes(notes, ply, played, numberNext);
     }
     if (format == GFPGN || format == GFNTR) w.zWord(zGetResultString(format, hdr.gameresult));
+    // Every line ends with a blank, as the plain layout's do (the reader of
+    // bare move text knows a move by the blank after it), but the line that
+    // ends with the result.
     std::string strline;
     for (const tagWord& word : w.words) {
-        if (COL ? word.brk : strline.size() + 1 + word.text.size() > EXPORTLINE) {
-            if (!strline.empty()) zAddToBuffer(buf, strline.c_str());
+        if (COL ? word.brk : strline.size() + 1 + word.text.size() > EXPORTLINE - 1) {
+            if (!strline.empty()) zAddToBuffer(buf, (strline + ' ').c_str());
             strline.clear();
         }
         if (!strline.empty()) strline += ' ';
         strline += word.text;
     }
-    if (!strline.empty()) zAddToBuffer(buf, strline.c_str());
+    if (!strline.empty()) {
+        if (format != GFPGN && format != GFNTR) strline += ' ';
+        zAddToBuffer(buf, strline.c_str());
+    }
     if (format == GFNIC) zAddToBuffer(buf, (std::string(27, ' ') + zGetResultString(format, hdr.gameresult)).c_str());
 }
 
