@@ -3,53 +3,18 @@
 #include "chessrules.h"
 #include "fen.h"
 #include "formats/setupfen.h"
-#include "memory/memoryhost.h"
+#include "formats/variations.h"
 #include "notaconv.h"
 
 namespace {
 
-tagPlay walkplays[MAXGPLAYS];
-
-struct tagWalkSource {
-    Game* game;
-    Player side;
-};
-
-int zWalkSomePlays(void* context, uint64_t from, uint64_t to, tagPlay* plays) {
-    auto* s = static_cast<tagWalkSource*>(context);
-    int n = 0;
-    ZFINDSOMEPLAYS(s->game, s->side, from, to, n, plays);
-    return n;
-}
-
-// The translator tells the user why a text names no play; a search tells no one.
-class QuietHost {
-public:
-    QuietHost() : previous_(platform::setHost(&memory_)) {}
-    ~QuietHost() { platform::setHost(previous_); }
-    QuietHost(const QuietHost&) = delete;
-    QuietHost& operator=(const QuietHost&) = delete;
-
-private:
-    platform::MemoryHost memory_;
-    platform::Host* previous_;
-};
-
 // The play that move text names on g, as the play-through finds it; 0 where
-// the play-through stops.
-int zPlayOfText(Game& g, int nmove, int color, const char* text, tagPlay& play) {
-    if (!text || text[0] == '\0' || (g.iply.color == -1 && g.iply.move >= MAXMOVENO)) return 0;
-    const Player side = color == g.progcolor ? PROGRAM : PLAYER;
-    tagWalkSource source{&g, side};
-    if (ZTRANSLATEMOVE(&g, color, play, zWalkSomePlays, &source, text)) return 1;
-    int n = 0;
-    ZFINDPLAYS(&g, side, n, walkplays, 0);
-    if (n == 0) return 0;
-    const QuietHost quiet;
-    int playi = 0;
-    if (!ZTRANSLATEPLAYTOXY(nullptr, &g, color, playi, n, walkplays, text, nmove) || playi < 1 || playi > n) return 0;
-    play = walkplays[playi];
-    return 1;
+// the play-through stops. Says nothing.
+int zPlayOfText(Game& g, const char* text, tagPlay& play) {
+    if (!text || text[0] == '\0') return 0;
+    tagMoveMessage why;
+    int code = 0;
+    return zPlayNamed(g, text, play, why, code);
 }
 
 // A play after which the facts of a position can have changed: a capture,
@@ -114,10 +79,9 @@ int zFirstPlyReaching(const tagSought& sought, const tagStartPos& start, const M
     // The record holds moves 1 to MAXMOVENO.
     if (nmoves > MAXMOVENO) nmoves = MAXMOVENO;
     const bool blackFirst = zBlackFirst(start);
-    const int shift = zSlotShift(start);
     auto step = [&](int k, int color) {
         tagPlay play;
-        if (!zPlayOfText(g, k + shift, color, moves.zMove(k, color), play)) return -1;
+        if (!zPlayOfText(g, moves.zMove(k, color), play)) return -1;
         placement = ZPLACEMENTAFTER(placement, play, g.progcolor);
         g.zDoPlay(play, 0);
         ply.zSetNext();

@@ -54,36 +54,9 @@ bool zPlayWritten(Game& g, Notation* texts, const std::string& text, tagMoveMess
     const Ply next = g.iply.zNext();
     const int color = next.color;
     const Player side = color == g.progcolor ? PROGRAM : PLAYER;
-    if (next.move > MAXMOVENO) {
-        why.caption = std::to_string(next.move) + " " + text;
-        why.text = "The line is longer than the moves a game can hold.";
-        stop = VE_TOOLONG;
-        return false;
-    }
-    static tagPlay plays[MAXGPLAYS];
-    tagSource source{&g, side};
     tagPlay play;
-    // The plays of one kind of man are enough for a move that names one; the
-    // whole list only tells why a move names none.
-    if (!ZTRANSLATEMOVE(&g, color, play, zSomePlays, &source, text.c_str())) {
-        int nplays = 0;
-        ZFINDPLAYS(&g, side, nplays, plays, 0);
-        if (nplays == 0) {
-            why.caption = std::to_string(next.move) + " " + text;
-            why.text = ZKINGINCHECK(&g, color) ? "The side to move is checkmated: no move follows."
-                                               : "The side to move is stalemated: no move follows.";
-            stop = VE_NOMOVE;
-            return false;
-        }
-        int playi = 0;
-        if (!ZTRANSLATEPLAYTOXY(nullptr, &g, color, playi, nplays, plays, text.c_str(), next.move, &why) ||
-            playi < 1 || playi > nplays) {
-            if (why.text.empty()) why.text = "No play is named by this move.";
-            stop = VE_NOPLAY;
-            return false;
-        }
-        play = plays[playi];
-    }
+    if (!zPlayNamed(g, text.c_str(), play, why, stop)) return false;
+    static tagPlay plays[MAXGPLAYS];
     if (TEXTS && texts) {
         // The writers compare the play with the other plays of the same man:
         // the descriptive one with all of them, the algebraic one with those
@@ -180,6 +153,39 @@ void zPlayLine(Game& g, const MoveLine& line, tagPlayedLine& out) {
 }
 
 }  // namespace
+
+int zPlayNamed(Game& g, const char* text, tagPlay& play, tagMoveMessage& why, int& code) {
+    const Ply next = g.iply.zNext();
+    const int color = next.color;
+    const Player side = color == g.progcolor ? PROGRAM : PLAYER;
+    if (next.move > MAXMOVENO) {
+        why.caption = std::to_string(next.move) + " " + text;
+        why.text = "The line is longer than the moves a game can hold.";
+        code = VE_TOOLONG;
+        return 0;
+    }
+    tagSource source{&g, side};
+    if (ZTRANSLATEMOVE(&g, color, play, zSomePlays, &source, text)) return 1;
+    static tagPlay plays[MAXGPLAYS];
+    int nplays = 0;
+    ZFINDPLAYS(&g, side, nplays, plays, 0);
+    if (nplays == 0) {
+        why.caption = std::to_string(next.move) + " " + text;
+        why.text = ZKINGINCHECK(&g, color) ? "The side to move is checkmated: no move follows."
+                                           : "The side to move is stalemated: no move follows.";
+        code = VE_NOMOVE;
+        return 0;
+    }
+    int playi = 0;
+    if (!ZTRANSLATEPLAYTOXY(nullptr, &g, color, playi, nplays, plays, text, next.move, &why) || playi < 1 ||
+        playi > nplays) {
+        if (why.text.empty()) why.text = "No play is named by this move.";
+        code = VE_NOPLAY;
+        return 0;
+    }
+    play = plays[playi];
+    return 1;
+}
 
 std::vector<tagPlayedLine> zPlayVariations(const tagStartPos& start, const MoveText& moves, int nmoves,
                                            int lastcolor, int texts) {

@@ -44,6 +44,12 @@ enum : int { WRITE_ALGEBRAIC = 1, WRITE_DESCRIPTIVE = 2, WRITE_ALL = 3 };
 std::vector<tagPlayedLine> zPlayVariations(const tagStartPos& start, const MoveText& moves, int nmoves,
                                            int lastcolor, int texts = WRITE_ALL);
 
+// The play that move text names on g for the side to move, as the
+// play-through finds it: the plays of one kind of man first, the whole list
+// only to tell why a text names none. 1 with play; 0 with why and code
+// (VE_NOPLAY, VE_NOMOVE, VE_TOOLONG). Shows nothing.
+int zPlayNamed(Game& g, const char* text, tagPlay& play, tagMoveMessage& why, int& code);
+
 // The position the game of hdr is played from: its set-up position, or the
 // standard start (also for a set-up that is not legal: that game is not played).
 tagStartPos zVariationStart(const Normal& hdr);
