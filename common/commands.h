@@ -51,6 +51,9 @@ constexpr int CMD_COMMENT = 576;
 constexpr int CMD_BACK = 577;
 constexpr int CMD_BEGIN = 578;
 constexpr int CMD_FORWARD = 579;
+// The board to a ply of any line of the game: lParam MAKELONG(the ply's index
+// 2m - 1 or 2m (0 the start), the line: 0 the main line, else a variation).
+constexpr int CMD_LINEPLY = 580;
 constexpr int CMD_ANIMATE = 581;
 constexpr int CMD_HORZ = 585;
 constexpr int CMD_COL = 586;

@@ -67,6 +67,8 @@ public:
     void zPlistAddComment(int move, int color, int value);
     int zPlistIsComment(int move, int color) const;
     void zClearComments();
+    // The record of ply in from becomes this one's (comment mark included).
+    void zCopyPly(const Notation& from, Mly ply) { zRecordToWrite(ply.move, ply.color) = from.zRecord(ply.move, ply.color); }
 
     // Rendering. lang is the six piece letters to show (nullptr: English). A
     // ply outside the tables renders as an empty text.

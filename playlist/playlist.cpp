@@ -1,5 +1,7 @@
 #include "playlist.h"
 
+#include <utility>
+
 #include "fixedstr.h"
 
 PlistView::~PlistView() = default;
@@ -61,6 +63,8 @@ void PlayList::zReset() {
     vscroll = 0;
     sel.selected = 0;
     sel.pply = zCurrentPly();
+    sel.line = 0;
+    zSetLines({});
 }
 
 void ZPLISTRESET() {
@@ -101,6 +105,37 @@ void ZGETMOVESTRING(GameFormat format, const char* notation, int move, int color
 }
 
 void ZPLISTNOTIFY(int move, int color) { playlist.zNotify(move, color); }
+
+void ZPLISTSETLINES(std::vector<tagListLine> lines) {
+    playlist.zSetLines(std::move(lines));
+    scoresheet::FORCE = 1;
+    playlist.zReDisplayList();
+}
+
+void ZPLISTNOTIFYLINE(int line, int move, int color) { playlist.zNotifyLine(line, move, color); }
+
+int ZPLISTLINE() { return playlist.iline; }
+
+void ZPLISTADOPTLINE(int move, int color) { playlist.zAdoptLine(Mly(move, color)); }
+
+void PlayList::zAdoptLine(Mly upto) {
+    std::vector<int> chain;
+    for (int l = iline; l > 0 && zLine(l); l = lines[static_cast<std::size_t>(l)].parent) chain.push_back(l);
+    // From the variation of the main line down: each one's plies up to where the next leaves it.
+    for (std::size_t i = chain.size(); i-- > 0;) {
+        const tagListLine& l = lines[static_cast<std::size_t>(chain[i])];
+        const Mly exit = i > 0 ? lines[static_cast<std::size_t>(chain[i - 1])].first.zPrev() : upto;
+        for (Mly p = l.first; p <= exit && p <= l.texts.zLastPly(); p.zSetNext()) zCopyPly(l.texts, p);
+    }
+    iline = 0;
+}
+
+void ZGETLINEMOVESTRING(int line, GameFormat format, const char* notation, int move, int color, char* out) {
+    if (!out) return;
+    const tagListLine* l = line == 0 ? nullptr : playlist.zLine(line);
+    const Notation& texts = l ? l->texts : static_cast<const Notation&>(playlist);
+    zCopyBounded(out, MOVESTRINGLEN, texts.zGetMoveString(format, notation, move, color, scoresheet::zLang()));
+}
 
 void ZPLISTFROMBOARD(int move, int color) { playlist.zFromBoard(move, color); }
 

@@ -2,6 +2,7 @@
 // The play list library (scoresheet): its one object, its module-wide state and
 // the exports that store and render the plies of the game on the board.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "chess.h"
@@ -11,13 +12,32 @@
 #include "global.h"
 #include "mly.h"
 #include "notation.h"
+#include "plistlines.h"
 #include "plistview.h"
 
 // The framed ply of the list.
 struct tagSelplay {
     int16_t selected = 0;     // a frame is drawn
     Mly pply;                 // the framed ply
+    int line = 0;             // of this line (0 the main line)
     uint32_t framecolor = 0;  // RGB colour of that frame
+};
+
+// A piece of a row of the move list: a ply of a line, or a number or
+// parenthesis around them.
+struct tagRowPiece {
+    int x = 0;              // characters from the left
+    std::string text;
+    uint32_t rgb = 0;
+    int line = -1;          // a ply's piece: its line and ply; -1 for the rest
+    Mly ply;
+};
+
+// A row of the move list of a game with variations: a move of the main line,
+// or a stretch of a variation's text.
+struct tagListRow {
+    int move = 0;           // a main-line row: its move number; 0 for a variation's
+    std::vector<tagRowPiece> pieces;
 };
 
 class PlayList : public Notation {
@@ -36,6 +56,16 @@ public:
     std::vector<tagPOINT> wxy;
     std::vector<tagPOINT> bxy;
 
+    // The lines of the game: lines[0] the main line (its glyphs), then the
+    // variations, each after the line it stands in; empty for a game without
+    // notes. The board stands on a ply of line iline.
+    std::vector<tagListLine> lines;
+    int iline = 0;
+    // With variations the rows are laid out as a list: a move row of the
+    // main line, then the rows of the variations that replace its plies.
+    std::vector<tagListRow> rows;
+    bool rowsvalid = false;
+
     // Counters back to "no game", view at the end, no frame. Records and
     // comment markers stay.
     void zReset();
@@ -44,11 +74,34 @@ public:
     // given, and the rows that fit.
     void zLayout(const tagWhere& where, tagPOINT metrics);
 
+    // The lines shown from now on (see lines); the board is on the main line.
+    void zSetLines(std::vector<tagListLine> shown);
+    bool zHasVariations() const { return lines.size() > 1; }
+    // The line of that index; nullptr for none.
+    const tagListLine* zLine(int line) const;
+    // Whether line holds ply: the main line from its start to its last ply,
+    // a variation from its first ply to its last played.
+    bool zLineHasPly(int line, Mly ply) const;
+    // The glyphs shown after a ply of a line; empty for none.
+    std::string zGlyphs(int line, Mly ply) const;
+
     // Navigation.
     void zUpdateControls();
     void zPlayTo(Mly target);
     void zNotify(int move, int color);
     void zFromBoard(int move, int color);
+    // Asks the main window to put the board on ply of line (the main line's
+    // start is (0, -1) or the set-up's ply before the first).
+    void zPlayToLine(int line, Mly target);
+    // The board stands on ply (move, color) of line.
+    void zNotifyLine(int line, int move, int color);
+    // Up (dir -1) or Down (1): the board to the previous or next line that
+    // has the current ply's place (the ply itself, or a variation replacing
+    // it); 0 when there is none that way.
+    int zSwitchLine(int dir);
+    // The plies of the route to the current ply of line iline, up to upto,
+    // become the main line's (see ZPLISTADOPTLINE).
+    void zAdoptLine(Mly upto);
 
     // The rows.
     void zReDisplayList();
@@ -56,15 +109,27 @@ public:
     void zVScroll(int code, int pos = 0);
     // First and last move number of the rows shown.
     void zShownRange(int& first, int& end) const;
+    // First and last row shown (from 0) of a game with variations.
+    void zShownRows(int& first, int& end);
     // Draws the rows and records where each ply stands (paint may be nullptr
     // to record only), then the frame.
     void zDisplayList(PlistPaint* paint);
     // The ply under point p of the list; 0 when there is none.
     int zPlayFromPointH(tagPOINT p, Mly& ply) const;
+    // The ply of any line under p: 1 with its line and ply, 0 for none.
+    int zLinePlyFromPoint(tagPOINT p, int& line, Mly& ply) const;
+    // Rows: how many, and which row shows a main-line move or a line's ply
+    // (-1 for none). Without variations a row is a move.
+    int zRowCount();
+    int zRowOfMove(int move);
+    int zRowOfPly(int line, Mly ply);
+    void zLayRows();
+    // Scrolls the list so that row (from 1) is its first or (last) its last shown.
+    void zSetRowFirstLast(int row, int last);
 
     // The frame.
-    int zGetFrameCoords(Mly ply, tagRECT& r) const;
-    void zFramePlay(Mly ply, uint32_t color);
+    int zGetFrameCoords(Mly ply, tagRECT& r, int line = 0) const;
+    void zFramePlay(Mly ply, uint32_t color, int line = 0);
     void zEraseLastFrame();
     void zRePaintFrame(PlistPaint& paint) const;
 
@@ -75,6 +140,9 @@ public:
     int zListMouseMove(tagPOINT p);
     void zListKey(int vk);
     void zMainButton(int id);
+    // The steps of the buttons and keys while the board is in a variation;
+    // false for those that do not depend on the line.
+    bool zLineButton(int id);
     void zPlyScroll(int code, int pos = 0);
 
     // The control strip (opens when closed, closes when open); 0 only when it
@@ -152,6 +220,18 @@ void ZGETSTRPLAY(GameFormat format, const char* notation, int move, int color, c
 void ZGETMOVESTRING(GameFormat format, const char* notation, int move, int color, char* out);
 // The board shows ply (move, color): the list selects it.
 void ZPLISTNOTIFY(int move, int color);
+// The lines the list shows beside the main line (see PlayList::lines); after
+// the game is played onto the board.
+void ZPLISTSETLINES(std::vector<tagListLine> lines);
+// The board shows ply (move, color) of line: the list selects it.
+void ZPLISTNOTIFYLINE(int line, int move, int color);
+// The line the board stands on: 0 the main line.
+int ZPLISTLINE();
+// A move made by hand in a variation: the plies of the route the board took
+// up to (move, color) become the main line's, which goes on from there.
+void ZPLISTADOPTLINE(int move, int color);
+// The ply with its number as ZGETMOVESTRING writes it, of a line.
+void ZGETLINEMOVESTRING(int line, GameFormat format, const char* notation, int move, int color, char* out);
 // The board made ply (move, color): the list selects it and scrolls to its end.
 void ZPLISTFROMBOARD(int move, int color);
 // Redraws the whole list.

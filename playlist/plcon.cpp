@@ -67,6 +67,8 @@ void zConLang(int index) {
 void zConLayout(int columnar) {
     zSend(columnar ? CMD_COL : CMD_HORZ, 0);
     COLUMNAR = static_cast<int16_t>(columnar ? 1 : 0);
+    // Variations are shown in parentheses in the columnar layout.
+    if (playlist.zHasVariations()) ZREDISPLAYLIST();
     zFocusBack();
 }
 

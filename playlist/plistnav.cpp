@@ -19,14 +19,21 @@ constexpr int PAGEPLIES = 8;  // plies a page of the ply scroll bar steps
 void PlayList::zUpdateControls() {
     const Mly current = zCurrentPly();
     const int start = zPlyIndex(zStartPly());
-    splaymax = std::max(0, zPlyIndex(zLastPly()) - start);
+    // In a variation the steps and the ply scroll bar follow it to its end.
+    const tagListLine* in = iline != 0 ? zLine(iline) : nullptr;
+    const Mly last = in ? in->texts.zLastPly() : zLastPly();
+    splaymax = std::max(0, zPlyIndex(last) - start);
     splaypos = std::max(0, zPlyIndex(current) - start);
     if (!hWnd) return;
-    hWnd->zEnableSteps(current > zStartPly(), current < zLastPly());
+    hWnd->zEnableSteps(current > zStartPly() || in, current < last);
     hWnd->zSetPlyScroll(splaymax, splaypos);
 }
 
 void PlayList::zPlayTo(Mly target) {
+    if (iline != 0) {
+        zPlayToLine(0, target);
+        return;
+    }
     if (target == zCurrentPly()) return;
     int first = 0, end = 0;
     zShownRange(first, end);
@@ -37,7 +44,51 @@ void PlayList::zPlayTo(Mly target) {
     if (hWnd) hWnd->zFocusList();
 }
 
+void PlayList::zPlayToLine(int line, Mly target) {
+    if (line == 0 && iline == 0) {
+        zPlayTo(target);
+        return;
+    }
+    if ((line == iline && target == zCurrentPly()) || !zLineHasPly(line, target)) return;
+    // The target's row in view first, as for a move of the main line.
+    const int row = zRowOfPly(line, target);
+    int first = 0, end = 0;
+    zShownRows(first, end);
+    if (row >= 0 && (row < first || row > end)) zSetRowFirstLast(row + 1, 0);
+    platform::zSendCommand(hWparent, CMD_LINEPLY, MAKELONG(zPlyIndex(target), line));
+    if (hWnd) hWnd->zFocusList();
+}
+
+void PlayList::zNotifyLine(int line, int move, int color) {
+    iline = zLine(line) ? line : 0;
+    imove = static_cast<int16_t>(move);
+    icolor = static_cast<int16_t>(color == 1 ? 1 : -1);
+    zUpdateControls();
+    zEraseLastFrame();
+    zReDisplayList();
+    zFramePlay(zCurrentPly(), FRAMECOLOR, iline);
+}
+
+int PlayList::zSwitchLine(int dir) {
+    const Mly current = zCurrentPly();
+    // At a variation's first ply its place is the ply it replaces.
+    const tagListLine* in = iline != 0 ? zLine(iline) : nullptr;
+    const int base = in && in->first == current ? in->parent : iline;
+    std::vector<int> group;
+    if (zLineHasPly(base, current)) group.push_back(base);
+    for (std::size_t k = 1; k < lines.size(); ++k)
+        if (lines[k].parent == base && lines[k].first == current && lines[k].texts.zHasPlies())
+            group.push_back(static_cast<int>(k));
+    const auto at = std::find(group.begin(), group.end(), iline);
+    if (at == group.end()) return 0;
+    const auto next = at - group.begin() + dir;
+    if (next < 0 || next >= static_cast<std::ptrdiff_t>(group.size())) return 0;
+    zPlayToLine(group[static_cast<std::size_t>(next)], current);
+    return 1;
+}
+
 void PlayList::zNotify(int move, int color) {
+    iline = 0;
     imove = static_cast<int16_t>(move);
     icolor = static_cast<int16_t>(color == 1 ? 1 : -1);
     zUpdateControls();
@@ -47,6 +98,7 @@ void PlayList::zNotify(int move, int color) {
 }
 
 void PlayList::zFromBoard(int move, int color) {
+    iline = 0;
     imove = static_cast<int16_t>(move);
     icolor = static_cast<int16_t>(color == 1 ? 1 : -1);
     zUpdateControls();
@@ -63,7 +115,8 @@ void PlayList::zListLButtonDown(tagPOINT p) {
     platform::zPostCommand(hWparent, CMD_ACTIVE, PANE_PLIST);
     pmouse = p;
     Mly ply;
-    if (zPlayFromPointH(p, ply)) zPlayTo(ply);
+    int line = 0;
+    if (zLinePlyFromPoint(p, line, ply)) zPlayToLine(line, ply);
 }
 
 void PlayList::zListRButtonDown() {
@@ -76,7 +129,8 @@ void PlayList::zListSetFocus() { platform::zPostCommand(hWparent, CMD_ACTIVE, PA
 
 int PlayList::zListMouseMove(tagPOINT p) {
     Mly ply;
-    cur = static_cast<int16_t>(zPlayFromPointH(p, ply));
+    int line = 0;
+    cur = static_cast<int16_t>(zLinePlyFromPoint(p, line, ply));
     return cur;
 }
 
@@ -87,14 +141,23 @@ void PlayList::zListKey(int vk) {
     case VK_HOME: zMainButton(ID_FREWIND); break;
     case VK_END: zMainButton(ID_FFORWARD); break;
     case VK_UP:
-    case VK_PRIOR: zPlyScroll(SB_PAGEUP); break;
     case VK_DOWN:
+        // In a game with variations Up and Down go from line to line at the
+        // current ply; in one without, they page as Page Up and Page Down.
+        if (zHasVariations()) {
+            zSwitchLine(vk == VK_UP ? -1 : 1);
+            break;
+        }
+        zPlyScroll(vk == VK_UP ? SB_PAGEUP : SB_PAGEDOWN);
+        break;
+    case VK_PRIOR: zPlyScroll(SB_PAGEUP); break;
     case VK_NEXT: zPlyScroll(SB_PAGEDOWN); break;
     default: break;
     }
 }
 
 void PlayList::zMainButton(int id) {
+    if (iline != 0 && zLineButton(id)) return;
     switch (id) {
     case ID_FREWIND: zPlayTo(zStartPly()); break;
     case ID_REWIND: zPlayTo(sel.pply.zPrev()); break;
@@ -108,6 +171,35 @@ void PlayList::zMainButton(int id) {
         if (zHasPlies()) platform::zSendCommand(hWparent, CMD_VIEW, 1);
         break;
     default: break;
+    }
+}
+
+bool PlayList::zLineButton(int id) {
+    const tagListLine* in = zLine(iline);
+    if (!in) return false;
+    const Mly current = zCurrentPly();
+    switch (id) {
+    case ID_REWIND:
+        if (current != in->first) {
+            zPlayToLine(iline, current.zPrev());
+            return true;
+        }
+        // Back out of the variation: to the line that holds the ply before it.
+        for (int line = in->parent; const tagListLine* l = zLine(line); line = l->parent) {
+            if (zLineHasPly(line, current.zPrev())) {
+                zPlayToLine(line, current.zPrev());
+                break;
+            }
+        }
+        return true;
+    case ID_FFORWARD: zPlayToLine(iline, in->texts.zLastPly()); return true;
+    case ID_FORWARD:
+        platform::zSendCommand(hWparent, CMD_ANIMATE, 0);
+        [[fallthrough]];
+    case ID_STEP:
+        if (zLineHasPly(iline, current.zNext())) zPlayToLine(iline, current.zNext());
+        return true;
+    default: return false;
     }
 }
 

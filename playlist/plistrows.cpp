@@ -22,6 +22,7 @@ bool zValidMove(int move) { return move >= 1 && move <= MAXMOVENO; }
 void PlayList::zLayout(const tagWhere& where, tagPOINT metrics) {
     Wmain = where;
     font = metrics;
+    rowsvalid = false;
     const int w = where.w, h = where.h, fy = metrics.y;
     const int b = 8 + (w - 16 - 176) / 2;
     Wlist = {8, 8, zS(w - 16), zS(h - fy - 60)};
@@ -39,23 +40,193 @@ void PlayList::zShownRange(int& first, int& end) const {
     first = std::max<int>(fmove, end - maxmoves + 1);
 }
 
+// ---- the rows of a game with variations ----
+
+namespace {
+
+constexpr uint32_t UNPLAYEDCOLOR = zRGB(96, 96, 96);  // moves written past the last one played
+
+// Lays out the rows of one line: its plies as running text, each variation
+// that replaces one of them on rows of its own below it, one step further in.
+class RowWriter {
+public:
+    RowWriter(const PlayList& list, std::vector<tagListRow>& rows, const std::vector<std::vector<int>>& kids,
+              int width)
+        : list_(list), rows_(rows), kids_(kids), width_(width) {}
+
+    // The variations of line that replace its plies, by their first ply.
+    void zKidsAt(int line, Mly ply, std::vector<bool>& done) {
+        for (const int k : kids_[static_cast<std::size_t>(line)]) {
+            if (done[static_cast<std::size_t>(k)] || list_.lines[static_cast<std::size_t>(k)].first != ply) continue;
+            done[static_cast<std::size_t>(k)] = true;
+            zLine(k, done);
+        }
+    }
+    bool zHasKidAt(int line, Mly ply, const std::vector<bool>& done) const {
+        for (const int k : kids_[static_cast<std::size_t>(line)])
+            if (!done[static_cast<std::size_t>(k)] && list_.lines[static_cast<std::size_t>(k)].first == ply) return true;
+        return false;
+    }
+    // The variations of line not yet laid out (they stand past its last ply).
+    void zKidsLeft(int line, std::vector<bool>& done) {
+        for (const int k : kids_[static_cast<std::size_t>(line)]) {
+            if (done[static_cast<std::size_t>(k)]) continue;
+            done[static_cast<std::size_t>(k)] = true;
+            zLine(k, done);
+        }
+    }
+
+private:
+    void zLine(int index, std::vector<bool>& done) {
+        const tagListLine& l = list_.lines[static_cast<std::size_t>(index)];
+        const char* notation = lpconfig ? lpconfig->notation : "SAN";
+        indent_ = 5 + 2 * l.depth;
+        zNewRow();
+        std::string open = COLUMNAR ? "(" : "";
+        bool number = true;
+        if (l.texts.zHasPlies()) {
+            for (Mly p = l.first; p <= l.texts.zLastPly(); p.zSetNext()) {
+                if (p.color == 1 || number) {
+                    zPut(open + std::to_string(p.move) + (p.color == 1 ? "." : "..."), TEXTCOLOR, -1, p);
+                    open.clear();
+                }
+                number = false;
+                std::string text = l.texts.zGetStrplay(GFPGN, notation, p.move, p.color, zLang());
+                zPut(text + list_.zGlyphs(index, p), TEXTCOLOR, index, p);
+                if (!zHasKidAt(index, p, done)) continue;
+                zFlush();
+                zKidsAt(index, p, done);
+                indent_ = 5 + 2 * l.depth;
+                zNewRow();
+                number = true;
+            }
+        }
+        for (const std::string& m : l.unplayed) {
+            zPut(open + m, UNPLAYEDCOLOR, -1, l.first);
+            open.clear();
+        }
+        if (COLUMNAR) zPut(open + ")", TEXTCOLOR, -1, l.first, false);
+        zFlush();
+        zKidsLeft(index, done);
+        indent_ = 5 + 2 * l.depth;
+    }
+
+    void zNewRow() {
+        row_ = tagListRow();
+        x_ = indent_;
+    }
+    void zFlush() {
+        if (!row_.pieces.empty()) rows_.push_back(std::move(row_));
+        zNewRow();
+    }
+    // A piece after the last, a blank between them (none when spaced is
+    // false: a closing parenthesis); a new row when it would not fit.
+    void zPut(std::string text, uint32_t rgb, int line, Mly ply, bool spaced = true) {
+        if (!spaced && !row_.pieces.empty()) --x_;
+        const int n = static_cast<int>(text.size());
+        if (x_ + n > width_ && !row_.pieces.empty()) {
+            zFlush();
+            x_ = indent_ + 1;
+        }
+        row_.pieces.push_back({x_, std::move(text), rgb, line, ply});
+        x_ += n + 1;
+    }
+
+    const PlayList& list_;
+    std::vector<tagListRow>& rows_;
+    const std::vector<std::vector<int>>& kids_;
+    int width_;
+    int indent_ = 7;
+    int x_ = 7;
+    tagListRow row_;
+};
+
+}  // namespace
+
+void PlayList::zSetLines(std::vector<tagListLine> shown) {
+    lines = std::move(shown);
+    iline = 0;
+    rowsvalid = false;
+}
+
+const tagListLine* PlayList::zLine(int line) const {
+    return line >= 0 && static_cast<std::size_t>(line) < lines.size() ? &lines[static_cast<std::size_t>(line)] : nullptr;
+}
+
+bool PlayList::zLineHasPly(int line, Mly ply) const {
+    if (line == 0) return ply >= zStartPly() && ply <= zLastPly();
+    const tagListLine* l = zLine(line);
+    return l && l->zHasPly(ply);
+}
+
+std::string PlayList::zGlyphs(int line, Mly ply) const {
+    const tagListLine* l = zLine(line);
+    if (!l || l->glyphs.empty()) return {};
+    const auto it = l->glyphs.find(zPlyIndex(ply));
+    return it == l->glyphs.end() ? std::string() : it->second;
+}
+
+void PlayList::zLayRows() {
+    if (rowsvalid) return;
+    rowsvalid = true;
+    rows.clear();
+    if (!zHasVariations() || !zHasPlies()) return;
+    std::vector<std::vector<int>> kids(lines.size());
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        const int parent = lines[k].parent;
+        if (parent >= 0 && static_cast<std::size_t>(parent) < k) kids[static_cast<std::size_t>(parent)].push_back(static_cast<int>(k));
+    }
+    const int cw = std::max<int>(font.x, 1);
+    const int width = std::max(24, Wlist.w / cw - 1);
+    RowWriter writer(*this, rows, kids, width);
+    std::vector<bool> done(lines.size(), false);
+    for (int m = fmove; m <= nmove; ++m) {
+        rows.push_back({m, {}});
+        for (const int color : {1, -1}) writer.zKidsAt(0, Mly(m, color), done);
+    }
+    writer.zKidsLeft(0, done);
+}
+
+int PlayList::zRowCount() {
+    if (!zHasVariations()) return zRows();
+    zLayRows();
+    return static_cast<int>(rows.size());
+}
+
+int PlayList::zRowOfMove(int move) {
+    if (!zHasVariations()) return move >= fmove && move <= nmove ? move - fmove : -1;
+    zLayRows();
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (rows[r].move == move) return static_cast<int>(r);
+    return -1;
+}
+
+int PlayList::zRowOfPly(int line, Mly ply) {
+    if (line == 0) return zRowOfMove(std::max<int>(ply.move, fmove));
+    zLayRows();
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (const tagRowPiece& piece : rows[r].pieces)
+            if (piece.line == line && piece.ply == ply) return static_cast<int>(r);
+    return -1;
+}
+
 void PlayList::zDisplayList(PlistPaint* paint) {
     const int cw = font.x, fy = font.y;
-    const auto rows = static_cast<std::size_t>(std::max<int>(nmove, 0)) + 1;
-    wxy.assign(rows, {WHITECOL * cw, -1});
-    bxy.assign(rows, {BLACKCOL * cw, -1});
+    const auto count = static_cast<std::size_t>(std::max<int>(nmove, 0)) + 1;
+    wxy.assign(count, {WHITECOL * cw, -1});
+    bxy.assign(count, {BLACKCOL * cw, -1});
     if (!zHasPlies()) return;
     const char* notation = lpconfig ? lpconfig->notation : "SAN";
     auto ply = [&](int i, int color, tagPOINT& at, int y) {
         at.y = y;
         if (!paint) return;
         if (zPlistIsComment(i, color)) paint->zTextOut(at.x - cw - cw / 2, y, "\"", COMMENTCOLOR);
-        paint->zTextOut(at.x, y, zGetStrplay(GFPGN, notation, i, color, zLang()), TEXTCOLOR);
+        std::string text = zGetStrplay(GFPGN, notation, i, color, zLang());
+        if (!lines.empty()) text += zGlyphs(0, Mly(i, color));
+        paint->zTextOut(at.x, y, text, TEXTCOLOR);
     };
-    int first = 0, end = 0;
-    zShownRange(first, end);
-    for (int i = first; i <= end && i <= nmove; ++i) {
-        const int y = fy * (i - first) + 2;
+    // A move row: its number, White's ply and Black's.
+    auto moveRow = [&](int i, int y) {
         if (paint) {
             char number[12];
             std::snprintf(number, sizeof number, "%3d", i);
@@ -68,20 +239,61 @@ void PlayList::zDisplayList(PlistPaint* paint) {
         } else {
             ply(i, 1, wxy[static_cast<std::size_t>(i)], y);
         }
-        if (i == nmove && ncolor == 1) break;
+        if (i == nmove && ncolor == 1) return;
         ply(i, -1, bxy[static_cast<std::size_t>(i)], y);
+    };
+    int first = 0, end = 0;
+    if (zHasVariations()) {
+        zShownRows(first, end);
+        for (int r = first; r <= end; ++r) {
+            const tagListRow& row = rows[static_cast<std::size_t>(r)];
+            const int y = fy * (r - first) + 2;
+            if (row.move) {
+                moveRow(row.move, y);
+                continue;
+            }
+            if (!paint) continue;
+            for (const tagRowPiece& piece : row.pieces) paint->zTextOut(piece.x * cw, y, piece.text, piece.rgb);
+        }
+    } else {
+        zShownRange(first, end);
+        for (int i = first; i <= end && i <= nmove; ++i) moveRow(i, fy * (i - first) + 2);
     }
     if (paint) zRePaintFrame(*paint);
 }
 
-int PlayList::zGetFrameCoords(Mly ply, tagRECT& r) const {
+void PlayList::zShownRows(int& first, int& end) {
+    zLayRows();
+    end = static_cast<int>(rows.size()) - 1 + vscroll;
+    first = std::max(0, end - maxmoves + 1);
+    end = std::min(end, static_cast<int>(rows.size()) - 1);
+}
+
+int PlayList::zGetFrameCoords(Mly ply, tagRECT& r, int line) const {
+    if (line != 0) {
+        // A variation's ply: where its piece stands in the rows shown.
+        if (!zHasVariations() || !rowsvalid) return 0;
+        const int end = static_cast<int>(rows.size()) - 1 + vscroll;
+        const int first = std::max(0, end - maxmoves + 1);
+        for (int k = first; k <= end && k < static_cast<int>(rows.size()); ++k) {
+            for (const tagRowPiece& piece : rows[static_cast<std::size_t>(k)].pieces) {
+                if (piece.line != line || piece.ply != ply) continue;
+                r.left = piece.x * font.x - 2;
+                r.top = font.y * (k - first) + 2;
+                r.right = r.left + (static_cast<int>(piece.text.size()) + 1) * font.x;
+                r.bottom = r.top + font.y + 1;
+                return 1;
+            }
+        }
+        return 0;
+    }
     if (!zValidMove(ply.move) || ply.move > nmove || ply < zFirstPly() ||
         static_cast<std::size_t>(ply.move) >= wxy.size())
         return 0;
     const tagPOINT at = (ply.color == 1 ? wxy : bxy)[static_cast<std::size_t>(ply.move)];
     if (at.y < 0) return 0;
     const char* notation = lpconfig ? lpconfig->notation : "SAN";
-    const int n = zGetStrLen(notation, ply.move, ply.color);
+    const int n = zGetStrLen(notation, ply.move, ply.color) + static_cast<int>(zGlyphs(0, ply).size());
     const int k = n <= 5 ? 6 : n <= 7 ? 8 : 10;
     r.left = at.x - 2;
     r.top = at.y;
@@ -90,9 +302,10 @@ int PlayList::zGetFrameCoords(Mly ply, tagRECT& r) const {
     return 1;
 }
 
-void PlayList::zFramePlay(Mly ply, uint32_t color) {
+void PlayList::zFramePlay(Mly ply, uint32_t color, int line) {
     zEraseLastFrame();
     sel.pply = ply;
+    sel.line = line;
     sel.framecolor = color;
     sel.selected = 1;
     tagRECT r;
@@ -103,21 +316,22 @@ void PlayList::zEraseLastFrame() {
     if (!sel.selected) return;
     sel.selected = 0;
     tagRECT r;
-    if (hWnd && zGetFrameCoords(sel.pply, r)) hWnd->zRepaintRect(r);
+    if (hWnd && zGetFrameCoords(sel.pply, r, sel.line)) hWnd->zRepaintRect(r);
 }
 
 void PlayList::zRePaintFrame(PlistPaint& paint) const {
     tagRECT r;
-    if (sel.selected && zGetFrameCoords(sel.pply, r)) paint.zFrameRect(r, sel.framecolor);
+    if (sel.selected && zGetFrameCoords(sel.pply, r, sel.line)) paint.zFrameRect(r, sel.framecolor);
 }
 
 void PlayList::zReDisplayList() {
     if (!hWnd) return;
+    if (FORCE) rowsvalid = false;
     if (!FORCE && zLastPly() == lastnply && vscroll == lastvscroll) return;
     lastnply = zLastPly();
     lastvscroll = vscroll;
     FORCE = 0;
-    hWnd->zSetListScroll(std::min(0, maxmoves - zRows()), 0, vscroll);
+    hWnd->zSetListScroll(std::min(0, maxmoves - zRowCount()), 0, vscroll);
     // Where each ply stands is known before the paint, for clicks and frames.
     zDisplayList(nullptr);
     hWnd->zRepaintList();
@@ -126,8 +340,14 @@ void PlayList::zReDisplayList() {
 void PlayList::zSetFirstLast(int move, int last) {
     if (!hWnd) return;
     // In rows, counted from the first move's.
-    const int row = std::max(move, static_cast<int>(fmove)) - fmove + 1;
-    const int rows = zRows();
+    const int row = zHasVariations() ? zRowOfMove(std::clamp<int>(move, fmove, std::max<int>(fmove, nmove))) + 1
+                                     : std::max(move, static_cast<int>(fmove)) - fmove + 1;
+    zSetRowFirstLast(row, last);
+}
+
+void PlayList::zSetRowFirstLast(int row, int last) {
+    if (!hWnd) return;
+    const int rows = zRowCount();
     if (maxmoves >= rows) {
         vscroll = 0;
     } else if (last) {
@@ -139,7 +359,7 @@ void PlayList::zSetFirstLast(int move, int last) {
 }
 
 void PlayList::zVScroll(int code, int pos) {
-    const int d = std::min(0, maxmoves - zRows());
+    const int d = std::min(0, maxmoves - zRowCount());
     switch (code) {
     case SB_LINEUP:
         if (vscroll - 1 < d) {
@@ -195,4 +415,25 @@ int PlayList::zPlayFromPointH(tagPOINT p, Mly& ply) const {
         return 1;
     }
     return 0;
+}
+
+int PlayList::zLinePlyFromPoint(tagPOINT p, int& line, Mly& ply) const {
+    if (zHasVariations() && rowsvalid && font.y > 0 && p.y >= 2) {
+        const int end = static_cast<int>(rows.size()) - 1 + vscroll;
+        const int first = std::max(0, end - maxmoves + 1);
+        const int k = first + (p.y - 2) / font.y;
+        if (k <= end && k < static_cast<int>(rows.size()) && rows[static_cast<std::size_t>(k)].move == 0) {
+            for (const tagRowPiece& piece : rows[static_cast<std::size_t>(k)].pieces) {
+                const int left = piece.x * font.x;
+                const int right = left + static_cast<int>(piece.text.size()) * font.x;
+                if (piece.line < 0 || p.x < left || p.x >= right) continue;
+                line = piece.line;
+                ply = piece.ply;
+                return 1;
+            }
+            return 0;
+        }
+    }
+    line = 0;
+    return zPlayFromPointH(p, ply);
 }

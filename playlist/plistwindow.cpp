@@ -193,7 +193,7 @@ void PlistWindow::zMoveTo(const tagWhere& where) {
     };
     for (const auto& [id, b] : buttons_) b->setGeometry(zRect(places.at(id)));
     // Rows that now fit all are shown from the first.
-    playlist.vscroll = static_cast<int16_t>(std::min(0, std::max<int>(playlist.vscroll, playlist.maxmoves - playlist.zRows())));
+    playlist.vscroll = static_cast<int16_t>(std::min(0, std::max<int>(playlist.vscroll, playlist.maxmoves - playlist.zRowCount())));
     FORCE = 1;
     playlist.zReDisplayList();
     // An open control strip stands beside the play list's new place.

@@ -6,6 +6,7 @@
 #include "board/boardcore.h"
 #include "board/boarddraw.h"
 #include "board/boardview.h"
+#include "board/lineview.h"
 #include "board/cursor.h"
 #include "chessrules.h"
 #include "command.h"
@@ -37,6 +38,8 @@ const char* zBoardCaption() { return strcaption; }
 
 void Board::zBoardReset(int color) {
     zInit(color);
+    // The shown board's game is another one now: no variations to stand in.
+    if (this == vboard) boardlines.zReset();
     INBOOK = 0;
     // The result belonged to the game played; a new one has none yet.
     gameresult = GRUNK;
@@ -54,12 +57,19 @@ std::string zComposeCaption(Board& board, const char* notation) {
         // The start, standard or set up: no ply made yet.
         caption = board.fply.color == 1 ? "White to play" : "Black to play";
     } else {
+        // In a variation: its own text of the ply, and never the game's result.
+        const int line = &board == vboard ? boardlines.zLine() : 0;
         char movestring[MOVESTRINGLEN];
-        ZGETMOVESTRING(GFPGN, notation, board.iply.move, board.iply.color, movestring);
-        caption = movestring;
+        if (line != 0) {
+            ZGETLINEMOVESTRING(line, GFPGN, notation, board.iply.move, board.iply.color, movestring);
+            caption = "Variation  ";
+        } else {
+            ZGETMOVESTRING(GFPGN, notation, board.iply.move, board.iply.color, movestring);
+        }
+        caption += movestring;
         const Playresult status = board.zGetPlayerStatus();
         if (status == NORMAL || status == CHECK) {
-            if (board.iply < board.nply || board.gameresult == GRUNK) {
+            if (line != 0 || board.iply < board.nply || board.gameresult == GRUNK) {
                 caption += board.iply.color == 1 ? "     Black to play" : "     White to play";
             } else {
                 caption += "   ";

@@ -1,6 +1,7 @@
 #include "shell/boardcmds.h"
 
 #include "board/boardcore.h"
+#include "board/lineview.h"
 #include "commands.h"
 #include "playlist.h"
 #include "shell/shell.h"
@@ -28,7 +29,13 @@ void zCmdSize(int id, intptr_t) {
 }
 
 void zCmdMousePlay(int, intptr_t) {
+    // A move by hand starts another game from the position shown: the
+    // variations of the old one no longer belong to it.
+    const Ply shown = vboard->iply;
     if (vboard->zMakeMousePlay() != 0) return;
+    if (boardlines.zLine() != 0) ZPLISTADOPTLINE(shown.move, shown.color);
+    if (!scoresheet::playlist.lines.empty()) ZPLISTSETLINES({});
+    boardlines.zReset();
     vboard->zUpdateCaption();
     BRESET = 0;
     GNOTPLAYED = 0;

@@ -6,6 +6,15 @@
 
 // 577, 578, 579 (lParam: the target ply, move high, colour low).
 void zCmdPlistStep(int id, intptr_t lParam);
+// 580 (lParam: MAKELONG(ply index, line)): the board to a ply of any line of
+// the game, the main line or a variation.
+void zCmdLinePly(int id, intptr_t lParam);
+// After the shown game is played onto the board: plays its variations and
+// gives them to the board and the play list (nothing for a game without notes).
+void zShowGameLines();
+// The board back on the main line where the variation it stands in leaves
+// it; nothing when it stands on the main line.
+void zLeaveVariation();
 // 576 (lParam: a ply): scroll the game text to the comment after it.
 void zCmdPlistComment(int id, intptr_t lParam);
 // 581: the board animates the next play it shows.

@@ -250,6 +250,7 @@ void zCmdPlay(int, intptr_t) {
     zGameToBoard(vboard, normal.nmoves, normal.lastcolor, normal.gameresult);
     glist.zGlistConOff();
     ZPLISTNOTIFY(vboard->iply.move, vboard->iply.color);
+    zShowGameLines();
     vboard->zUpdateCaption();
     vboard->zDisplayBoard();
     platform::host().setCursor(platform::CursorShape::Arrow);
@@ -301,6 +302,8 @@ void zCmdView(int, intptr_t lParam) {
         }
     }
     if (!zViewBegin()) return;
+    // The export is written from the board's main line.
+    zLeaveVariation();
     zExportGame(*vboard, g->zEdit(), viewFormats[lParam], config, COLUMNAR);
     zViewShown(viewFormats[lParam]);
 }
@@ -335,6 +338,7 @@ const tagCommand commands[] = {
     {CMD_CAPTION, CMD_CAPTION, zBoardCommand},
     {CMD_COMMENT, CMD_COMMENT, zCmdPlistComment},
     {CMD_BACK, CMD_FORWARD, zCmdPlistStep},
+    {CMD_LINEPLY, CMD_LINEPLY, zCmdLinePly},
     {CMD_ANIMATE, CMD_ANIMATE, zCmdPlistAnimate},
     {CMD_HORZ, CMD_COL, zCmdPlistLayout},
     {CMD_PLISTSAVE, CMD_PLISTSAVE, zCmdPlistSave},
