@@ -71,14 +71,21 @@ void PlayList::zNotifyLine(int line, int move, int color) {
 
 int PlayList::zSwitchLine(int dir) {
     const Mly current = zCurrentPly();
-    // At a variation's first ply its place is the ply it replaces.
-    const tagListLine* in = iline != 0 ? zLine(iline) : nullptr;
-    const int base = in && in->first == current ? in->parent : iline;
+    // The current ply's place: the line that holds it past its own first ply
+    // (or the main line), with every variation that replaces that ply, a
+    // variation of one of them at its first ply included.
+    int base = iline;
+    while (base != 0 && zLine(base) && zLine(base)->first == current) base = zLine(base)->parent;
     std::vector<int> group;
+    std::vector<bool> in(lines.size(), false);
     if (zLineHasPly(base, current)) group.push_back(base);
-    for (std::size_t k = 1; k < lines.size(); ++k)
-        if (lines[k].parent == base && lines[k].first == current && lines[k].texts.zHasPlies())
-            group.push_back(static_cast<int>(k));
+    if (static_cast<std::size_t>(base) < in.size()) in[static_cast<std::size_t>(base)] = true;
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        const int parent = lines[k].parent;
+        if (parent < 0 || !in[static_cast<std::size_t>(parent)] || lines[k].first != current) continue;
+        in[k] = true;
+        if (lines[k].texts.zHasPlies()) group.push_back(static_cast<int>(k));
+    }
     const auto at = std::find(group.begin(), group.end(), iline);
     if (at == group.end()) return 0;
     const auto next = at - group.begin() + dir;

@@ -231,4 +231,42 @@ TEST_F(PlistLinesTest, AVariationWithAnIllegalMoveShowsItsRestUnplayed) {
     EXPECT_FALSE(pl()->button(615)->isEnabled());
 }
 
+TEST_F(PlistLinesTest, ASetUpGameWithVariationsAtItsFirstPly) {
+    // Black moves first; a variation replaces that ply, and one of its own replaces its first ply.
+    play("[White \"A\"]\n[Black \"B\"]\n[Result \"*\"]\n[SetUp \"1\"]\n"
+         "[FEN \"6k1/5ppp/8/8/8/8/5PPP/3R2K1 b - - 0 1\"]\n\n"
+         "1... h6 (1... g6 (1... Kf8 2. Rd8#) 2. Rd8#) 2. Rd8+ Kh7 *\n");
+    EXPECT_EQ(laidOut(), (std::vector<std::string>{"1", "       1... g6", "         1... Kf8 2. Rd8+",
+                                                   "       2. Rd8+", "2"}));
+    struct Step {
+        const char* what;
+        Qt::Key key;
+        int line;
+        Ply ply;
+        const char* placement;
+    };
+    const Step steps[] = {
+        {"Home", Qt::Key_Home, 0, Ply(1, 1), "6k1/5ppp/8/8/8/8/5PPP/3R2K1 b"},
+        {"Right", Qt::Key_Right, 0, Ply(1, -1), "6k1/5pp1/7p/8/8/8/5PPP/3R2K1 w"},
+        {"Down", Qt::Key_Down, 1, Ply(1, -1), "6k1/5p1p/6p1/8/8/8/5PPP/3R2K1 w"},
+        {"Down, one deeper", Qt::Key_Down, 2, Ply(1, -1), "5k2/5ppp/8/8/8/8/5PPP/3R2K1 w"},
+        {"Down at the last", Qt::Key_Down, 2, Ply(1, -1), "5k2/5ppp/8/8/8/8/5PPP/3R2K1 w"},
+        {"Up", Qt::Key_Up, 1, Ply(1, -1), "6k1/5p1p/6p1/8/8/8/5PPP/3R2K1 w"},
+        {"Up to the main line", Qt::Key_Up, 0, Ply(1, -1), "6k1/5pp1/7p/8/8/8/5PPP/3R2K1 w"},
+        {"Up at the first", Qt::Key_Up, 0, Ply(1, -1), "6k1/5pp1/7p/8/8/8/5PPP/3R2K1 w"},
+        {"Down", Qt::Key_Down, 1, Ply(1, -1), "6k1/5p1p/6p1/8/8/8/5PPP/3R2K1 w"},
+        {"Down", Qt::Key_Down, 2, Ply(1, -1), "5k2/5ppp/8/8/8/8/5PPP/3R2K1 w"},
+        {"Right: check", Qt::Key_Right, 2, Ply(2, 1), "3R1k2/5ppp/8/8/8/8/5PPP/6K1 b"},
+        {"Left", Qt::Key_Left, 2, Ply(1, -1), "5k2/5ppp/8/8/8/8/5PPP/3R2K1 w"},
+        {"Left out to the set-up position", Qt::Key_Left, 0, Ply(1, 1), "6k1/5ppp/8/8/8/8/5PPP/3R2K1 b"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        key(rows(), s.key);
+        EXPECT_EQ(at(), std::make_pair(s.line, s.ply));
+        EXPECT_EQ(placement(), s.placement);
+    }
+    EXPECT_EQ(caption(), "Black to play");
+}
+
 }  // namespace
