@@ -1,7 +1,5 @@
 #include "formats/movetree.h"
 
-#include <cstring>
-
 namespace {
 
 const char* const Suffixes[] = {nullptr, "!", "?", "!!", "??", "!?", "?!"};
@@ -9,7 +7,15 @@ const char* const Suffixes[] = {nullptr, "!", "?", "!!", "??", "!?", "?!"};
 bool zIsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool zIsDigitChar(char c) { return c >= '0' && c <= '9'; }
 // Characters that end a move: blanks and the openers and closers of notes.
-bool zEndsToken(char c) { return zIsSpace(c) || std::strchr("{}();$[<", c) != nullptr; }
+bool zEndsToken(char c) {
+    switch (c) {
+    case ' ': case '\t': case '\n': case '\r':
+    case '{': case '}': case '(': case ')': case ';': case '$': case '[': case '<': case '\0':
+        return true;
+    default:
+        return false;
+    }
+}
 
 std::string zTrimmed(const std::string& s) {
     std::size_t a = 0, b = s.size();

@@ -51,12 +51,12 @@ int TEXTS = 0;
 
 // Makes the move written as text on g and, as TEXTS asks, writes its texts
 // into texts; false with why and stop when the text names no legal play.
-bool zPlayWritten(Game& g, Notation* texts, const std::string& text, tagMoveMessage& why, int& stop) {
+bool zPlayWritten(Game& g, Notation* texts, const char* text, tagMoveMessage& why, int& stop) {
     const Ply next = g.iply.zNext();
     const int color = next.color;
     const Player side = color == g.progcolor ? PROGRAM : PLAYER;
     tagPlay play;
-    if (!zPlayNamed(g, text.c_str(), play, why, stop)) return false;
+    if (!zPlayNamed(g, text, play, why, stop)) return false;
     static tagPlay plays[MAXGPLAYS];
     if (TEXTS && texts) {
         // The writers compare the play with the other plays of the same man:
@@ -143,7 +143,7 @@ void zPlayLine(Game& g, const MoveLine& line, tagPlayedLine& out) {
     for (int i = 0; i < n; ++i) {
         zPlayBranches(g, line, i + 1, out.variations);
         const Ply p = g.iply.zNext();
-        if (!zPlayWritten(g, texts, line.moves[static_cast<std::size_t>(i)], out.why, out.stop)) {
+        if (!zPlayWritten(g, texts, line.moves[static_cast<std::size_t>(i)].c_str(), out.why, out.stop)) {
             zUnplayed(g, line, i + 2, "The variation stops before this move.", out.variations);
             break;
         }
@@ -199,6 +199,7 @@ std::vector<tagPlayedLine> zPlayVariations(const tagStartPos& start, const MoveT
     std::vector<tagPlayedLine> out;
     const MoveLine& notes = moves.notes;
     if (notes.variations.empty()) return out;
+    out.reserve(notes.variations.size());
     // One game for every call: its move tables keep their room.
     static Game g;
     if (zSetupStart(g, start) != 0) return out;
