@@ -1,5 +1,7 @@
 #include "formats/movetree.h"
 
+#include <string_view>
+
 namespace {
 
 const char* const Suffixes[] = {nullptr, "!", "?", "!!", "??", "!?", "?!"};
@@ -28,7 +30,12 @@ std::string zCommentText(const std::string& text, std::size_t from, std::size_t 
     return zNoteText(text.substr(from, to - from));
 }
 
-bool zIsResult(const std::string& t) { return t == "1-0" || t == "0-1" || t == "1/2-1/2" || t == "1/2" || t == "*"; }
+bool zIsResult(const std::string& t) {
+    // Every token is asked: most are moves, which never begin as a result does.
+    if (t.empty() || (t[0] != '1' && t[0] != '0' && t[0] != '*')) return false;
+    const std::string_view v(t);
+    return v == "1-0" || v == "0-1" || v == "1/2-1/2" || v == "1/2" || v == "*";
+}
 
 // Where the brace that closes the one at open stands, braces nesting as in
 // the main line (text.size() when it is never closed).
@@ -70,6 +77,9 @@ void zReadRange(const std::string& text, const std::vector<tagTextAt>& at, std::
     // move; after a note a number is a move number again.
     bool moveNext = false;
     int side = 0;   // who makes the next move: 1 White, -1 Black, 0 not known
+    // Room for a short variation's moves at once rather than by doubling.
+    line.moves.reserve(8);
+    line.at.reserve(8);
     std::size_t i = from;
     while (i < to) {
         const char c = text[i];
