@@ -141,6 +141,18 @@ compare "verify, 5000 games: corvane-cli verify / pgn-extract -r -s" 0.5 "$runs"
 g5v=$work/g5000v.pgn
 compare "verify, 5000 games with variations / their main lines alone: corvane-cli verify" 1.3 "$runs" \
     -- "$cli" verify "$g5v" -- "$cli" verify "$g5"
+compare "play, 5000 games with variations / their main lines alone: corvane-cli play" 1.3 "$runs" \
+    -- "$cli" play "$g5v" -- "$cli" play "$g5"
+# The shape of an annotated collection: variations in one game in five (the
+# same games, the others without theirs).
+awk 'FNR == 1 { n = 0 } /^\[Event / { n++ } NR == FNR { plain[n] = plain[n] $0 "\n"; next }
+     { if (n % 5 == 1) print; else if (!(n in done)) { printf "%s", plain[n]; done[n] = 1 } }' \
+    "$g5" "$g5v" > "$work/g5000v5.pgn"
+g5v5=$work/g5000v5.pgn
+compare "verify, 5000 games, variations in one in five / main lines alone: corvane-cli verify" 1.3 "$runs" \
+    -- "$cli" verify "$g5v5" -- "$cli" verify "$g5"
+compare "play, 5000 games, variations in one in five / main lines alone: corvane-cli play" 1.3 "$runs" \
+    -- "$cli" play "$g5v5" -- "$cli" play "$g5"
 compare "for reference: pgn-extract -r -s, with variations / main lines alone" 100 "$runs" \
     -- pgn-extract -r -s "$g5v" -- pgn-extract -r -s "$g5"
 compare "perft 6: corvane-cli perft 6 / stockfish go perft 6" 2 "$runs" \

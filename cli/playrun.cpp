@@ -10,6 +10,7 @@
 #include "fixedstr.h"
 #include "store/gfile.h"
 #include "formats/movesection.h"
+#include "formats/parse.h"
 #include "notation.h"
 #include "playlist.h"
 
@@ -86,7 +87,13 @@ tagCliPlayed zCliPlayGame(GameStream& games) {
     ZPLISTRESET();
     vboard->zBoardReset(-1);
     vboard->zUpdateCaption();
-    if (games.zLoadGame() != LOAD_DONE || (normal.format == GFUNK && normal.mstart <= 0)) return r;
+    // Errors of the text are not shown here, and the variations are played
+    // where they are written (play --json, export): the verification leaves
+    // them to that.
+    zSetVerifyVariations(false);
+    const LoadResult loaded = games.zLoadGame();
+    zSetVerifyVariations(true);
+    if (loaded != LOAD_DONE || (normal.format == GFUNK && normal.mstart <= 0)) return r;
     r.read = 1;
     if (!zHasMovesToPlay(normal, movetext)) {
         // A set-up position without moves is still shown.

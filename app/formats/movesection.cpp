@@ -1,5 +1,6 @@
 #include "formats/movesection.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -196,6 +197,29 @@ bool zSkip(MoveReader& rd, char opener) {
     for (;;) {
         if (!zAdvance(rd)) return false;
         const bool eol = rd.sptr == EOLPOS;
+        if (!eol && (opener == '{' || opener == '(')) {
+            // A comment or a variation is taken up to the end of the line (or
+            // the stop position) at once: only its own brackets count.
+            const char close = opener == '{' ? '}' : ')';
+            const int end = std::min(rd.len, rd.istop);
+            const int from = rd.sptr;
+            for (int i = from; i < end; ++i) {
+                const char c = rd.line[i];
+                if (c == opener) {
+                    ++rd.plevel;
+                } else if (c == close && --rd.plevel == 0) {
+                    rd.sptr = i;
+                    break;
+                }
+            }
+            const int upto = rd.plevel == 0 ? rd.sptr + 1 : end;
+            rd.note.append(rd.line + from, static_cast<std::size_t>(upto - from));
+            const int col = rd.src->pieceCol + 1;
+            for (int i = from; i < upto; ++i) rd.noteAt.push_back(tagTextAt{rd.src->physline, col + i});
+            if (rd.plevel == 0) return true;
+            rd.sptr = end - 1;   // the next advance ends the line, or stops
+            continue;
+        }
         const char c = zCharAt(rd);
         if (kept) {
             // Kept as read, the closing character too (dropped when the note is taken).

@@ -1,6 +1,6 @@
 #include "formats/movetree.h"
 
-#include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -9,7 +9,15 @@ const char* const Suffixes[] = {nullptr, "!", "?", "!!", "??", "!?", "?!"};
 bool zIsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool zIsDigitChar(char c) { return c >= '0' && c <= '9'; }
 // Characters that end a move: blanks and the openers and closers of notes.
-bool zEndsToken(char c) { return zIsSpace(c) || std::strchr("{}();$[<", c) != nullptr; }
+bool zEndsToken(char c) {
+    switch (c) {
+    case ' ': case '\t': case '\n': case '\r':
+    case '{': case '}': case '(': case ')': case ';': case '$': case '[': case '<': case '\0':
+        return true;
+    default:
+        return false;
+    }
+}
 
 std::string zTrimmed(const std::string& s) {
     std::size_t a = 0, b = s.size();
@@ -22,7 +30,12 @@ std::string zCommentText(const std::string& text, std::size_t from, std::size_t 
     return zNoteText(text.substr(from, to - from));
 }
 
-bool zIsResult(const std::string& t) { return t == "1-0" || t == "0-1" || t == "1/2-1/2" || t == "1/2" || t == "*"; }
+bool zIsResult(const std::string& t) {
+    // Every token is asked: most are moves, which never begin as a result does.
+    if (t.empty() || (t[0] != '1' && t[0] != '0' && t[0] != '*')) return false;
+    const std::string_view v(t);
+    return v == "1-0" || v == "0-1" || v == "1/2-1/2" || v == "1/2" || v == "*";
+}
 
 // Where the brace that closes the one at open stands, braces nesting as in
 // the main line (text.size() when it is never closed).
@@ -64,6 +77,9 @@ void zReadRange(const std::string& text, const std::vector<tagTextAt>& at, std::
     // move; after a note a number is a move number again.
     bool moveNext = false;
     int side = 0;   // who makes the next move: 1 White, -1 Black, 0 not known
+    // Room for a short variation's moves at once rather than by doubling.
+    line.moves.reserve(8);
+    line.at.reserve(8);
     std::size_t i = from;
     while (i < to) {
         const char c = text[i];

@@ -21,3 +21,7 @@ enum VerifyResult : int {
 // section with errors recorded, fills the shown game's records (normal,
 // movetext), refreshes the ECO reference and shows the format.
 VerifyResult zVerifyGameSyntax(int record_errors);
+// Whether a verification plays the variations to check their moves (on
+// unless turned off): off for a caller that shows no error of the text and
+// plays the variations itself where it needs them.
+void zSetVerifyVariations(bool on);

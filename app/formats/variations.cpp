@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "chessrules.h"
 #include "formats/setupfen.h"
@@ -50,12 +51,12 @@ int TEXTS = 0;
 
 // Makes the move written as text on g and, as TEXTS asks, writes its texts
 // into texts; false with why and stop when the text names no legal play.
-bool zPlayWritten(Game& g, Notation* texts, const std::string& text, tagMoveMessage& why, int& stop) {
+bool zPlayWritten(Game& g, Notation* texts, const char* text, tagMoveMessage& why, int& stop) {
     const Ply next = g.iply.zNext();
     const int color = next.color;
     const Player side = color == g.progcolor ? PROGRAM : PLAYER;
     tagPlay play;
-    if (!zPlayNamed(g, text.c_str(), play, why, stop)) return false;
+    if (!zPlayNamed(g, text, play, why, stop)) return false;
     static tagPlay plays[MAXGPLAYS];
     if (TEXTS && texts) {
         // The writers compare the play with the other plays of the same man:
@@ -80,16 +81,19 @@ bool zPlayWritten(Game& g, Notation* texts, const std::string& text, tagMoveMess
 
 void zPlayLine(Game& g, const MoveLine& line, tagPlayedLine& out);
 
+// Plays variation v on g, which stands before the ply it replaces and is left there.
+void zPlayBranch(Game& g, const tagVariation& v, std::vector<tagPlayedLine>& out) {
+    tagPlayedLine played;
+    played.ply = v.ply;
+    zPlayLine(g, v.line, played);
+    out.push_back(std::move(played));
+}
+
 // Plays the variations of line that replace its ply ply (from 1) on g, which
 // stands before that ply and is left there.
 void zPlayBranches(Game& g, const MoveLine& line, int ply, std::vector<tagPlayedLine>& out) {
-    for (const tagVariation& v : line.variations) {
-        if (std::max(v.ply, 1) != ply) continue;
-        tagPlayedLine played;
-        played.ply = v.ply;
-        zPlayLine(g, v.line, played);
-        out.push_back(std::move(played));
-    }
+    for (const tagVariation& v : line.variations)
+        if (std::max(v.ply, 1) == ply) zPlayBranch(g, v, out);
 }
 
 // The variations of line that stand at plies from from on, which the line
@@ -125,7 +129,8 @@ void zInOrder(const MoveLine& line, std::vector<tagPlayedLine>& out) {
 // Plays line on g from where it stands, and takes its plays back after.
 void zPlayLine(Game& g, const MoveLine& line, tagPlayedLine& out) {
     out.line = &line;
-    out.after = zLastPlyText(g);
+    // Only checked, a line needs the ply it follows only to tell why it stops.
+    if (TEXTS) out.after = zLastPlyText(g);
     out.first = g.iply.zNext();
     Notation* texts = nullptr;
     if (TEXTS) {
@@ -138,7 +143,7 @@ void zPlayLine(Game& g, const MoveLine& line, tagPlayedLine& out) {
     for (int i = 0; i < n; ++i) {
         zPlayBranches(g, line, i + 1, out.variations);
         const Ply p = g.iply.zNext();
-        if (!zPlayWritten(g, texts, line.moves[static_cast<std::size_t>(i)], out.why, out.stop)) {
+        if (!zPlayWritten(g, texts, line.moves[static_cast<std::size_t>(i)].c_str(), out.why, out.stop)) {
             zUnplayed(g, line, i + 2, "The variation stops before this move.", out.variations);
             break;
         }
@@ -149,6 +154,7 @@ void zPlayLine(Game& g, const MoveLine& line, tagPlayedLine& out) {
         }
     }
     for (int k = 0; k < out.made; ++k) ZUNDOLASTPLAY(&g);
+    if (!TEXTS && !out.zWhole()) out.after = zLastPlyText(g);
     zInOrder(line, out.variations);
 }
 
@@ -193,8 +199,21 @@ std::vector<tagPlayedLine> zPlayVariations(const tagStartPos& start, const MoveT
     std::vector<tagPlayedLine> out;
     const MoveLine& notes = moves.notes;
     if (notes.variations.empty()) return out;
-    Game g;
+    out.reserve(notes.variations.size());
+    // One game for every call: its move tables keep their room.
+    static Game g;
     if (zSetupStart(g, start) != 0) return out;
+    // The record before the first ply is this game's, not one left by the last.
+    if (start.standard) g.black[0] = tagPlay{};
+    // The variations by the ply they replace (in the order written at each),
+    // met one ply after the other; past the last of them the main line
+    // decides nothing more and is not played on.
+    std::vector<std::pair<int, int>> branches;
+    branches.reserve(notes.variations.size());
+    for (std::size_t i = 0; i < notes.variations.size(); ++i)
+        branches.emplace_back(std::max(notes.variations[i].ply, 1), static_cast<int>(i));
+    std::sort(branches.begin(), branches.end());
+    std::size_t next = 0;
     int ply = 0;
     if (nmoves > MAXMOVENO) nmoves = MAXMOVENO;
     const char* const unreached = "The main line stops before this variation.";
@@ -202,7 +221,12 @@ std::vector<tagPlayedLine> zPlayVariations(const tagStartPos& start, const MoveT
     // set-up position), after the variations that replace it.
     auto step = [&](int k, int color) {
         ++ply;
-        zPlayBranches(g, notes, ply, out);
+        for (; next < branches.size() && branches[next].first == ply; ++next)
+            zPlayBranch(g, notes.variations[static_cast<std::size_t>(branches[next].second)], out);
+        if (next == branches.size()) {
+            zInOrder(notes, out);
+            return false;
+        }
         tagMoveMessage why;
         int stop = 0;
         if (zPlayWritten(g, nullptr, moves.zMove(k, color), why, stop)) return true;

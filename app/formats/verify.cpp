@@ -19,7 +19,11 @@ void zShiftHeaderLines(int offset) {
     if (offset > 0 && normal.mstart > 0) normal.mstart = static_cast<int16_t>(normal.mstart + offset);
 }
 
+bool VERIFYVARIATIONS = true;
+
 }  // namespace
+
+void zSetVerifyVariations(bool on) { VERIFYVARIATIONS = on; }
 
 VerifyResult zVerifyGameSyntax(int record_errors) {
     zGtextReset();
@@ -61,7 +65,7 @@ VerifyResult zVerifyGameSyntax(int record_errors) {
         zReadMoveSection(src, mline, 1);
         // The variations are played from where they branch: a move of one that
         // names no play is an error of the text, where it stands.
-        if (!movetext.notes.variations.empty())
+        if (VERIFYVARIATIONS && !movetext.notes.variations.empty())
             zCheckVariations(zVariationStart(normal), movetext, normal.nmoves, normal.lastcolor);
     }
     normal.ngerrors = static_cast<int16_t>(ZGETERRORCOUNT());

@@ -117,6 +117,14 @@ TEST_F(Variations, VerificationPlaysEachVariationFromWhereItBranches) {
         {"1. e4 (1. e5) e5 2. Nf3\n(2. Zz9 Nc6) *\n",
          {{VE_NOPLAY, 1, 11, "in a variation after the start: 1. e5: Illegal move"},
           {VE_NOPLAY, 2, 5, "in a variation after 1... e5: 2. Zz9: Algebraic: Unexpected char 'Z' at posn 1; Descriptive: Unexpected char 'Z' at posn 1"}}},
+        // A variation, and a comment with braces inside it, over several lines.
+        {"1. e4 e5 (1... Nf6 {a {nested}\n note} 2. e5\n Nd5 3. Kxe8) 2. Nf3 *\n",
+         {{VE_NOPLAY, 3, 9, "in a variation after 1. e4: 3. Kxe8: Illegal move"}}},
+        // The main line's own fault after the last variation leaves it checked;
+        // one before a variation leaves that variation unplayed, and silent.
+        {"1. e4 e5 2. Nf3 (2. Ke3) Nc6 3. Bb9 *\n",
+         {{VE_NOPLAY, 1, 21, "in a variation after 1... e5: 2. Ke3: Illegal move"}}},
+        {"1. e4 e5 2. Ke3 Nc6 (2... Ke7 3. Zz9) *\n", {}},
         // Moves after mate.
         {"1. f3 e5 2. g4 (2. Kf2 Qh4+ 3. g3) Qh4# (2... Qh4# 3. Kf2) *\n",
          {{VE_NOMOVE, 1, 55, "in a variation after 2. g4: 3. Kf2: The side to move is checkmated: no move follows."}}},
