@@ -1,5 +1,4 @@
 // corvane-cli: batch work on game files with the program's own code.
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -9,11 +8,6 @@
 #include "corvaneversion.h"
 
 namespace {
-std::vector<CliCommand>& zRegistry() {
-    static std::vector<CliCommand> commands;
-    return commands;
-}
-
 void zHelp() {
     std::printf("corvane-cli " CORVANE_VERSION ": headless tool for chess game files\n\n");
     std::printf("Usage: corvane-cli COMMAND [ARGUMENTS]\n\nCommands:\n");
@@ -29,16 +23,6 @@ void zHelp() {
                 "     4 the save failed, 5 FILE is read-only (save it under another name)\n");
 }
 }  // namespace
-
-CliRegistrar::CliRegistrar(const CliCommand& c) { zRegistry().push_back(c); }
-
-std::vector<CliCommand> zCliCommands() {
-    // By name, whatever order the command files were linked in.
-    std::vector<CliCommand> commands = zRegistry();
-    std::sort(commands.begin(), commands.end(),
-              [](const CliCommand& a, const CliCommand& b) { return std::strcmp(a.name, b.name) < 0; });
-    return commands;
-}
 
 int main(int argc, char** argv) {
     if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {

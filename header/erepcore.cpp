@@ -6,9 +6,7 @@
 #include "textcode.h"
 
 namespace {
-tagError_Record errors[MAXERRORS];
-std::string words[MAXERRORS];
-int nerrors = 0;
+tagErrorSink shown;
 
 // Whether byte c at (lineno, colno) is the next byte of the character that error e found.
 bool zContinues(const tagError_Record& e, int origin, char c, int lineno, int colno) {
@@ -18,11 +16,8 @@ bool zContinues(const tagError_Record& e, int origin, char c, int lineno, int co
 }
 }  // namespace
 
-void ZRESETERRORCOUNT() { nerrors = 0; }
-
-int ZGETERRORCOUNT() { return nerrors; }
-
-void ZRECORDERROR(int origin, int left, int inpt, char inchar, int lineno, int colno, int entry, int recover_entry) {
+void tagErrorSink::zRecord(int origin, int left, int inpt, char inchar, int lineno, int colno, int entry,
+                           int recover_entry) {
     // The readers go byte by byte: the rest of a UTF-8 character joins the
     // error of its first byte instead of being a new error.
     if (nerrors > 0 && zContinues(errors[nerrors], origin, inchar, lineno, colno)) {
@@ -48,15 +43,33 @@ void ZRECORDERROR(int origin, int left, int inpt, char inchar, int lineno, int c
     e.inseq[1] = '\0';
 }
 
-void ZRECORDTEXTERROR(int origin, int code, int lineno, int colno, const std::string& text) {
+void tagErrorSink::zRecordText(int origin, int code, int lineno, int colno, const std::string& text) {
     if (nerrors >= MAXERRORS - 1) return;
-    ZRECORDERROR(origin, 0, 0, '\0', lineno, colno, code, 0);
+    zRecord(origin, 0, 0, '\0', lineno, colno, code, 0);
     words[nerrors] = text;
 }
 
-const std::string& ZGETERRORWORDS(int i) {
+const std::string& tagErrorSink::zWords(int i) const {
     static const std::string none;
     return (i >= 1 && i <= nerrors) ? words[i] : none;
 }
 
-const tagError_Record* ZGETERRORRECORD(int i) { return (i >= 1 && i <= nerrors) ? &errors[i] : nullptr; }
+const tagError_Record* tagErrorSink::zAt(int i) const { return (i >= 1 && i <= nerrors) ? &errors[i] : nullptr; }
+
+tagErrorSink& zShownErrors() { return shown; }
+
+void ZRESETERRORCOUNT() { shown.zReset(); }
+
+int ZGETERRORCOUNT() { return shown.zCount(); }
+
+void ZRECORDERROR(int origin, int left, int inpt, char inchar, int lineno, int colno, int entry, int recover_entry) {
+    shown.zRecord(origin, left, inpt, inchar, lineno, colno, entry, recover_entry);
+}
+
+void ZRECORDTEXTERROR(int origin, int code, int lineno, int colno, const std::string& text) {
+    shown.zRecordText(origin, code, lineno, colno, text);
+}
+
+const std::string& ZGETERRORWORDS(int i) { return shown.zWords(i); }
+
+const tagError_Record* ZGETERRORRECORD(int i) { return shown.zAt(i); }

@@ -34,17 +34,38 @@ enum : int {
     VE_TOOLONG = 62,  // the line runs past the moves a game can hold
 };
 
-// Empties the error list.
+// The error list of one reading: the records, their count and the words of
+// each error told in words. A reader records into the list it is given; the
+// shown game's list (zShownErrors) is the one the diagnostic report shows.
+struct tagErrorSink {
+    tagError_Record errors[MAXERRORS] = {};   // 1..nerrors
+    std::string words[MAXERRORS];
+    int nerrors = 0;
+
+    // Empties the list.
+    void zReset() { nerrors = 0; }
+    // The errors recorded since the list was emptied, at most MAXERRORS - 1.
+    int zCount() const { return nerrors; }
+    // Records one error (its reader, machine state, character, line, column,
+    // table entry and recovery); nothing once the list is full.
+    void zRecord(int origin, int left, int inpt, char inchar, int lineno, int colno, int entry, int recover_entry);
+    // Records an error that its reader tells in words (what a variation's move
+    // is, and why it names no play), at a line and column of the game's text.
+    void zRecordText(int origin, int code, int lineno, int colno, const std::string& text);
+    // The words of error i; empty for an error a reader's machine recorded.
+    const std::string& zWords(int i) const;
+    // Error i (1..count) as recorded, or nullptr.
+    const tagError_Record* zAt(int i) const;
+};
+
+// The shown game's error list: what the last verification of the game text
+// window found.
+tagErrorSink& zShownErrors();
+
+// The same operations on the shown game's list.
 void ZRESETERRORCOUNT();
-// The errors recorded since the list was emptied, at most MAXERRORS - 1.
 int ZGETERRORCOUNT();
-// Records one error (its reader, machine state, character, line, column,
-// table entry and recovery); nothing once the list is full.
 void ZRECORDERROR(int origin, int left, int inpt, char inchar, int lineno, int colno, int entry, int recover_entry);
-// Records an error that its reader tells in words (what a variation's move
-// is, and why it names no play), at a line and column of the game's text.
 void ZRECORDTEXTERROR(int origin, int code, int lineno, int colno, const std::string& words);
-// The words of error i; empty for an error a reader's machine recorded.
 const std::string& ZGETERRORWORDS(int i);
-// Error i (1..count) as recorded, or nullptr.
 const tagError_Record* ZGETERRORRECORD(int i);

@@ -2,7 +2,7 @@
 # The libFuzzer targets (tests/fuzz), built with clang into build-fuzz/.
 #
 #   scripts/fuzz.sh TARGET SECONDS   fuzz one target (road, movetext, notation,
-#                                    edit, or its full name fuzz_*) for SECONDS;
+#                                    edit, json, or its full name fuzz_*) for SECONDS;
 #                                    inputs that reach new code join its corpus
 #                                    in tests/fuzz/corpus/, and every finding is
 #                                    kept in tests/fuzz/regressions/ to be fixed
@@ -16,7 +16,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 build=$root/build-fuzz
-targets=(road movetext notation edit)
+targets=(road movetext notation edit json)
 
 usage() {
   echo "usage: scripts/fuzz.sh TARGET SECONDS | --check SECONDS (targets: ${targets[*]})" >&2
@@ -39,7 +39,7 @@ seeds() {
   local name=$1
   echo "$root/tests/fuzz/corpus/$name"
   echo "$root/tests/fuzz/regressions/$name"
-  case $name in road|movetext|edit) echo "$root/samples" ;; esac
+  case $name in road|movetext|edit|json) echo "$root/samples" ;; esac
 }
 
 # Options every run shares: the token dictionary, inputs up to 8 KB (a few

@@ -62,6 +62,7 @@ constexpr int EOLPOS = -1;   // position of the end of a line, read as a blank
 struct MoveReader {
     Normal* hdr = nullptr;
     MoveText* moves = nullptr;
+    tagErrorSink* errs = nullptr;
     char line[MAXLINE] = {};
     int len = 0;
     int sptr = 0;
@@ -323,7 +324,7 @@ void zClearMoveSection() {
 }
 
 int zReadMoveSection(LineSource& src, const char* firstline, int record_errors) {
-    const int r = zReadMoveSection(src, normal, movetext, firstline, record_errors);
+    const int r = zReadMoveSection(src, normal, movetext, zShownErrors(), firstline, record_errors);
     // The markers of an earlier game must not show on this one.
     ZPLISTCLEARCOMMENTS();
     // The play list numbers the moves of a set-up position from its own first move.
@@ -338,10 +339,12 @@ int zReadMoveSection(LineSource& src, const char* firstline, int record_errors) 
     return r;
 }
 
-int zReadMoveSection(LineSource& src, Normal& hdr, MoveText& moves, const char* firstline, int record_errors) {
+int zReadMoveSection(LineSource& src, Normal& hdr, MoveText& moves, tagErrorSink& errs, const char* firstline,
+                     int record_errors) {
     MoveReader rd;
     rd.hdr = &hdr;
     rd.moves = &moves;
+    rd.errs = &errs;
     rd.src = &src;
     rd.record_errors = record_errors;
     moves.zClear();
@@ -385,8 +388,8 @@ int zReadMoveSection(LineSource& src, Normal& hdr, MoveText& moves, const char* 
             if (rd.record_errors) {
                 // The end of a line is reported where it is: after that line's last character.
                 const bool eol = rd.sptr == EOLPOS;
-                ZRECORDERROR(ORIGIN_MOVES, rd.left, rd.inpt, rd.inchar, eol ? rd.eolLine : src.physline,
-                             eol ? rd.eolCol : src.pieceCol + rd.sptr + 1, next, rd.recover_entry);
+                rd.errs->zRecord(ORIGIN_MOVES, rd.left, rd.inpt, rd.inchar, eol ? rd.eolLine : src.physline,
+                                 eol ? rd.eolCol : src.pieceCol + rd.sptr + 1, next, rd.recover_entry);
             }
             rd.inchar = '\0';
         }

@@ -4,6 +4,7 @@
 // annotation glyphs, and records a coded error (M codes) for every deviation
 // from the shape of move text. Whether a move is legal is decided later, when
 // the game is played through.
+#include "ereport.h"
 #include "game.h"
 #include "formats/movetext.h"
 #include "formats/readline.h"
@@ -18,11 +19,12 @@ constexpr int MV_IGNORE = 16;   // the recovery of every move-text error: ignore
 // (line hdr.mstart of the game; when it is empty the next line is read),
 // and the following lines of src up to the result token that ends a physical
 // line or the last line. Fills moves (its comment marks with their physical
-// lines), hdr.nmoves and hdr.lastcolor. Errors are recorded (origin 6) when
-// record_errors is non-zero, with physical lines and columns. Returns 0.
-int zReadMoveSection(LineSource& src, Normal& hdr, MoveText& moves, const char* firstline, int record_errors);
-// The same for the shown game: into normal and movetext, whose comment marks
-// then go to the play list.
+// lines), hdr.nmoves and hdr.lastcolor. Errors are recorded into errs (origin
+// 6) when record_errors is non-zero, with physical lines and columns. Returns 0.
+int zReadMoveSection(LineSource& src, Normal& hdr, MoveText& moves, tagErrorSink& errs, const char* firstline,
+                     int record_errors);
+// The same for the shown game: into normal, movetext and the shown game's
+// error list; the comment marks then go to the play list.
 int zReadMoveSection(LineSource& src, const char* firstline, int record_errors);
 
 // Empties the shown game's move text and the play list's comment markers.

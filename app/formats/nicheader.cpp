@@ -117,9 +117,9 @@ void zParseLine(Normal& hdr, const char* line, int len) {
     }
 }
 
-int zReadNIC_Header(LineSource& src, Normal& hdr, char* line, int& len, int) {
+int zReadNIC_Header(LineSource& src, Normal& hdr, tagErrorSink& errs, char* line, int& len, int) {
     if (len <= 0 && !zReadLine(src, line, len)) return 0;
-    ZRESETERRORCOUNT();
+    errs.zReset();
     while (len > 0) {
         // The move text begins a line; a piece further on in a long line does not start it.
         if (src.zStartsLine() && (zIsDigit(zGetFirstNonblank(line, len)) || zIsNoteBeforeMoves(line, len))) return 0;
@@ -127,7 +127,7 @@ int zReadNIC_Header(LineSource& src, Normal& hdr, char* line, int& len, int) {
         // The start position is checked where it stands.
         const std::string_view text(line, static_cast<std::size_t>(len));
         if (const std::size_t k = text.find(std::string(SETUPKEYWORD) + ":"); k != std::string_view::npos)
-            zCheckGameStart(hdr, src.physline, src.pieceCol + static_cast<int>(k) + 1);
+            zCheckGameStart(hdr, errs, src.physline, src.pieceCol + static_cast<int>(k) + 1);
         if (!zReadLine(src, line, len)) return 0;
     }
     return 0;

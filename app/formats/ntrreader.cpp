@@ -149,7 +149,7 @@ int zGetInpt(char c) {
 }
 }  // namespace ntr
 
-int zParseNTRLine1(Normal& hdr, const char* line, int record_errors, int lineno, int col0) {
+int zParseNTRLine1(Normal& hdr, tagErrorSink& errs, const char* line, int record_errors, int lineno, int col0) {
     char strvalue[STRVALUE] = {};
     int n = 0;
     const int len = static_cast<int>(std::strlen(line));
@@ -165,7 +165,7 @@ int zParseNTRLine1(Normal& hdr, const char* line, int record_errors, int lineno,
             int recover = FSM_RECOVER[left][inpt];
             // Past the end of the line an error stands just after its last character.
             if (record_errors) {
-                ZRECORDERROR(ORIGIN_NTR1, left, inpt, inchar, lineno, col0 + std::min(sptr, len) + 1, next, recover);
+                errs.zRecord(ORIGIN_NTR1, left, inpt, inchar, lineno, col0 + std::min(sptr, len) + 1, next, recover);
             }
             if (int nid = zRecoveryField(recover); nid >= 0) {
                 zStoreString(hdr, nid, strvalue, n);
@@ -215,12 +215,12 @@ int zParseNTRLine2(Normal& hdr, const char* line) {
     return 0;
 }
 
-int zReadNTRgame(LineSource& src, Normal& hdr, char* line, int& len, int record_errors) {
+int zReadNTRgame(LineSource& src, Normal& hdr, tagErrorSink& errs, char* line, int& len, int record_errors) {
     // A game that stops before its move text has none.
     hdr.mstart = 0;
     if (len <= 0 && (!zReadLine(src, line, len) || len == 0)) return 1;
-    ZRESETERRORCOUNT();
-    zParseNTRLine1(hdr, line, record_errors, src.physline, src.pieceCol);
+    errs.zReset();
+    zParseNTRLine1(hdr, errs, line, record_errors, src.physline, src.pieceCol);
     // The players' line is one line, however long.
     src.zSkipRestOfLine(line, len);
 
@@ -238,7 +238,7 @@ int zReadNTRgame(LineSource& src, Normal& hdr, char* line, int& len, int record_
     auto takeSetup = [&] {
         if (!src.zStartsLine() || !zFindSetupComment(line, len, fen, fencol)) return false;
         ZNORMALBUILD(&hdr, START_FEN, fen.c_str());
-        zCheckGameStart(hdr, src.physline, src.pieceCol + fencol + 1);
+        zCheckGameStart(hdr, errs, src.physline, src.pieceCol + fencol + 1);
         return true;
     };
     if (takeSetup() || zIsMoveSection(line, len)) {

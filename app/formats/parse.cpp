@@ -13,12 +13,12 @@
 namespace {
 
 // A move text that begins with the start position's comment starts there.
-void zTakeSetupComment(const LineSource& src, Normal& hdr, const char* line, int len) {
+void zTakeSetupComment(const LineSource& src, Normal& hdr, tagErrorSink& errs, const char* line, int len) {
     std::string fen;
     int col = 0;
     if (!zFindSetupComment(line, len, fen, col)) return;
     ZNORMALBUILD(&hdr, START_FEN, fen.c_str());
-    zCheckGameStart(hdr, src.physline, src.pieceCol + col + 1);
+    zCheckGameStart(hdr, errs, src.physline, src.pieceCol + col + 1);
 }
 
 void zTakeResult(Normal& hdr, GameResult r) {
@@ -64,21 +64,22 @@ void zFindEndofNICGame(LineSource& src, Normal& hdr, char* line, int& len) {
     }
 }
 
-void zParseGame(LineSource& src, Normal& hdr, char* line, int& len, int record_errors, GameFormat format) {
+void zParseGame(LineSource& src, Normal& hdr, tagErrorSink& errs, char* line, int& len, int record_errors,
+                GameFormat format) {
     ZNORMALERASE(&hdr);
     hdr.format = format;
     src.nglines = 1;
     switch (format) {
     case GFPGN:
-        zReadPGN_Header(src, hdr, line, len, record_errors);
+        zReadPGN_Header(src, hdr, errs, line, len, record_errors);
         zFindEndofPGNGame(src, hdr, line, len);
         break;
     case GFNIC:
-        zReadNIC_Header(src, hdr, line, len, record_errors);
+        zReadNIC_Header(src, hdr, errs, line, len, record_errors);
         zFindEndofNICGame(src, hdr, line, len);
         break;
     case GFNTR:
-        zReadNTRgame(src, hdr, line, len, record_errors);
+        zReadNTRgame(src, hdr, errs, line, len, record_errors);
         break;
     default: {
         // Unidentified text runs to an empty line or a line that ends with a
@@ -86,7 +87,7 @@ void zParseGame(LineSource& src, Normal& hdr, char* line, int& len, int record_e
         // bare-move game keeps the result it ends with, on that line or later.
         GameResult r;
         int istop;
-        if (src.zStartsLine()) zTakeSetupComment(src, hdr, line, len);
+        if (src.zStartsLine()) zTakeSetupComment(src, hdr, errs, line, len);
         src.zSkipRestOfLine(line, len);
         const bool moves = format == GFMOV;
         if (moves && len > 0 && zEndsWithResultAtEol(src, line, r, istop)) zTakeResult(hdr, r);
@@ -106,5 +107,5 @@ void zParseGame(LineSource& src, Normal& hdr, char* line, int& len, int record_e
 }
 
 void zParseGame(LineSource& src, int record_errors, GameFormat format) {
-    zParseGame(src, normal, scandata.line, scandata.len, record_errors, format);
+    zParseGame(src, normal, zShownErrors(), scandata.line, scandata.len, record_errors, format);
 }

@@ -2,13 +2,17 @@
 // The parse dispatcher: reads the rest of one game, by the reader of its
 // notation, and finds where it ends.
 #include "chess.h"
+#include "ereport.h"
 #include "formats/readline.h"
 #include "normal.h"
 
 // Reads the game whose first line, already read from src, is in line (len its
-// length) into hdr; line and len hold the piece read last when it returns.
-void zParseGame(LineSource& src, Normal& hdr, char* line, int& len, int record_errors, GameFormat format);
-// The same for the shown game: the first line in scandata.line, into normal.
+// length) into hdr, its errors into errs (a header reader empties errs
+// first); line and len hold the piece read last when it returns.
+void zParseGame(LineSource& src, Normal& hdr, tagErrorSink& errs, char* line, int& len, int record_errors,
+                GameFormat format);
+// The same for the shown game: the first line in scandata.line, into normal
+// and the shown game's error list.
 void zParseGame(LineSource& src, int record_errors, GameFormat format);
 void zFindEndofPGNGame(LineSource& src, Normal& hdr, char* line, int& len);
 void zFindEndofNICGame(LineSource& src, Normal& hdr, char* line, int& len);

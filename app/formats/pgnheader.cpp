@@ -67,8 +67,8 @@ struct PgnReader {
 };
 
 // A semantic error of a value (E51, E52): no machine state goes with it.
-void zRecordValueError(int code, int vline, int vcol) {
-    ZRECORDERROR(ORIGIN, 0, 0, ' ', vline, vcol, code, 0);
+void zRecordValueError(tagErrorSink& errs, int code, int vline, int vcol) {
+    errs.zRecord(ORIGIN, 0, 0, ' ', vline, vcol, code, 0);
 }
 
 // Reads the next line that is not a "%" escape line; false at an empty line or the end.
@@ -150,17 +150,17 @@ int zDecodeDate(const char* strin, char* stryear, char* strmonth, char* strday) 
     return n == 10 && strin[4] == '.' && strin[7] == '.';
 }
 
-GameResult zProcessResult(const char* strresult, int vline, int vcol) {
+GameResult zProcessResult(tagErrorSink& errs, const char* strresult, int vline, int vcol) {
     if (std::strcmp(strresult, "1/2-1/2") == 0) return DRAW;
     if (std::strcmp(strresult, "*") == 0) return PRG;
-    if (std::strcmp(strresult, "1-0") != 0 && std::strcmp(strresult, "0-1") != 0) zRecordValueError(51, vline, vcol);
+    if (std::strcmp(strresult, "1-0") != 0 && std::strcmp(strresult, "0-1") != 0) zRecordValueError(errs, 51, vline, vcol);
     for (int r = 0; r < NGAMERESULTS; ++r) {
         if (std::strcmp(strresult, strGameResult[r]) == 0) return static_cast<GameResult>(r);
     }
     return GRUNK;
 }
 
-void zPGNToNormal(Normal& hdr, int pgnid, const char* strvalue, int vline, int vcol) {
+void zPGNToNormal(Normal& hdr, tagErrorSink& errs, int pgnid, const char* strvalue, int vline, int vcol) {
     if (pgnid < 0 || pgnid >= NTAGNAMES) return;
     const tagHeaderField& t = HeaderFields[pgnid];
     switch (t.read) {
@@ -174,16 +174,16 @@ void zPGNToNormal(Normal& hdr, int pgnid, const char* strvalue, int vline, int v
         ZNORMALBUILD(&hdr, GAME_START_YEAR, y);
         ZNORMALBUILD(&hdr, GAME_START_MONTH, m);
         ZNORMALBUILD(&hdr, GAME_START_DAY, d);
-        if (!ok) zRecordValueError(52, vline, vcol);
+        if (!ok) zRecordValueError(errs, 52, vline, vcol);
         break;
     }
     case FR_RESULT:
-        hdr.gameresult = zProcessResult(strvalue, vline, vcol);
+        hdr.gameresult = zProcessResult(errs, strvalue, vline, vcol);
         ZNORMALBUILD(&hdr, STRRESULT, zResultText(hdr.gameresult));
         break;
     case FR_FEN:
         ZNORMALBUILD(&hdr, t.nid, strvalue);
-        zCheckGameStart(hdr, vline, vcol);
+        zCheckGameStart(hdr, errs, vline, vcol);
         break;
     case FR_DROP:
         break;
@@ -202,12 +202,12 @@ int zScanFor(LineSource& src, char* line, int& len, int& sptr, char s) {
     }
 }
 
-int zReadPGN_Header(LineSource& src, Normal& hdr, char* line, int& len, int record_errors) {
+int zReadPGN_Header(LineSource& src, Normal& hdr, tagErrorSink& errs, char* line, int& len, int record_errors) {
     PgnReader rd;
     if (len <= 0 && !zReadLine(src, line, len)) return 0;
     if (len <= 0) return 0;
 
-    ZRESETERRORCOUNT();
+    errs.zReset();
     rd.left = 0;
     rd.sptr = 0;
     for (;;) {
@@ -252,7 +252,7 @@ int zReadPGN_Header(LineSource& src, Normal& hdr, char* line, int& len, int reco
             next = rd.entry - 100;
             rd.recover_entry = FSM_RECOVER[rd.left][rd.inpt];
             if (record_errors) {
-                ZRECORDERROR(ORIGIN, rd.left, rd.inpt, rd.inchar, src.physline, src.pieceCol + rd.sptr + 1, next,
+                errs.zRecord(ORIGIN, rd.left, rd.inpt, rd.inchar, src.physline, src.pieceCol + rd.sptr + 1, next,
                              rd.recover_entry);
             }
             switch (rd.recover_entry) {
@@ -264,7 +264,7 @@ int zReadPGN_Header(LineSource& src, Normal& hdr, char* line, int& len, int reco
                 break;
             case R_ENDVALUE:
                 zGetString(GS_END, rd.strvalue, rd.n, 0);
-                zPGNToNormal(hdr, rd.pgnid, rd.strvalue, rd.vline, rd.vcol);
+                zPGNToNormal(hdr, errs, rd.pgnid, rd.strvalue, rd.vline, rd.vcol);
                 break;
             case R_IGNORE:
                 rd.inchar = '\0';
@@ -298,7 +298,7 @@ int zReadPGN_Header(LineSource& src, Normal& hdr, char* line, int& len, int reco
                 break;
             case 4:
                 if (!zEndTagName(rd)) {
-                    ZRECORDERROR(ORIGIN, rd.left, rd.inpt, rd.inchar, rd.kline, rd.kcol, 50,
+                    errs.zRecord(ORIGIN, rd.left, rd.inpt, rd.inchar, rd.kline, rd.kcol, 50,
                                  FSM_RECOVER[rd.left][rd.inpt]);
                     if (!zScanFor(src, line, len, rd.sptr, '[')) return 1;
                     next = 1;
@@ -320,7 +320,7 @@ int zReadPGN_Header(LineSource& src, Normal& hdr, char* line, int& len, int reco
                     rd.n = 0;
                 }
                 zGetString(GS_END, rd.strvalue, rd.n, 0);
-                zPGNToNormal(hdr, rd.pgnid, rd.strvalue, rd.vline, rd.vcol);
+                zPGNToNormal(hdr, errs, rd.pgnid, rd.strvalue, rd.vline, rd.vcol);
                 break;
             default:
                 break;

@@ -30,10 +30,10 @@ FenFault zGameStart(const Normal& hdr, tagStartPos& start, std::string& why) {
     return zReadFen(std::string(fen), start, why);
 }
 
-FenFault zCheckGameStart(const Normal& hdr, int line, int col) {
+FenFault zCheckGameStart(const Normal& hdr, tagErrorSink& errs, int line, int col) {
     tagStartPos start;
     std::string why;
     const FenFault fault = zGameStart(hdr, start, why);
-    if (fault != FEN_OK) ZRECORDERROR(ORIGIN_SETUP, 0, 0, ' ', line, col, SETUPCODE0 + fault, 0);
+    if (fault != FEN_OK) errs.zRecord(ORIGIN_SETUP, 0, 0, ' ', line, col, SETUPCODE0 + fault, 0);
     return fault;
 }

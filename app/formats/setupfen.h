@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "ereport.h"
 #include "fen.h"
 #include "normal.h"
 
@@ -22,6 +23,6 @@ bool zFindSetupComment(const char* line, int len, std::string& fen, int& col);
 // Reads hdr's FEN into start (the standard start when it has none). FEN_OK, or
 // what is wrong with it, with why.
 FenFault zGameStart(const Normal& hdr, tagStartPos& start, std::string& why);
-// Checks hdr's FEN; a fault is recorded (origin 7, code 52 plus the fault) at
+// Checks hdr's FEN; a fault is recorded into errs (origin 7, code 52 plus the fault) at
 // line, col of the game text. Returns the fault.
-FenFault zCheckGameStart(const Normal& hdr, int line, int col);
+FenFault zCheckGameStart(const Normal& hdr, tagErrorSink& errs, int line, int col);

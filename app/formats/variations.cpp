@@ -257,7 +257,7 @@ const tagPlayedLine* zFirstStop(const std::vector<tagPlayedLine>& lines) {
 
 namespace {
 
-int zRecordStops(const std::vector<tagPlayedLine>& lines) {
+int zRecordStops(const std::vector<tagPlayedLine>& lines, tagErrorSink& errs) {
     int n = 0;
     for (const tagPlayedLine& l : lines) {
         if (l.reached && l.line && !l.zWhole()) {
@@ -269,19 +269,19 @@ int zRecordStops(const std::vector<tagPlayedLine>& lines) {
             for (std::size_t r; (r = why.find("\r\n")) != std::string::npos;) why.replace(r, 2, "; ");
             const std::string move =
                 std::to_string(p.move) + (p.color == 1 ? ". " : "... ") + l.line->moves[i];
-            ZRECORDTEXTERROR(ORIGIN_VARIATION, l.stop ? l.stop : VE_NOPLAY, at.line, at.col,
+            errs.zRecordText(ORIGIN_VARIATION, l.stop ? l.stop : VE_NOPLAY, at.line, at.col,
                              "in a variation after " + l.after + ": " + move + ": " + why);
             ++n;
         }
-        n += zRecordStops(l.variations);
+        n += zRecordStops(l.variations, errs);
     }
     return n;
 }
 
 }  // namespace
 
-int zCheckVariations(const tagStartPos& start, const MoveText& moves, int nmoves, int lastcolor) {
-    return zRecordStops(zPlayVariations(start, moves, nmoves, lastcolor, 0));
+int zCheckVariations(const tagStartPos& start, const MoveText& moves, int nmoves, int lastcolor, tagErrorSink& errs) {
+    return zRecordStops(zPlayVariations(start, moves, nmoves, lastcolor, 0), errs);
 }
 
 tagStartPos zVariationStart(const Normal& hdr) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ereport.h"
 #include "formats/movetext.h"
 #include "game.h"
 #include "normal.h"
@@ -54,12 +55,12 @@ int zPlayNamed(Game& g, const char* text, tagPlay& play, tagMoveMessage& why, in
 // standard start (also for a set-up that is not legal: that game is not played).
 tagStartPos zVariationStart(const Normal& hdr);
 
-// Plays the variations of moves as zPlayVariations does and records an
-// error (ORIGIN_VARIATION) at each move of a variation that names no play,
+// Plays the variations of moves as zPlayVariations does and records into errs
+// an error (ORIGIN_VARIATION) at each move of a variation that names no play,
 // with its line and column in the game's text and words that name the
 // variation: "in a variation after 12... Nf6: 13. Qh5: Illegal move".
 // Returns the number of errors recorded.
-int zCheckVariations(const tagStartPos& start, const MoveText& moves, int nmoves, int lastcolor);
+int zCheckVariations(const tagStartPos& start, const MoveText& moves, int nmoves, int lastcolor, tagErrorSink& errs);
 
 // The first variation at any depth that stops before its end; nullptr when
 // every one was played whole.

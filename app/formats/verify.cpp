@@ -56,7 +56,7 @@ VerifyResult zVerifyGameSyntax(int record_errors) {
         platform::host().beep();
         return VERIFY_NOGAME;
     }
-    zParseGame(src, normal, line, len, record_errors, format);
+    zParseGame(src, normal, zShownErrors(), line, len, record_errors, format);
     zShiftHeaderLines(first - 1);
     if (normal.mstart > 0) {
         // The move section is always checked with its errors recorded.
@@ -66,7 +66,7 @@ VerifyResult zVerifyGameSyntax(int record_errors) {
         // The variations are played from where they branch: a move of one that
         // names no play is an error of the text, where it stands.
         if (VERIFYVARIATIONS && !movetext.notes.variations.empty())
-            zCheckVariations(zVariationStart(normal), movetext, normal.nmoves, normal.lastcolor);
+            zCheckVariations(zVariationStart(normal), movetext, normal.nmoves, normal.lastcolor, zShownErrors());
     }
     normal.ngerrors = static_cast<int16_t>(ZGETERRORCOUNT());
     if (normal.ngerrors > 0) platform::host().beep();

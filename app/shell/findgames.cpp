@@ -38,8 +38,9 @@ bool zGameBytes(BlockReader& in, int gamei, std::string& bytes) {
 }
 
 // Reads a game's text into hdr as the scan's pass does: every text the list
-// holds gets the header the scan gave it, an unidentified one too.
-void zScanHeader(const std::string& bytes, Normal& hdr) {
+// holds gets the header the scan gave it, an unidentified one too. Its errors
+// go to errs, not to the shown game's list.
+void zScanHeader(const std::string& bytes, Normal& hdr, tagErrorSink& errs) {
     TextLineSource src(bytes);
     char line[MAXLINE];
     int len = 0;
@@ -52,7 +53,7 @@ void zScanHeader(const std::string& bytes, Normal& hdr) {
     if (!got) return;
     GameFormat format;
     zIsStartOfGame(line, format);
-    zParseGame(src, hdr, line, len, 0, format);
+    zParseGame(src, hdr, errs, line, len, 0, format);
 }
 
 }  // namespace
@@ -109,6 +110,7 @@ tagFindOutcome zFindInIndex(const FindCriteria& f, const tagSought* sought) {
     BlockReader in(gfile.zOpenFile());
     Normal hdr, game;
     MoveText moves;
+    tagErrorSink errs;
     for (int i = 1; i <= gfile.ngames; ++i) {
         if (i % 16 == 1) {
             if (const tagTextGame* e = zInxEntry(i); e && e->startpos >= 0) zGlistPbarPos(e->startpos / 800);
@@ -116,14 +118,14 @@ tagFindOutcome zFindInIndex(const FindCriteria& f, const tagSought* sought) {
             if (gfile.CANCELIO) break;
         }
         if (gfile.zIsGone(i) || !zGameBytes(in, i, bytes)) continue;
-        zScanHeader(bytes, hdr);
+        zScanHeader(bytes, hdr, errs);
         if (!f.zMatches(hdr)) continue;
         if (sought && hdr.format == GFUNK) continue;
         // A game from a set-up position is walked from it; the others share the standard start.
         const bool setup = hdr.start_fen[0] != '\0';
         if (sought && !setup && !reachable) continue;
         if (sought && (setup || !atStart)) {
-            if (zReadGameText(bytes, game, &moves) != 0 || zFirstPlyReaching(*sought, game, moves) < 0) continue;
+            if (zReadGameText(bytes, game, &moves, errs) != 0 || zFirstPlyReaching(*sought, game, moves) < 0) continue;
         }
         out.games.push_back(i);
     }

@@ -20,6 +20,7 @@ std::vector<tagTextGame> zScanSpans(const std::string& text) {
     std::vector<tagTextGame> games;
     SpanSource src(text);
     Normal hdr;
+    tagErrorSink errs;   // the shown game's errors are not this text's
     char line[MAXLINE];
     int len = 0;
     // The same steps as the scan of a file: empty lines belong to no game,
@@ -29,7 +30,7 @@ std::vector<tagTextGame> zScanSpans(const std::string& text) {
         const long start = src.lastpos;
         GameFormat format;
         zIsStartOfGame(line, format);
-        zParseGame(src, hdr, line, len, 0, format);
+        zParseGame(src, hdr, errs, line, len, 0, format);
         long span = src.tell() - start;
         tagTextGame g;
         if (span > kMostIndexed) {

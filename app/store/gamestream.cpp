@@ -36,7 +36,8 @@ bool GameStream::zNextGame() {
         const long start = src.lastpos;
         GameFormat format;
         zIsStartOfGame(line, format);
-        zParseGame(src, hdr_, line, len, 0, format);
+        errs_.zReset();
+        zParseGame(src, hdr_, errs_, line, len, 0, format);
         in_.record(nullptr, 0);
         long span = in_.tell() - start;
         if (span > MAXGAMETEXT) {
@@ -72,9 +73,17 @@ LoadResult GameStream::zLoadGame() {
     return LOAD_DONE;
 }
 
-int GameStream::zReadGame(Normal& hdr, MoveText& moves) const { return zReadGameText(text_, hdr, &moves); }
+int GameStream::zReadGame(Normal& hdr, MoveText& moves, tagErrorSink& errs) const {
+    return zReadGameText(text_, hdr, &moves, errs);
+}
 
-int zReadGameText(const std::string& text, Normal& hdr, MoveText* moves) {
+int GameStream::zReadGame(Normal& hdr, MoveText& moves) const {
+    tagErrorSink errs;
+    return zReadGame(hdr, moves, errs);
+}
+
+int zReadGameText(const std::string& text, Normal& hdr, MoveText* moves, tagErrorSink& errs) {
+    errs.zReset();
     if (moves) moves->zClear();
     hdr.zErase();
     hdr.mstart = 0;
@@ -83,13 +92,13 @@ int zReadGameText(const std::string& text, Normal& hdr, MoveText* moves) {
     int len = 0;
     GameFormat format;
     if (!zReadLine(src, line, len) || !zIsStartOfGame(line, format)) return 1;
-    zParseGame(src, hdr, line, len, 0, format);
+    zParseGame(src, hdr, errs, line, len, 0, format);
     if (!moves || hdr.mstart <= 0) return 0;
     // The move section starts at piece mstart of the game's text.
     TextLineSource from(text);
     while (from.nglines < hdr.mstart && zReadLine(from, line, len)) {
     }
     if (from.nglines < hdr.mstart) line[0] = '\0';
-    zReadMoveSection(from, hdr, *moves, line, 0);
+    zReadMoveSection(from, hdr, *moves, errs, line, 0);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "ereport.h"
 #include "formats/movetext.h"
 #include "formats/readline.h"
 #include "formats/textstream.h"
@@ -32,15 +33,19 @@ public:
     // game. zNumber() counts the games found, from 1.
     bool zNextGame();
     long zNumber() const { return number_; }
-    // The header record of the game found last, as the scan's pass read it.
+    // The header record of the game found last, as the scan's pass read it,
+    // and the errors that pass recorded (the shown game's list stays as it is).
     const Normal& zHeader() const { return hdr_; }
+    const tagErrorSink& zErrors() const { return errs_; }
     // The text of the game found last.
     const std::string& zText() const { return text_; }
 
     // Reads the game found last from its text into hdr and moves, as a
     // verification does but without the game text window and without
-    // recording errors of the move text; the shown game stays as it is.
-    // 0 done, 1 the text holds no game.
+    // recording errors of the move text; the errors of its header go to errs.
+    // The shown game stays as it is, its error list too. 0 done, 1 the text
+    // holds no game.
+    int zReadGame(Normal& hdr, MoveText& moves, tagErrorSink& errs) const;
     int zReadGame(Normal& hdr, MoveText& moves) const;
 
     // Reads the game found last into the game text window and verifies it, as
@@ -60,6 +65,7 @@ private:
     long number_ = 0;
     std::string gap_;
     Normal hdr_;
+    tagErrorSink errs_;
     char line_[MAXLINE] = {};
     int len_ = 0;
 
@@ -67,7 +73,8 @@ private:
 };
 
 // Reads a game's text (its first line first) into hdr as the scan's pass
-// does and, when moves is given, its move section into moves without
-// recording errors; the shown game's records stay as they are. 0 done, 1 the
-// text does not start a recognisable game.
-int zReadGameText(const std::string& text, Normal& hdr, MoveText* moves);
+// does, its errors into errs (emptied first) and, when moves is given, its
+// move section into moves without recording errors of the move text; the
+// shown game's records stay as they are. 0 done, 1 the text does not start a
+// recognisable game.
+int zReadGameText(const std::string& text, Normal& hdr, MoveText* moves, tagErrorSink& errs);

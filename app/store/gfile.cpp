@@ -307,7 +307,7 @@ int Gfile::zFindGames() {
             again.zCountLinesRead(quickLine);
             GameFormat format;
             if (ifs.seek(quickStart) && zReadLine(again, line, len) && len > 0 && zIsStartOfGame(line, format)) {
-                zParseGame(again, hdr, line, len, 0, format);
+                zParseGame(again, hdr, zShownErrors(), line, len, 0, format);
                 parsed = true;
             }
             scandata = kept;
@@ -351,7 +351,7 @@ int Gfile::zFindGames() {
             quickLine = before + quick.emptyBefore;
             parsed = false;
         } else {
-            zParseGame(src, hdr, line, len, 0, format);
+            zParseGame(src, hdr, zShownErrors(), line, len, 0, format);
             quickStart = -1;
             parsed = true;
         }

@@ -2,6 +2,7 @@
 // the shown game's records untouched, a deleted game still found, Cancel
 // keeping what was found so far.
 #include "edittest.h"
+#include "ereport.h"
 #include "formats/movesection.h"
 #include "playlist.h"
 #include "shell/findgames.h"
@@ -11,13 +12,14 @@ namespace {
 using FindGamesTest = EditTest;
 
 // Four games: two reach the Najdorf position (the second by transposition),
-// all start at the start position, a name with an accent.
+// all start at the start position, a name with an accent; the third has a
+// date that is no date (an error of its header).
 std::string zFourGames() {
     return "[White \"M\xC3\xBCller, Hans\"]\n[Black \"Fischer, Robert\"]\n[Date \"1972.??.??\"]\n[Result \"1-0\"]\n\n"
            "1. e4 c5 2. Nf3 d6 3. d4 cxd4 4. Nxd4 Nf6 5. Nc3 a6 {Najdorf} 1-0\n\n"
            "[White \"Spassky, Boris\"]\n[Black \"FISCHER, R.\"]\n[Date \"1971.12.31\"]\n[Result \"0-1\"]\n\n"
            "1. Nf3 c5 2. e4 d6 3. d4 cxd4 4. Nxd4 Nf6 5. Nc3 a6 0-1\n\n"
-           "[White \"Tal, Mikhail\"]\n[Black \"Smyslov, Vasily\"]\n[Result \"1/2-1/2\"]\n\n1. e4 e6 2. d4 d5 1/2-1/2\n\n"
+           "[White \"Tal, Mikhail\"]\n[Black \"Smyslov, Vasily\"]\n[Date \"1975\"]\n[Result \"1/2-1/2\"]\n\n1. e4 e6 2. d4 d5 1/2-1/2\n\n"
            "1. d4 d5 2. c4 {a comment} e6 1-0\n";
 }
 
@@ -35,9 +37,10 @@ std::vector<int32_t> zFind(const FindCriteria& f, const char* fen = nullptr) {
 
 TEST_F(FindGamesTest, FindsByHeaderAndByPositionLeavingTheShownGameAsItWas) {
     open("four.pgn", zFourGames());
-    // Game 4 is shown and verified: its header, moves and comment mark.
+    // Game 4 is shown and verified: its header, moves, comment mark and error list.
     ASSERT_EQ(gfile.zReadGame(4), 0);
     const Normal shown = normal;
+    ASSERT_EQ(ZGETERRORCOUNT(), 0);
     const std::string move2 = nblack[2];
     ASSERT_EQ(move2, "e6");
     const int comment = ZPLISTISCOMMENT(2, 1);
@@ -57,6 +60,7 @@ TEST_F(FindGamesTest, FindsByHeaderAndByPositionLeavingTheShownGameAsItWas) {
     EXPECT_EQ(std::memcmp(&normal, &shown, sizeof normal), 0) << "the shown game's header record";
     EXPECT_EQ(std::string(nblack[2]), move2);
     EXPECT_EQ(ZPLISTISCOMMENT(2, 1), comment);
+    EXPECT_EQ(ZGETERRORCOUNT(), 0) << "the errors of game 3's header are not the shown game's";
     EXPECT_EQ(gfile.state, OPENED);
 }
 

@@ -115,7 +115,7 @@ TEST_F(ReaderTest, ReadersTakeArbitraryBytes) {
             if (rng() % 400 == 0) text += std::string(300, 'a');
         }
         parse(text, static_cast<int>(round & 1));
-        EXPECT_LE(ZGETERRORCOUNT(), 19);
+        EXPECT_LE(errs.zCount(), 19);
         EXPECT_LT(std::strlen(hdr.white_player), sizeof hdr.white_player);
         EXPECT_LT(std::strlen(hdr.strresult), sizeof hdr.strresult);
     }

@@ -42,7 +42,7 @@ TEST_F(NicReader, KeywordLinesFillTheirFields) {
         hdr.zGet(c.nid, out);
         EXPECT_STREQ(out, c.value) << c.line;
         EXPECT_STREQ(hdr.opening_niccode, "KG");
-        EXPECT_EQ(ZGETERRORCOUNT(), 0);
+        EXPECT_EQ(errs.zCount(), 0);
     }
 }
 
@@ -79,14 +79,14 @@ TEST_F(NtrReader, FirstLineFields) {
     };
     for (const Case& c : cases) {
         hdr.zErase();
-        zParseNTRLine1(hdr, c.line, 1);
+        zParseNTRLine1(hdr, errs, c.line, 1);
         EXPECT_STREQ(hdr.white_player, c.white) << c.line;
         EXPECT_STREQ(hdr.white_rating, c.wrating) << c.line;
         EXPECT_STREQ(hdr.black_player, c.black) << c.line;
         EXPECT_STREQ(hdr.black_rating, c.brating) << c.line;
         EXPECT_STREQ(hdr.opening_ecocode, c.eco) << c.line;
         EXPECT_EQ(errors(), c.errors) << c.line;
-        ZRESETERRORCOUNT();
+        errs.zReset();
     }
 }
 

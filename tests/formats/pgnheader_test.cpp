@@ -72,7 +72,7 @@ TEST_F(PgnReader, FillsTheHeaderRecord) {
           "[Termination \"time forfeit\"]\n"
           "\n"
           "1. e4 e5 2. Nf3 Nc6 1-0\n");
-    EXPECT_EQ(ZGETERRORCOUNT(), 0);
+    EXPECT_EQ(errs.zCount(), 0);
     EXPECT_STREQ(hdr.event_name, "Hastings   Premier");   // inner blanks stay
     EXPECT_STREQ(hdr.event_site, "Hastings");
     EXPECT_STREQ(hdr.game_start_year, "1895");
@@ -103,7 +103,7 @@ TEST_F(PgnReader, ResultTagValues) {
         parse(std::string("[Result \"") + c.value + "\"]\n");
         EXPECT_EQ(hdr.gameresult, c.result) << c.value;
         EXPECT_STREQ(hdr.strresult, strGameResult[c.result]) << c.value;
-        EXPECT_EQ(ZGETERRORCOUNT(), c.errors) << c.value;
+        EXPECT_EQ(errs.zCount(), c.errors) << c.value;
     }
 }
 

@@ -28,13 +28,10 @@ protected:
     platform::MemoryHost host;
     platform::Host* oldHost = nullptr;
     MemoryViews views;
-    Normal hdr;   // what the readers fill
+    Normal hdr;          // what the readers fill
+    tagErrorSink errs;   // and where they record their errors
 
-    // The error list is the readers' only global: it starts empty.
-    void SetUp() override {
-        oldHost = platform::setHost(&host);
-        ZRESETERRORCOUNT();
-    }
+    void SetUp() override { oldHost = platform::setHost(&host); }
     void TearDown() override { platform::setHost(oldHost); }
 
     // Classifies the first line of text, held in the game text window, and
@@ -47,14 +44,14 @@ protected:
         int len = 0;
         if (!zReadLine(zGtextLines(), line, len)) return format;
         zIsStartOfGame(line, format);
-        zParseGame(zGtextLines(), hdr, line, len, record_errors, format);
+        zParseGame(zGtextLines(), hdr, errs, line, len, record_errors, format);
         return format;
     }
 
-    static std::vector<ErrorAt> errors() {
+    std::vector<ErrorAt> errors() const {
         std::vector<ErrorAt> out;
-        for (int i = 1; i <= ZGETERRORCOUNT(); ++i) {
-            const tagError_Record* e = ZGETERRORRECORD(i);
+        for (int i = 1; i <= errs.zCount(); ++i) {
+            const tagError_Record* e = errs.zAt(i);
             out.push_back({e->entry, e->lineno, e->colno});
         }
         return out;

@@ -4,8 +4,10 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "fixedstr.h"
+#include "ereport.h"
 #include "formats/classify.h"
 #include "formats/headerfields.h"
 #include "formats/hrecord.h"
@@ -21,25 +23,38 @@ struct GameRead {
     TextLineSource src;
     Normal hdr;
     MoveText moves;
+    tagErrorSink errs;
     char line[MAXLINE] = {};
     int len = 0;
     GameFormat format = GFUNK;
 
-    explicit GameRead(std::string text) : src(std::move(text)) {}
+    std::string text;
+
+    explicit GameRead(std::string t) : src(t), text(std::move(t)) {}
 
     void zFirstLine() {
         ASSERT_TRUE(zReadLine(src, line, len));
         zIsStartOfGame(line, format);
     }
-    void zHeader() { zParseGame(src, hdr, line, len, 1, format); }
+    void zHeader() { zParseGame(src, hdr, errs, line, len, 1, format); }
     // The move section from piece mstart, as the verification hands it over.
-    void zMoves(const std::string& text) {
+    void zMoves() {
         TextLineSource from(text);
         while (from.nglines < hdr.mstart && zReadLine(from, line, len)) {
         }
-        zReadMoveSection(from, hdr, moves, line, 1);
+        zReadMoveSection(from, hdr, moves, errs, line, 1);
     }
 };
+
+// Both games are open at once: first lines, headers, then move sections in turn.
+void zReadSideBySide(GameRead& a, GameRead& b) {
+    a.zFirstLine();
+    b.zFirstLine();
+    a.zHeader();
+    b.zHeader();
+    b.zMoves();
+    a.zMoves();
+}
 
 TEST(Records, TwoGamesReadSideBySideLeaveTheShownGameAlone) {
     // The shown game.
@@ -55,13 +70,7 @@ TEST(Records, TwoGamesReadSideBySideLeaveTheShownGameAlone) {
     const std::string pgn = "[White \"Tal\"]\n[Black \"Botvinnik\"]\n[Result \"1-0\"]\n\n1. e4 {best} e5 2. Nf3 1-0\n";
     const std::string ntr = "Smith (2200) - Jones (2100) [C20]\nHastings (3), 1895\n1.d4 d5 2.c4 0-1\n";
     GameRead a(pgn), b(ntr);
-    // Both games are open at once: first lines, headers, then move sections in turn.
-    a.zFirstLine();
-    b.zFirstLine();
-    a.zHeader();
-    b.zHeader();
-    b.zMoves(ntr);
-    a.zMoves(pgn);
+    zReadSideBySide(a, b);
 
     EXPECT_EQ(a.format, GFPGN);
     EXPECT_STREQ(a.hdr.white_player, "Tal");
@@ -95,6 +104,38 @@ TEST(Records, TwoGamesReadSideBySideLeaveTheShownGameAlone) {
     EXPECT_STREQ(nwhite[2], "");
     EXPECT_EQ(ZPLISTISCOMMENT(1, 1), 7);
     EXPECT_EQ(ZPLISTISCOMMENT(1, -1), 0);
+}
+
+// Each error of a list as "origin:code@line:col words".
+std::vector<std::string> zErrorLines(const tagErrorSink& errs) {
+    std::vector<std::string> out;
+    for (int i = 1; i <= errs.zCount(); ++i) {
+        const tagError_Record* e = errs.zAt(i);
+        out.push_back(std::to_string(e->origin) + ":" + std::to_string(e->entry) + "@" + std::to_string(e->lineno) +
+                      ":" + std::to_string(e->colno) + " " + errs.zWords(i));
+    }
+    return out;
+}
+
+TEST(Records, TwoReadersKeepTheirErrorsApartAndTheShownListStays) {
+    // The shown game's list: an error of a reader's machine and one told in words.
+    ZRESETERRORCOUNT();
+    ZRECORDERROR(ORIGIN_MOVES, 3, 2, 'x', 4, 7, 5, MV_IGNORE);
+    ZRECORDTEXTERROR(ORIGIN_VARIATION, VE_NOPLAY, 6, 2, "in a variation after 1. e4: 1... Zz9: Illegal move");
+    const std::vector<std::string> shown = zErrorLines(zShownErrors());
+    ASSERT_EQ(shown.size(), 2u);
+
+    // A bad date and a stray character in the moves; a stray character in the
+    // players' line and one in the moves.
+    const std::string pgn = "[White \"Tal\"]\n[Date \"1960\"]\n[Result \"1-0\"]\n\n1. e4 e5 2. Nf3 ) 1-0\n";
+    const std::string ntr = "Smith -- Jones [C20]\nHastings (3), 1895\n1.d4 d5 2.c4 ) 0-1\n";
+    GameRead a(pgn), b(ntr);
+    zReadSideBySide(a, b);
+
+    EXPECT_EQ(zErrorLines(a.errs), (std::vector<std::string>{"4:52@2:8 ", "6:11@5:17 "}));
+    EXPECT_EQ(zErrorLines(b.errs), (std::vector<std::string>{"5:10@1:8 ", "6:11@3:14 "}));
+    EXPECT_EQ(zErrorLines(zShownErrors()), shown);
+    ZRESETERRORCOUNT();
 }
 
 TEST(Records, MoveTextOutsideItsTablesReadsEmpty) {

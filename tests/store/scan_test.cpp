@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ereport.h"
 #include "fixedstr.h"
 #include "formats/hrecord.h"
 #include "formats/movesection.h"
@@ -325,6 +326,43 @@ TEST_F(Scan, TheWholeFileDecidesItsStyle) {
 
 // A stream of games hands out each game's header and moves, read from its own
 // text: the shown game (header, move tables) stays as it was.
+TEST_F(StoreTest, GameStreamReadsAGameWithErrorsWhileTheShownGamesErrorsStay) {
+    // Game 1, shown and verified: a bad date and a stray character in its moves.
+    // Game 2: a bad date of its own.
+    const std::string file = write("errors.pgn",
+                                   "[White \"Tal\"]\n[Date \"1960\"]\n\n1. e4 e5 ) 1-0\n\n"
+                                   "[White \"Smith\"]\n[Date \"x\"]\n\n1. d4 d5 0-1\n");
+    // Each error as code@line:col.
+    const auto zCodes = [](const tagErrorSink& errs) {
+        std::vector<std::string> out;
+        for (int i = 1; i <= errs.zCount(); ++i) {
+            const tagError_Record* e = errs.zAt(i);
+            out.push_back(std::to_string(e->entry) + "@" + std::to_string(e->lineno) + ":" + std::to_string(e->colno) +
+                          errs.zWords(i));
+        }
+        return out;
+    };
+    GameStream games;
+    ASSERT_TRUE(games.zOpen(file.c_str()));
+    ASSERT_TRUE(games.zNextGame());
+    ASSERT_EQ(games.zLoadGame(), LOAD_DONE);
+    const std::vector<std::string> shown = zCodes(zShownErrors());
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(normal.ngerrors, 2);
+
+    ASSERT_TRUE(games.zNextGame());
+    // The stream's pass counts the lines of the file, a game read alone those of its text.
+    EXPECT_EQ(zCodes(games.zErrors()), (std::vector<std::string>{"52@7:8"}));
+    Normal hdr;
+    MoveText moves;
+    tagErrorSink errs;
+    ASSERT_EQ(games.zReadGame(hdr, moves, errs), 0);
+    EXPECT_STREQ(hdr.white_player, "Smith");
+    EXPECT_EQ(zCodes(errs), (std::vector<std::string>{"52@2:8"}));
+    EXPECT_EQ(zCodes(zShownErrors()), shown);
+    EXPECT_STREQ(normal.white_player, "Tal");
+}
+
 TEST_F(StoreTest, GameStreamHandsOutHeaderAndMovesOfEachGame) {
     const std::string file = write("two.pgn",
                                    "[White \"Tal\"]\n[Result \"1-0\"]\n\n1. e4 e5 2. Nf3 1-0\n\n"
