@@ -84,7 +84,8 @@ void zReadRange(const std::string& text, const std::vector<tagTextAt>& at, std::
     while (i < to) {
         const char c = text[i];
         const int ply = static_cast<int>(line.moves.size());
-        if (zIsSpace(c) || c == ')' || c == '}' || c == '*') {
+        // A NUL ends a token but begins none: passed over as a blank.
+        if (zIsSpace(c) || c == ')' || c == '}' || c == '*' || c == '\0') {
             ++i;
         } else if (c == '{') {
             std::size_t e = zBraceEnd(text, i);
