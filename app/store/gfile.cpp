@@ -133,7 +133,10 @@ void zInxDefine(int gamei, HBLOCK hblock, long sp, int bs, int, GameResult gr, c
     char text[sizeof e->gline + 1];
     std::size_t n = 0;
     const auto add = [&](const char* s) {
-        for (; s && *s && n < sizeof text; ++s) text[n++] = *s;
+        if (!s) return;
+        const std::size_t k = strnlen(s, sizeof text - n);
+        std::memcpy(text + n, s, k);
+        n += k;
     };
     add(wp);
     add(" - ");

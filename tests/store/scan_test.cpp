@@ -399,7 +399,9 @@ TEST_F(Scan, TheWholeFileDecidesItsStyle) {
             SCOPED_TRACE(fresh ? "no file open" : "a file open");
             zResetStore();
             ASSERT_EQ(zAllocGameIndex(), 1);
-            if (!fresh) ASSERT_EQ(gfile.zReadFile(write("before.pgn", before).c_str()), 0);
+            if (!fresh) {
+                ASSERT_EQ(gfile.zReadFile(write("before.pgn", before).c_str()), 0);
+            }
             ASSERT_EQ(gfile.zReadFile(write("f.pgn", c.bytes).c_str()), 0);
             EXPECT_EQ(filestyle.encoding, c.encoding);
             EXPECT_EQ(filestyle.source, c.encoding);
