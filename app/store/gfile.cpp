@@ -479,19 +479,12 @@ int Gfile::zFindGames() {
     return CANCELIO ? 3 : 0;
 }
 
-namespace {
-
-// A large index is filled page by page as the scan goes; in pages of 2 MiB
-// (where the system gives them) that is a few hundred page faults a million
-// games instead of fifteen thousand.
 void zAskLargePages(void* p, std::size_t bytes) {
     constexpr std::uintptr_t kLarge = std::uintptr_t{1} << 21;
     const auto from = (reinterpret_cast<std::uintptr_t>(p) + kLarge - 1) & ~(kLarge - 1);
     const auto to = (reinterpret_cast<std::uintptr_t>(p) + bytes) & ~(kLarge - 1);
     if (p && to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 }
-
-}  // namespace
 
 // Room for as many games as the rest of the file holds at the size of those
 // read so far: the index is not copied as it grows, and holds little more
