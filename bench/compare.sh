@@ -273,6 +273,11 @@ if ((!quick)); then
     cp "$g1m" "$work/edit.pgn"
     compare "edit --save, 1,000,000 games: corvane-cli edit --delete 1 --save / cp" 2 "$big" \
         -- "$cli" edit "$work/edit.pgn" --delete 1 --save -- cp "$g1m" "$work/copy.pgn"
+    # The save waits until the new file and its folder are on the disk; cp
+    # does not: the same copy followed by a sync of that file, for reference.
+    cp_synced() { cp "$1" "$2" && sync "$2"; }
+    compare "for reference: edit --save, 1,000,000 games / cp followed by sync of the copy" 2 "$big" \
+        -- "$cli" edit "$work/edit.pgn" --delete 1 --save -- cp_synced "$g1m" "$work/copy.pgn"
 fi
 
 echo

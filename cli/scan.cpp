@@ -1,4 +1,5 @@
 // corvane-cli scan FILE [--json] [--time]: indexes FILE as the program does.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,27 +29,73 @@ long zResidentKb() {
     return kb;
 }
 
-// A number right-aligned in width characters, as "%*ld" writes it.
-void zPadNumber(std::string& out, long v, int width) {
-    char buf[24];
-    char* const end = buf + sizeof buf;
-    char* p = end;
-    const bool negative = v < 0;
-    unsigned long u = negative ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
-    do {
-        *--p = static_cast<char>('0' + u % 10);
-        u /= 10;
-    } while (u);
-    if (negative) *--p = '-';
-    if (width > end - p) out.append(static_cast<std::size_t>(width - (end - p)), ' ');
-    out.append(p, static_cast<std::size_t>(end - p));
-}
+// The lines of the listing, gathered in a buffer and written in large pieces.
+class Lines {
+public:
+    Lines() : buf_(kSize + kRoom) {}
+    ~Lines() { flush(); }
+    Lines(const Lines&) = delete;
+    Lines& operator=(const Lines&) = delete;
 
-// A text left-aligned in width characters, as "%-*s" writes it.
-void zPadText(std::string& out, std::string_view s, int width) {
-    out += s;
-    if (static_cast<std::size_t>(width) > s.size()) out.append(static_cast<std::size_t>(width) - s.size(), ' ');
-}
+    // "%4d %9ld %5d %-3s %-4s %s\n", without printf's cost for each of a million lines.
+    void line(long n, long start, long size, std::string_view result, std::string_view format, std::string_view gline) {
+        // A line takes at most kRoom bytes but for its texts.
+        if (at_ + kRoom + result.size() + format.size() + gline.size() > buf_.size()) {
+            flush();
+            buf_.resize(std::max(buf_.size(), kRoom + result.size() + format.size() + gline.size()));
+        }
+        char* q = buf_.data() + at_;
+        q = number(q, n, 4);
+        *q++ = ' ';
+        q = number(q, start, 9);
+        *q++ = ' ';
+        q = number(q, size, 5);
+        *q++ = ' ';
+        q = text(q, result, 3);
+        *q++ = ' ';
+        q = text(q, format, 4);
+        *q++ = ' ';
+        q = text(q, gline, 0);
+        *q++ = '\n';
+        at_ = static_cast<std::size_t>(q - buf_.data());
+        // Written as it grows: the lines of a large file are not all held.
+        if (at_ >= kSize) flush();
+    }
+    void flush() {
+        std::fwrite(buf_.data(), 1, at_, stdout);
+        at_ = 0;
+    }
+
+private:
+    static constexpr std::size_t kSize = 1 << 20;
+    static constexpr std::size_t kRoom = 128;   // three numbers, their blanks and the separators
+    std::vector<char> buf_;
+    std::size_t at_ = 0;
+
+    // A number right-aligned in width characters, as "%*ld" writes it.
+    static char* number(char* q, long v, int width) {
+        char digits[24];
+        char* const end = digits + sizeof digits;
+        char* p = end;
+        const bool negative = v < 0;
+        unsigned long u = negative ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+        do {
+            *--p = static_cast<char>('0' + u % 10);
+            u /= 10;
+        } while (u);
+        if (negative) *--p = '-';
+        for (int k = static_cast<int>(end - p); k < width; ++k) *q++ = ' ';
+        std::memcpy(q, p, static_cast<std::size_t>(end - p));
+        return q + (end - p);
+    }
+    // A text left-aligned in width characters, as "%-*s" writes it.
+    static char* text(char* q, std::string_view s, int width) {
+        std::memcpy(q, s.data(), s.size());
+        q += s.size();
+        for (int k = static_cast<int>(s.size()); k < width; ++k) *q++ = ' ';
+        return q;
+    }
+};
 
 int zRunScan(const CliArgs& a) {
     CliStage stage(a);
@@ -72,7 +119,7 @@ int zRunScan(const CliArgs& a) {
     }
     if (rc) return rc;
 
-    std::string out;
+    Lines out;
     for (int i = 1; i <= gfile.ngames; ++i) {
         const tagTextGame* e = zInxEntry(i);
         const char* result_text = zResultText(e->gameresult);
@@ -84,27 +131,11 @@ int zRunScan(const CliArgs& a) {
                         static_cast<long>(e->startpos), e->size, zJsonString(result_text).c_str(),
                         zJsonString(format).c_str(), zJsonString(e->gline).c_str());
         } else {
-            // "%4d %9ld %5d %-3s %-4s %s\n", without printf's cost for each of 5000 lines.
-            zPadNumber(out, i, 4);
-            out += ' ';
-            zPadNumber(out, e->startpos, 9);
-            out += ' ';
-            zPadNumber(out, e->size, 5);
-            out += ' ';
-            zPadText(out, result_text, 3);
-            out += ' ';
-            zPadText(out, format, 4);
-            out += ' ';
-            out.append(e->gline, strnlen(e->gline, sizeof e->gline));
-            out += '\n';
-            // Written as it grows: the lines of a large file are not all held.
-            if (out.size() >= (1u << 20)) {
-                std::fwrite(out.data(), 1, out.size(), stdout);
-                out.clear();
-            }
+            out.line(i, e->startpos, e->size, result_text, format,
+                     std::string_view(e->gline, strnlen(e->gline, sizeof e->gline)));
         }
     }
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    out.flush();
     if (json) {
         std::printf(
             "{\"summary\": {\"games\": %d, \"readcc\": %d, \"fsize\": %ld, \"readonly\": %d, \"status1\": %s, "

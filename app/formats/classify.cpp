@@ -1,6 +1,8 @@
 #include "formats/classify.h"
 
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -68,18 +70,27 @@ constexpr ResultToken kResults[] = {
     {"(draw)", DRAW},      {"(Draw)", DRAW},      {"DRAW", DRAW},        {"(DRAW)", DRAW},
 };
 
-// The bytes a token ends with: a line that ends otherwise holds none.
+// For each byte, the tokens that end with it (bit k: kResults[k]): a line
+// that ends with another byte holds none.
 struct tagLastBytes {
-    bool is[256];
+    uint32_t tokens[256];
 };
+static_assert(std::size(kResults) <= 32);
 constexpr tagLastBytes zBuildLastBytes() {
     tagLastBytes t{};
-    for (const ResultToken& r : kResults) t.is[static_cast<unsigned char>(r.token.back())] = true;
+    for (std::size_t k = 0; k < std::size(kResults); ++k)
+        t.tokens[static_cast<unsigned char>(kResults[k].token.back())] |= uint32_t{1} << k;
     return t;
 }
 constexpr tagLastBytes ResultEnds = zBuildLastBytes();
 
 }  // namespace
+
+constexpr tagResultLastBytes ResultLastBytes = [] {
+    tagResultLastBytes t{};
+    for (int c = 0; c < 256; ++c) t.is[c] = ResultEnds.tokens[c] != 0;
+    return t;
+}();
 
 int zGetMSInpt(char c) {
     if (c == ' ') return 0;
@@ -204,10 +215,11 @@ int zEndsWithResult(const char* line, int len, GameResult& result, int& istop) {
     while (last >= 0 && zIsBlank(line[last])) --last;
     // Every line of a game is tried: the last character rules out most lines
     // and most tokens at once.
-    if (last < 0 || !ResultEnds.is[static_cast<unsigned char>(line[last])]) return 0;
-    for (const ResultToken& t : kResults) {
+    if (last < 0) return 0;
+    // Only the tokens that end with the line's last byte, in the order of the table.
+    for (uint32_t left = ResultEnds.tokens[static_cast<unsigned char>(line[last])]; left; left &= left - 1) {
+        const ResultToken& t = kResults[__builtin_ctz(left)];
         const int n = static_cast<int>(t.token.size());
-        if (t.token[n - 1] != line[last]) continue;
         if (n - 1 > last) continue;
         // Tokens are short: a loop is cheaper than a call to compare them.
         int k = 0;

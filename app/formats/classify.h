@@ -34,3 +34,9 @@ int zGetMSInpt(char c);
 int zEndsWithResult(const char* line, GameResult& result, int& istop);
 // The same for the len bytes at line.
 int zEndsWithResult(const char* line, int len, GameResult& result, int& istop);
+// The bytes a result token ends with: a line whose last byte (trailing white
+// space aside) is none of them ends with no result.
+struct tagResultLastBytes {
+    bool is[256];
+};
+extern const tagResultLastBytes ResultLastBytes;

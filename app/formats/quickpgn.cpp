@@ -1,8 +1,13 @@
 #include "formats/quickpgn.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "formats/classify.h"
 #include "formats/getstring.h"
@@ -55,13 +60,115 @@ constexpr tagStops ValueStops = [] {
     return t;
 }();
 
+// The first byte from j on (j < n) that ValueStops holds; n when there is none.
+std::size_t zValueEnd(const char* p, std::size_t n, std::size_t j) {
+#if defined(__SSE2__)
+    // Values are short: sixteen bytes at a time find most ends in one step.
+    const __m128i quote = _mm_set1_epi8('"'), open = _mm_set1_epi8('['), close = _mm_set1_epi8(']');
+    const __m128i nul = _mm_setzero_si128(), lf = _mm_set1_epi8('\n');
+    for (; j + 16 <= n; j += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + j));
+        const __m128i hit = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, open)),
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, close), _mm_cmpeq_epi8(v, nul)), _mm_cmpeq_epi8(v, lf)));
+        if (const int mask = _mm_movemask_epi8(hit)) return j + static_cast<std::size_t>(__builtin_ctz(mask));
+    }
+#endif
+    while (j < n && !ValueStops.is[static_cast<unsigned char>(p[j])]) ++j;
+    return j;
+}
+
+// The header field of a tag name. The names of a file's games repeat, game
+// after game: the answers are kept, by the name's length and three of its
+// letters, and a kept name is compared in full before its answer is used.
+class FieldMemo {
+public:
+    const tagHeaderField* find(const char* name, std::size_t len) {
+        if (len > kLongest) return zFieldByTag(std::string_view(name, len));
+        const auto at = [&](std::size_t k) { return static_cast<std::size_t>(static_cast<unsigned char>(name[k])); };
+        // The seven tags every game has fall into slots of their own.
+        Slot& s = slots_[(len + at(0) * 7 + at(len > 1 ? 1 : 0) * 3 + at(len - 1)) % kSlots];
+        if (s.len != len || std::memcmp(s.name, name, len) != 0) {
+            s.len = len;
+            std::memcpy(s.name, name, len);
+            s.field = zFieldByTag(std::string_view(name, len));
+        }
+        return s.field;
+    }
+
+private:
+    static constexpr std::size_t kLongest = 24;
+    static constexpr std::size_t kSlots = 128;
+    struct Slot {
+        std::size_t len = 0;   // 0: empty (a name has at least one letter)
+        char name[kLongest];
+        const tagHeaderField* field = nullptr;
+    };
+    Slot slots_[kSlots];
+};
+
+constexpr tagStops TagNameChars = [] {
+    tagStops t{};
+    for (int c = 0; c < 256; ++c) t.is[c] = zIsTagNameChar(static_cast<char>(c));
+    return t;
+}();
+
 // Blanks within a line: the line feed ends it.
-constexpr bool zIsInlineBlank(char c) { return c != '\n' && zIsBlank(c); }
+constexpr tagStops InlineBlanks = [] {
+    tagStops t{};
+    for (int c = 0; c < 256; ++c) t.is[c] = c != '\n' && zIsBlank(static_cast<char>(c));
+    return t;
+}();
+inline bool zIsInlineBlank(char c) { return InlineBlanks.is[static_cast<unsigned char>(c)]; }
 
 std::size_t zSkipBlanks(const char* p, std::size_t n, std::size_t j) {
     while (j < n && zIsInlineBlank(p[j])) ++j;
     return j;
 }
+
+// The line ends and NUL bytes among the bytes shown, from a point on, in
+// order: found 64 bytes at a time.
+class LineEnds {
+public:
+    LineEnds(const char* p, std::size_t n, std::size_t from) : p_(p), n_(n), base_(from) { mask_ = zMaskAt(base_); }
+    // The offset of the next line feed or NUL; false when the bytes shown hold no more.
+    bool next(std::size_t& k) {
+        while (mask_ == 0) {
+            base_ += 64;
+            if (base_ >= n_) return false;
+            mask_ = zMaskAt(base_);
+        }
+        k = base_ + static_cast<std::size_t>(__builtin_ctzll(mask_));
+        mask_ &= mask_ - 1;
+        return true;
+    }
+
+private:
+    const char* p_;
+    std::size_t n_;
+    std::size_t base_;
+    std::uint64_t mask_ = 0;
+
+    std::uint64_t zMaskAt(std::size_t b) const {
+        std::uint64_t m = 0;
+#if defined(__SSE2__)
+        if (b + 64 <= n_) {
+            const __m128i lf = _mm_set1_epi8('\n'), nul = _mm_setzero_si128();
+            for (int q = 0; q < 4; ++q) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_ + b + 16 * q));
+                const auto bits = static_cast<unsigned>(
+                    _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, nul))));
+                m |= static_cast<std::uint64_t>(bits) << (16 * q);
+            }
+            return m;
+        }
+#endif
+        for (std::size_t i = 0; i < 64 && b + i < n_; ++i) {
+            if (p_[b + i] == '\n' || p_[b + i] == '\0') m |= std::uint64_t{1} << i;
+        }
+        return m;
+    }
+};
 
 enum LineKind { TAGS, EMPTY, OTHER, UNSEEN };
 
@@ -71,7 +178,8 @@ enum LineKind { TAGS, EMPTY, OTHER, UNSEEN };
 // them); an empty line (blanks only); any other line (a game's first line
 // may begin with spaces only); or a line whose end is not shown. next is
 // the offset after its line end, len its text's length.
-LineKind zTagLine(const char* p, std::size_t n, std::size_t at, bool first, Normal& hdr, std::size_t& next, int& len) {
+LineKind zTagLine(const char* p, std::size_t n, std::size_t at, bool first, FieldMemo& fields, Normal& hdr,
+                  std::size_t& next, int& len) {
     std::size_t j = at;
     bool tags = false;
     if (first) {
@@ -86,17 +194,17 @@ LineKind zTagLine(const char* p, std::size_t n, std::size_t at, bool first, Norm
         tags = true;
         j = zSkipBlanks(p, n, j + 1);
         const std::size_t name = j;
-        while (j < n && zIsTagNameChar(p[j])) ++j;
+        while (j < n && TagNameChars.is[static_cast<unsigned char>(p[j])]) ++j;
         if (j == n) return UNSEEN;
         if (j == name || !zIsInlineBlank(p[j])) return OTHER;
-        const tagHeaderField* f = zFieldByTag(std::string_view(p + name, j - name));
+        const tagHeaderField* f = fields.find(p + name, j - name);
         if (!f) {
             // The reader looks for the next "[" from here: plain only when
             // that is the next line's first.
             const void* nl = std::memchr(p + j, '\n', n - j);
             if (!nl) return UNSEEN;
             const std::size_t k = static_cast<std::size_t>(static_cast<const char*>(nl) - p);
-            if (std::memchr(p + j, '[', k - j)) return OTHER;
+            if (std::memchr(p + j, '[', k - j) || std::memchr(p + j, '\0', k - j)) return OTHER;
             j = k;
             break;
         }
@@ -105,7 +213,7 @@ LineKind zTagLine(const char* p, std::size_t n, std::size_t at, bool first, Norm
         if (p[j] != '"') return OTHER;
         j = zSkipBlanks(p, n, j + 1);
         const std::size_t value = j;
-        while (j < n && !ValueStops.is[static_cast<unsigned char>(p[j])]) ++j;
+        j = zValueEnd(p, n, j);
         if (j == n) return UNSEEN;
         if (p[j] != '"') return OTHER;
         // The reader collects at most STRVALUE_MAX characters and drops the spaces after them.
@@ -149,10 +257,12 @@ Outcome zQuickRead(const char* p, std::size_t n, Normal& hdr, QuickGame& g) {
     g.emptyBefore = lines;
     hdr.white_player[0] = hdr.black_player[0] = '\0';
     // The tag pairs, up to an empty line.
+    thread_local FieldMemo fieldMemo;
+    FieldMemo& fields = fieldMemo;
     for (bool first = true;; first = false) {
         std::size_t next = 0;
         int len = 0;
-        const LineKind kind = zTagLine(p, n, at, first, hdr, next, len);
+        const LineKind kind = zTagLine(p, n, at, first, fields, hdr, next, len);
         if (kind == UNSEEN) return NEED_MORE;
         if (kind == OTHER) return NOT_PLAIN;
         text += len;
@@ -161,28 +271,39 @@ Outcome zQuickRead(const char* p, std::size_t n, Normal& hdr, QuickGame& g) {
         if (kind == EMPTY) break;
     }
     // The move text, up to the first line that ends with a result. Only the
-    // last piece of a long line can end the game.
+    // last piece of a long line can end the game. The line reader's buffer
+    // ends at a NUL: such a game is theirs (a file with NUL bytes is not
+    // opened, but it may change while it is read); the header's lines hold
+    // none, or they would not be plain.
+    LineEnds ends(p, n, at);
     for (;;) {
-        if (!zLineAt(p, n, at, l)) return NEED_MORE;
+        std::size_t k = 0;
+        if (!ends.next(k)) return NEED_MORE;
+        if (p[k] == '\0') return NOT_PLAIN;
+        const std::size_t from = at;
+        std::size_t content = k;
+        while (content > from && p[content - 1] == '\r') --content;
+        const int len = static_cast<int>(content - from);
+        std::size_t last = content;
+        while (last > from && zIsBlank(p[last - 1])) --last;
         ++lines;
-        at = l.next;
-        if (zAllBlank(l)) {
-            if (l.len > MAXPIECE) return NOT_PLAIN;
+        at = k + 1;
+        if (last == from) {
+            if (len > MAXPIECE) return NOT_PLAIN;
             continue;
         }
-        text += l.len;
-        int from = 0;
-        while (l.len - from > MAXPIECE) from += zPieceLength(l.s + from, l.len - from, MAXPIECE);
+        text += len;
+        // Most lines end with a byte that no result ends with.
+        if (!ResultLastBytes.is[static_cast<unsigned char>(p[last - 1])]) continue;
+        int piece = 0;
+        while (len - piece > MAXPIECE) piece += zPieceLength(p + from + piece, len - piece, MAXPIECE);
         GameResult r;
         int istop;
-        if (zEndsWithResult(l.s + from, l.len - from, r, istop)) {
+        if (zEndsWithResult(p + from + piece, len - piece, r, istop)) {
             g.result = r;
             break;
         }
     }
-    // The line reader's buffer ends at a NUL: such a game is theirs (a file
-    // with NUL bytes is not opened, but it may change while it is read).
-    if (std::memchr(p + g.start, '\0', at - static_cast<std::size_t>(g.start))) return NOT_PLAIN;
     g.end = static_cast<long>(at);
     g.lines = lines;
     g.textBytes = text;

@@ -80,6 +80,7 @@ void TextStream::close() {
     if (f_ && owned_) std::fclose(f_);
     f_ = nullptr;
     rec_ = nullptr;
+    watch_ = nullptr;
     pos_ = end_ = 0;
     base_ = 0;
     fileEnd_ = false;
@@ -110,6 +111,7 @@ void TextStream::fill(std::size_t need) {
                 while (end_ > pos_ && buf_[end_ - 1] == '\x1A') --end_;
             break;
         }
+        if (watch_) watch_(base_ + static_cast<long>(end_), buf_.data() + end_, got);
         end_ += got;
     }
 }

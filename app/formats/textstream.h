@@ -5,6 +5,8 @@
 // offsets into the file. Only a window of the file is held. It knows lines,
 // not pieces: the line source (readline.h) cuts the pieces.
 #include <cstdio>
+#include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -64,8 +66,14 @@ public:
         recCap_ = cap;
     }
 
+    // From now on, every byte read from the file is shown to fn as it comes
+    // in: its offset and the bytes (a byte read again after a seek is shown
+    // again). An empty fn stops it.
+    void watch(std::function<void(long at, const char* p, std::size_t n)> fn) { watch_ = std::move(fn); }
+
 private:
     std::FILE* f_ = nullptr;
+    std::function<void(long, const char*, std::size_t)> watch_;
     bool owned_ = true;        // close() closes f_
     bool stream_ = false;      // read once, size unknown
     std::string* rec_ = nullptr;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -28,38 +29,63 @@ std::size_t zWholeSequences(std::string_view s) {
 
 }  // namespace
 
-int zExamineBytes(int fd, bool& nul, bool& utf8) {
+void ByteCheck::see(const char* p, std::size_t n) {
+    // A file with a NUL byte is not opened: the rest does not matter.
+    if (nul_ || n == 0) return;
+    if (std::memchr(p, '\0', n)) {
+        nul_ = true;
+        return;
+    }
+    if (!utf8_) return;
+    if (carryLen_) {
+        const auto need = static_cast<std::size_t>(zUtf8Length(carry_[0]));
+        const std::size_t take = std::min(need - carryLen_, n);
+        std::memcpy(carry_ + carryLen_, p, take);
+        carryLen_ += take;
+        p += take;
+        n -= take;
+        if (carryLen_ < need) return;
+        carryLen_ = 0;
+        if (!zIsUtf8(std::string_view(reinterpret_cast<const char*>(carry_), need))) {
+            utf8_ = false;
+            return;
+        }
+    }
+    const std::size_t whole = zWholeSequences(std::string_view(p, n));
+    if (!zIsUtf8(std::string_view(p, whole))) {
+        utf8_ = false;
+        return;
+    }
+    carryLen_ = n - whole;
+    std::memcpy(carry_, p + whole, carryLen_);
+}
+
+void ByteCheck::finish() {
+    if (carryLen_) utf8_ = false;
+    carryLen_ = 0;
+}
+
+int zExamineRest(int fd, long at, ByteCheck& check) {
     // Pieces of 1 MiB: few reads, and each piece is still in the cache for the second look.
     constexpr std::size_t kPiece = 1 << 20;
-    std::vector<char> buf(kPiece + 4);
-    std::size_t carry = 0;   // the start of a sequence that the last piece cut
-    off_t at = 0;
-    nul = false;
-    utf8 = true;
-    for (;;) {
-        const ssize_t n = ::pread(fd, buf.data() + carry, kPiece, at);
+    std::vector<char> buf(kPiece);
+    while (!check.nul()) {
+        const ssize_t n = ::pread(fd, buf.data(), kPiece, at);
         if (n < 0) return errno;
         if (n == 0) break;
         at += n;
-        // A file with a NUL byte is not opened: the rest does not matter.
-        if (std::memchr(buf.data() + carry, '\0', static_cast<std::size_t>(n))) {
-            nul = true;
-            return 0;
-        }
-        const std::size_t len = carry + static_cast<std::size_t>(n);
-        if (!utf8) continue;
-        const std::size_t whole = zWholeSequences(std::string_view(buf.data(), len));
-        if (!zIsUtf8(std::string_view(buf.data(), whole))) {
-            utf8 = false;
-            carry = 0;
-            continue;
-        }
-        carry = len - whole;
-        std::memmove(buf.data(), buf.data() + whole, carry);
+        check.see(buf.data(), static_cast<std::size_t>(n));
     }
-    // A sequence cut by the end of the file is no UTF-8.
-    if (carry) utf8 = false;
+    check.finish();
     return 0;
+}
+
+int zExamineBytes(int fd, bool& nul, bool& utf8) {
+    ByteCheck check;
+    const int err = zExamineRest(fd, 0, check);
+    nul = check.nul();
+    utf8 = check.utf8();
+    return err;
 }
 
 bool zIsUtf8File(int fd, long from) {

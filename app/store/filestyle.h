@@ -29,9 +29,31 @@ extern tagFileStyle filestyle;
 void zExamineStyle(int fd);
 // The same when the caller knows already whether the file is valid UTF-8.
 void zExamineStyle(int fd, bool utf8);
+// What decides whether a file is opened, and in which encoding: whether its
+// bytes hold a NUL, and whether they are valid UTF-8. Given the bytes in file
+// order, in pieces of any size (a sequence may be cut between two pieces).
+class ByteCheck {
+public:
+    void see(const char* p, std::size_t n);
+    // The end of the file: a sequence cut there is no UTF-8.
+    void finish();
+    bool nul() const { return nul_; }
+    bool utf8() const { return utf8_; }
+
+private:
+    unsigned char carry_[4] = {};   // the start of a sequence that the last piece cut
+    std::size_t carryLen_ = 0;
+    bool nul_ = false;
+    bool utf8_ = true;
+};
+
 // One read of the whole file on fd: whether it holds a NUL byte (the read
 // stops there) and whether it is valid UTF-8. The errno of a failed read, else 0.
 int zExamineBytes(int fd, bool& nul, bool& utf8);
+// The rest of such a read: the bytes of fd from offset at to its end go to
+// check, which has seen those before them; finished at the end. The errno of
+// a failed read, else 0.
+int zExamineRest(int fd, long at, ByteCheck& check);
 void zNewFileStyle();
 // Whether bytes (a whole file, its mark left out) are valid UTF-8, read in pieces.
 bool zIsUtf8File(int fd, long from);

@@ -41,6 +41,23 @@ bool gameCut = false;
 // A game of the last scan is longer than the program shows: the file is read-only.
 bool gameHuge = false;
 
+// The check of a file's bytes (NUL bytes, encoding) that rides on the scan's
+// own read of the file, where no file is open that a refusal would have to
+// give back: the file is then read once, not twice. The scan completes it
+// before anything of it shows (a message, the readers' error list, the header
+// record), reading the bytes it has not read yet.
+struct RideCheck {
+    bool on = false;
+    bool done = false;
+    long covered = 0;   // the bytes from the file's start that check has seen
+    int err = 0;        // errno of a failed read
+    ByteCheck check;
+};
+RideCheck ride;
+
+// Scan result: the file failed the check that rode on the scan.
+constexpr int kScanRefused = 4;
+
 // "game too big", with the game and the limit it is over.
 std::string zTooBigText(int gamei) {
     return "game too big: game " + std::to_string(gamei) + " is longer than " + std::to_string(MAXGAMETEXT) +
@@ -116,7 +133,10 @@ void zInxDefine(int gamei, HBLOCK hblock, long sp, int bs, int, GameResult gr, c
     char text[sizeof e->gline + 1];
     std::size_t n = 0;
     const auto add = [&](const char* s) {
-        for (; s && *s && n < sizeof text; ++s) text[n++] = *s;
+        if (!s) return;
+        const std::size_t k = strnlen(s, sizeof text - n);
+        std::memcpy(text + n, s, k);
+        n += k;
     };
     add(wp);
     add(" - ");
@@ -208,32 +228,62 @@ ReadFileResult Gfile::zReadFile(const char* fname, OpenFor why) {
     OpenFile opened;
     if (reason.empty() && std::strlen(fname) >= sizeof filename) reason = zSystemReason(ENAMETOOLONG);
     if (reason.empty() && !opened.open(fname)) reason = zSystemReason(errno);
-    // One read of the whole file before the scan: NUL bytes and the encoding.
+    // NUL bytes and the encoding: with a file open, one read of the whole
+    // file before the scan, since a refusal must leave that file as it was;
+    // with none, the check rides on the scan's read.
+    ride = RideCheck{};
+    ride.on = reason.empty() && state == CLOSED;
     bool nul = false, utf8 = true;
-    if (reason.empty()) {
-        if (const int err = zExamineBytes(opened.fd(), nul, utf8)) reason = zSystemReason(err);
+    const auto examine = [&](int fd) {
+        if (const int err = zExamineBytes(fd, nul, utf8)) reason = zSystemReason(err);
         else if (nul) reason = zNulReason();
-    }
-    if (!reason.empty()) {
+    };
+    if (reason.empty() && !ride.on) examine(opened.fd());
+    const auto refuse = [&] {
         platform::host().messageBox(zWithReason(fname ? fname : "", reason), "unable to open file",
                                     platform::MB_OK | platform::MB_ICONEXCLAMATION);
         return READ_FAILED;
-    }
+    };
+    if (!reason.empty()) return refuse();
     // The file open before lets go of its lock first: opening the same file
     // again must not find it held.
     file_.take(opened);
-    zExamineStyle(file_.fd(), utf8);
     const bool held = why == FOR_EDIT && !file_.lock();
+    if (held && ride.on) {
+        // Its message comes only for a file that is opened.
+        ride.on = false;
+        examine(file_.fd());
+        if (!reason.empty()) {
+            file_.close();
+            return refuse();
+        }
+    }
+    if (!ride.on) zExamineStyle(file_.fd(), utf8);
     if (!ifs.open(file_.fd())) {
         file_.close();
         platform::host().messageBox(fname, "unable to open file", platform::MB_OK);
         return READ_FAILED;
     }
+    if (ride.on) {
+        ifs.watch([](long at, const char* p, std::size_t n) {
+            // Bytes read again after a seek were seen; past a gap the rest is read for the check.
+            if (at > ride.covered || at + static_cast<long>(n) <= ride.covered) return;
+            const auto seen = static_cast<std::size_t>(ride.covered - at);
+            ride.check.see(p + seen, n - seen);
+            ride.covered = at + static_cast<long>(n);
+        });
+    }
+    char before[sizeof filename];
+    std::memcpy(before, filename, sizeof filename);
+    const ScanData scanBefore = scandata;
+    const int16_t flagsBefore[] = {modified, readonly, readcc};
+    const int64_t sizeBefore = fsize, lastBefore = lastpos;
+    const int32_t selBefore = selgame;
     zCopyField(filename, fname);
     ngames = 0;
     // The index of the file before gives its memory back.
     zAllocGameIndex();
-    zGtextClear();
+    if (!ride.on) zGtextClear();
     selgame = -1;
     fsize = ifs.size();
     ifs.skipBom();
@@ -254,7 +304,36 @@ ReadFileResult Gfile::zReadFile(const char* fname, OpenFor why) {
     zUpdateMsg2();
 
     ReadFileResult result = READ_DONE;
-    readcc = static_cast<int16_t>(zFindGames());
+    const int cc = zFindGames();
+    ifs.watch(nullptr);
+    if (cc == kScanRefused) {
+        // Back to no file, as if it had not been read.
+        ifs.close();
+        file_.close();
+        zAllocGameIndex();
+        std::memcpy(filename, before, sizeof filename);
+        scandata = scanBefore;
+        ngames = 0;
+        modified = flagsBefore[0];
+        readonly = flagsBefore[1];
+        readcc = flagsBefore[2];
+        fsize = sizeBefore;
+        lastpos = lastBefore;
+        selgame = selBefore;
+        state = CLOSED;
+        zUpdateMsg1();
+        zUpdateMsg2();
+        platform::host().setCursor(platform::CursorShape::Arrow);
+        zGlistPbarOff();
+        zGlistIndexRenewed();
+        reason = ride.err ? zSystemReason(ride.err) : zNulReason();
+        return refuse();
+    }
+    if (ride.on) {
+        zExamineStyle(file_.fd(), ride.check.utf8());
+        zGtextClear();
+    }
+    readcc = static_cast<int16_t>(cc);
     if (readcc != 0) {
         fsize = scandata.fs;
         readonly = 1;
@@ -314,6 +393,16 @@ int Gfile::zFindGames() {
         }
         if (parsed) normal = hdr;
     };
+    // The check that rides on the scan, completed: false when the file failed it.
+    const auto zPassed = [&] {
+        if (!ride.on) return true;
+        if (!ride.done) {
+            ifs.watch(nullptr);
+            ride.err = zExamineRest(file_.fd(), ride.covered, ride.check);
+            ride.done = true;
+        }
+        return !ride.err && !ride.check.nul();
+    };
     while (!ifs.eof() && !CANCELIO) {
         platform::host().pumpEvents();
         if (CANCELIO) break;
@@ -332,7 +421,10 @@ int Gfile::zFindGames() {
             zIsStartOfGame(line, format);
         }
         zGlistPbarPos(scandata.done / 800);
+        // The readers leave their errors in the list.
+        if (!isQuick && !zPassed()) return kScanRefused;
         if (!zInxGrow(ngames + 1)) {
+            if (!zPassed()) return kScanRefused;
             // What was read stays listed; the file is not saved over with part of it.
             platform::host().beep();
             platform::host().messageBox("Memory is full: " + std::to_string(ngames) + " games of\r\n" + filename +
@@ -357,6 +449,7 @@ int Gfile::zFindGames() {
         }
         long span = ifs.tell() - start;
         const bool cut = span > kMostIndexed;
+        if ((cut || span > MAXGAMETEXT) && !zPassed()) return kScanRefused;
         if (cut) {
             platform::host().beep();
             platform::host().messageBox("game too big", zAppName(), platform::MB_OK);
@@ -376,6 +469,7 @@ int Gfile::zFindGames() {
         if (huge) zSetFlag(ngames, GAME_HUGE, 1);
     }
     zGlistPbarPos(scandata.done / 800);
+    if (!zPassed()) return kScanRefused;
     zKeepLast();
     // A grown index gives back what it took beyond its games.
     try {
@@ -385,19 +479,12 @@ int Gfile::zFindGames() {
     return CANCELIO ? 3 : 0;
 }
 
-namespace {
-
-// A large index is filled page by page as the scan goes; in pages of 2 MiB
-// (where the system gives them) that is a few hundred page faults a million
-// games instead of fifteen thousand.
 void zAskLargePages(void* p, std::size_t bytes) {
     constexpr std::uintptr_t kLarge = std::uintptr_t{1} << 21;
     const auto from = (reinterpret_cast<std::uintptr_t>(p) + kLarge - 1) & ~(kLarge - 1);
     const auto to = (reinterpret_cast<std::uintptr_t>(p) + bytes) & ~(kLarge - 1);
     if (p && to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 }
-
-}  // namespace
 
 // Room for as many games as the rest of the file holds at the size of those
 // read so far: the index is not copied as it grows, and holds little more

@@ -206,6 +206,10 @@ int zInxGrow(int gamei);
 void zInxDefine(int gamei, HBLOCK hblock, long sp, int bs, int nm, GameResult gr, const char* wp, const char* bp);
 // Entry gamei of the index (1..gfile.ngames, or one made room for), or nullptr.
 tagTextGame* zInxEntry(int gamei);
+// Asks for the pages of a large array of entries, filled front to back, in
+// 2 MiB pieces where the system gives them: a few hundred page faults a
+// million games instead of fifteen thousand.
+void zAskLargePages(void* p, std::size_t bytes);
 void zGetGlistInfo(int gamei, GameResult& gr, char* gl, int& fg, int& fe, int& fa, int& fd);
 
 // The application's records, handed over by the main window at start-up:

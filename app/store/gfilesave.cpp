@@ -933,6 +933,7 @@ int Gfile::zWriteGames(int fd, const std::string& destfile, std::vector<tagTextG
     try {
         out.clear();
         out.reserve(static_cast<std::size_t>(ngames) + 1);
+        zAskLargePages(out.data(), out.capacity() * sizeof(tagTextGame));
         out.emplace_back();
     } catch (const std::bad_alloc&) {
         platform::host().beep();

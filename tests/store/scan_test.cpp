@@ -10,6 +10,7 @@
 #include "formats/readline.h"
 #include "store/filestyle.h"
 #include "store/gamestream.h"
+#include "store/openfile.h"
 #include "storetest.h"
 
 namespace {
@@ -206,6 +207,75 @@ TEST_F(Scan, AFileThatCannotBeOpenedChangesNothing) {
     }
 }
 
+// Plain games (as most files hold them) of at least n bytes in all.
+std::string plainGames(std::size_t n) {
+    std::string out;
+    for (int i = 1; out.size() < n; ++i)
+        out += "[Event \"Open " + std::to_string(i) + "\"]\n[White \"Tal\"]\n[Black \"Petrosian\"]\n\n1. e4 e5 2. Nf3 1-0\n\n";
+    return out;
+}
+
+TEST_F(Scan, WithNoFileOpenAFileWithNulBytesLeavesEverythingAsItWas) {
+    // Where the scan meets the NUL: in the first game, in plain games past the
+    // first window of the file, after a game that the readers read (a "%" line
+    // is none of the quick path's), and after the last game.
+    const std::string plain = plainGames(70000);
+    const std::string other = "% a line for other programs\n" + kPgn1 + "\n";
+    const std::string nul(1, '\0');
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::size_t at;   // the NUL's offset
+    } cases[] = {
+        {"in the first game", kPgn1.substr(0, 20) + nul + kPgn1.substr(20), 20},
+        {"past the first window", plain + kPgn2.substr(0, 5) + nul + kPgn2.substr(5), plain.size() + 5},
+        {"after a game the readers read", other + plain + nul + "\n" + kPgn2, other.size() + plain.size()},
+        {"after the last game", plain + kPgn2 + nul, plain.size() + kPgn2.size()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.bytes[c.at], '\0');
+        for (const OpenFor why : {FOR_EDIT, FOR_READING}) {
+            zResetStore();
+            ASSERT_EQ(zAllocGameIndex(), 1);
+            gfile.zUpdateMsg1();
+            gfile.zUpdateMsg2();
+            host.clear();
+            views.gtext.edit.setText("typed game");
+            ZRECORDERROR(ORIGIN_MOVES, 1, 1, 'x', 1, 1, 50, 0);
+            const std::string path = write("nul.pgn", c.bytes);
+            const std::string msg1 = views.glist.msg1, msg2 = views.glist.msg2;
+            // Another program holds the file: still one message, the refusal.
+            OpenFile other;
+            ASSERT_TRUE(other.open(path.c_str()));
+            ASSERT_TRUE(other.lock());
+            EXPECT_EQ(gfile.zReadFile(path.c_str(), why), READ_FAILED);
+            const std::vector<std::string> shown = boxes();
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].rfind(path + "\r\n\r\nIt is not a text file: it holds NUL bytes", 0), 0u) << shown[0];
+            EXPECT_EQ(gfile.state, CLOSED);
+            EXPECT_EQ(gfile.ngames, 0);
+            EXPECT_STREQ(gfile.filename, "");
+            EXPECT_EQ(views.gtext.edit.text(), "typed game");
+            EXPECT_EQ(ZGETERRORCOUNT(), 1);
+            EXPECT_STREQ(normal.white_player, "");
+            EXPECT_EQ(views.glist.msg1, msg1);
+            EXPECT_EQ(views.glist.msg2, msg2);
+            EXPECT_FALSE(views.glist.progress);
+            EXPECT_EQ(host.cursor, platform::CursorShape::Arrow);
+            // The file is not held: it is opened once its NUL is gone.
+            std::string fixed = c.bytes;
+            fixed[c.at] = ' ';
+            other.close();
+            host.clear();
+            ASSERT_EQ(gfile.zReadFile(write("nul.pgn", fixed).c_str(), why), READ_DONE);
+            EXPECT_TRUE(boxes().empty());
+            EXPECT_GT(gfile.ngames, 0);
+            EXPECT_EQ(gfile.state, OPENED);
+        }
+    }
+}
+
 TEST_F(Scan, ProgressStatusAndCursorAroundTheScan) {
     std::string path = write("two.pgn", kPgn1 + "\n" + kPgn2);
     views.gtext.edit.setText("old game");
@@ -297,6 +367,11 @@ TEST_F(Scan, TheWholeFileDecidesItsStyle) {
     while (filler.size() < 65472) filler += std::string(62, 'a') + "\n\n";
     filler += std::string(63, 'a');
     const std::string games = kPgn1 + "\n" + kPgn2;
+    // "é" at bytes 65535 and 65536, in a plain game's value.
+    std::string acrossWindow = plainGames(65535 - 108);
+    acrossWindow += "[Event \"" + std::string(65535 - acrossWindow.size() - 8, 'a');
+    ASSERT_EQ(acrossWindow.size(), 65535u);
+    acrossWindow += "\xC3\xA9\"]\n[White \"Tal\"]\n\n1. e4 1-0\n";
     struct Case {
         const char* what;
         std::string bytes;
@@ -309,16 +384,30 @@ TEST_F(Scan, TheWholeFileDecidesItsStyle) {
          TextEncoding::Windows1252, false, false},
         {"a sequence cut by the end of the file", games + "\xC3", TextEncoding::Windows1252, false, false},
         {"the mark and CRLF", "\xEF\xBB\xBF[White \"Tal\"]\r\n\r\n1. e4 1-0\r\n", TextEncoding::Utf8, true, true},
+        {"a letter in UTF-8 across the edge of the first window, among plain games", acrossWindow, TextEncoding::Utf8,
+         false, false},
+        {"one byte of Windows-1252 among plain games past the first window",
+         plainGames(70000) + "[White \"M\xFCller\"]\n\n1. e4 1-0\n", TextEncoding::Windows1252, false, false},
         {"Windows-1252 after a mark is still Windows-1252", "\xEF\xBB\xBF[White \"M\xFCller\"]\n", TextEncoding::Windows1252,
          false, true},
     };
+    const std::string before = kPgn1 + "\n" + kPgn2;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_EQ(gfile.zReadFile(write("f.pgn", c.bytes).c_str()), 0);
-        EXPECT_EQ(filestyle.encoding, c.encoding);
-        EXPECT_EQ(filestyle.source, c.encoding);
-        EXPECT_EQ(filestyle.crlf, c.crlf);
-        EXPECT_EQ(filestyle.bom, c.bom);
+        // Opened with no file open (the check rides on the scan's read) and with one.
+        for (const bool fresh : {true, false}) {
+            SCOPED_TRACE(fresh ? "no file open" : "a file open");
+            zResetStore();
+            ASSERT_EQ(zAllocGameIndex(), 1);
+            if (!fresh) {
+                ASSERT_EQ(gfile.zReadFile(write("before.pgn", before).c_str()), 0);
+            }
+            ASSERT_EQ(gfile.zReadFile(write("f.pgn", c.bytes).c_str()), 0);
+            EXPECT_EQ(filestyle.encoding, c.encoding);
+            EXPECT_EQ(filestyle.source, c.encoding);
+            EXPECT_EQ(filestyle.crlf, c.crlf);
+            EXPECT_EQ(filestyle.bom, c.bom);
+        }
     }
 }
 
