@@ -18,8 +18,8 @@ struct tagListLine {
     std::map<int, std::string> glyphs;
     // The moves written from the first that names no play on: shown, never played.
     std::vector<std::string> unplayed;
-    // Where the game text has each of its plies (its physical line; 0 unknown), by ply from its first.
-    std::vector<int> textlines;
+    // Where the game text has the comment after a ply (its physical line), by ply index.
+    std::map<int, int> commentlines;
 
     bool zHasPly(Mly ply) const { return texts.zHasPlies() && ply >= first && ply <= texts.zLastPly(); }
 };

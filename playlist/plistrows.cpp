@@ -54,17 +54,19 @@ public:
               int width)
         : list_(list), rows_(rows), kids_(kids), width_(width) {}
 
-    // The variations of line that replace its plies, by their first ply.
+    // The variations of line that replace its ply ply, in the order written.
     void zKidsAt(int line, Mly ply, std::vector<bool>& done) {
-        for (const int k : kids_[static_cast<std::size_t>(line)]) {
-            if (done[static_cast<std::size_t>(k)] || list_.lines[static_cast<std::size_t>(k)].first != ply) continue;
-            done[static_cast<std::size_t>(k)] = true;
-            zLine(k, done);
+        const std::vector<int>& kids = kids_[static_cast<std::size_t>(line)];
+        for (auto k = zFirstKidAt(kids, ply); k != kids.end() && zFirstOf(*k) == ply; ++k) {
+            if (done[static_cast<std::size_t>(*k)]) continue;
+            done[static_cast<std::size_t>(*k)] = true;
+            zLine(*k, done);
         }
     }
     bool zHasKidAt(int line, Mly ply, const std::vector<bool>& done) const {
-        for (const int k : kids_[static_cast<std::size_t>(line)])
-            if (!done[static_cast<std::size_t>(k)] && list_.lines[static_cast<std::size_t>(k)].first == ply) return true;
+        const std::vector<int>& kids = kids_[static_cast<std::size_t>(line)];
+        for (auto k = zFirstKidAt(kids, ply); k != kids.end() && zFirstOf(*k) == ply; ++k)
+            if (!done[static_cast<std::size_t>(*k)]) return true;
         return false;
     }
     // The variations of line not yet laid out (they stand past its last ply).
@@ -77,6 +79,12 @@ public:
     }
 
 private:
+    Mly zFirstOf(int line) const { return list_.lines[static_cast<std::size_t>(line)].first; }
+    // Kids are sorted by their first ply: the first that replaces ply or a later one.
+    std::vector<int>::const_iterator zFirstKidAt(const std::vector<int>& kids, Mly ply) const {
+        return std::lower_bound(kids.begin(), kids.end(), ply, [this](int k, Mly p) { return zFirstOf(k) < p; });
+    }
+
     void zLine(int index, std::vector<bool>& done) {
         const tagListLine& l = list_.lines[static_cast<std::size_t>(index)];
         const char* notation = lpconfig ? lpconfig->notation : "SAN";
@@ -176,6 +184,10 @@ void PlayList::zLayRows() {
         const int parent = lines[k].parent;
         if (parent >= 0 && static_cast<std::size_t>(parent) < k) kids[static_cast<std::size_t>(parent)].push_back(static_cast<int>(k));
     }
+    // By the ply each replaces, in the order written among those of one ply:
+    // a game's hundreds of variations are met move by move, not each at every move.
+    for (std::vector<int>& k : kids)
+        std::stable_sort(k.begin(), k.end(), [this](int a, int b) { return lines[static_cast<std::size_t>(a)].first < lines[static_cast<std::size_t>(b)].first; });
     const int cw = std::max<int>(font.x, 1);
     const int width = std::max(24, Wlist.w / cw - 1);
     RowWriter writer(*this, rows, kids, width);

@@ -91,12 +91,14 @@ void zReadRange(const std::string& text, const std::vector<tagTextAt>& at, std::
             std::size_t e = zBraceEnd(text, i);
             if (e > to) e = to;
             line.zAddComment(ply, zCommentText(text, i + 1, e));
+            line.commentlines.emplace(ply, where(i).line);
             moveNext = false;
             i = e + 1;
         } else if (c == ';') {
             std::size_t e = text.find('\n', i + 1);
             if (e == std::string::npos || e > to) e = to;
             line.zAddComment(ply, zCommentText(text, i + 1, e));
+            line.commentlines.emplace(ply, where(i).line);
             moveNext = false;
             i = e + 1;
         } else if (c == '(') {

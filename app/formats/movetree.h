@@ -24,6 +24,9 @@ struct MoveLine {
     // Comments by ply (0: before the first move); several at one ply are
     // joined by a blank.
     std::map<int, std::string> comments;
+    // Where the first comment at each ply stands in a variation's text (its
+    // physical line); the main line's comments are marked by the reader.
+    std::map<int, int> commentlines;
     // Glyphs by ply: $n, and the suffixes ! ? !! ?? !? ?! as 1 to 6.
     std::map<int, std::vector<int>> nags;
     // The variations, in the order written.

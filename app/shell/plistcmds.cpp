@@ -66,12 +66,13 @@ void zFlattenLines(std::vector<tagPlayedLine>& played, int parent, Ply first, in
             l.texts.fcolor = l.first.color;
         }
         zGlyphsOf(*p.line, l.first, l.glyphs);
+        for (const auto& [ply, at] : p.line->commentlines)
+            if (ply >= 1 && at > 0) l.commentlines[zPlyIndex(zPlyAfter(l.first, ply - 1))] = at;
         tagBoardLine b;
         b.parent = parent;
         b.first = l.first;
         for (std::size_t k = 0; k < p.line->moves.size(); ++k) {
             (static_cast<int>(k) < p.made ? b.moves : l.unplayed).push_back(p.line->moves[k]);
-            l.textlines.push_back(k < p.line->at.size() ? p.line->at[k].line : 0);
         }
         shown.push_back(std::move(l));
         board.push_back(std::move(b));
@@ -126,7 +127,13 @@ void zCmdLinePly(int, intptr_t lParam) {
     if (!boardlines.zGoTo(*vboard, line, ply, true)) return;
     ZPLISTNOTIFYLINE(boardlines.zLine(), vboard->iply.move, vboard->iply.color);
     vboard->zUpdateCaption();
-    if (boardlines.zLine() == 0) zCmdPlistComment(CMD_COMMENT, MAKELONG(vboard->iply.color, vboard->iply.move));
+    if (boardlines.zLine() == 0) {
+        zCmdPlistComment(CMD_COMMENT, MAKELONG(vboard->iply.color, vboard->iply.move));
+    } else if (const tagListLine* l = scoresheet::playlist.zLine(boardlines.zLine())) {
+        // The comment after a variation's move, where the text has it.
+        const auto it = l->commentlines.find(zPlyIndex(vboard->iply));
+        if (it != l->commentlines.end()) zScrollToLine(it->second, MARK_COMMENT);
+    }
 }
 
 void zLeaveVariation() {

@@ -231,6 +231,18 @@ TEST_F(PlistLinesTest, AVariationWithAnIllegalMoveShowsItsRestUnplayed) {
     EXPECT_FALSE(pl()->button(615)->isEnabled());
 }
 
+TEST_F(PlistLinesTest, TheCommentAfterAVariationsMoveIsShownInTheText) {
+    play("[White \"A\"]\n[Black \"B\"]\n[Result \"*\"]\n\n1. e4 e5 (1... c5 2. Nf3\n{The open Sicilian} d6) 2. Nf3 *\n");
+    EXPECT_FALSE(text()->marker()->isVisible());
+    clickVariation(1, Ply(1, -1));
+    EXPECT_FALSE(text()->marker()->isVisible());
+    key(rows(), Qt::Key_Right);
+    ASSERT_EQ(at(), std::make_pair(1, Ply(2, 1)));
+    ASSERT_TRUE(text()->marker()->isVisible());
+    EXPECT_EQ(text()->marker()->y(), text()->editWidget()->zLineTop(6 - 1));
+    EXPECT_EQ(text()->marker()->palette().color(QPalette::Window), QColor(0, 127, 0));
+}
+
 TEST_F(PlistLinesTest, ASetUpGameWithVariationsAtItsFirstPly) {
     // Black moves first; a variation replaces that ply, and one of its own replaces its first ply.
     play("[White \"A\"]\n[Black \"B\"]\n[Result \"*\"]\n[SetUp \"1\"]\n"
