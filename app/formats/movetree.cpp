@@ -173,8 +173,10 @@ void zReadRange(const std::string& text, const std::vector<tagTextAt>& at, std::
 
 std::string zNoteText(const std::string& text) {
     std::string c = text;
+    // A NUL byte is no text a writer can carry: it would end the comment
+    // before its closing brace.
     for (char& ch : c)
-        if (ch == '\n' || ch == '\r' || ch == '\t') ch = ' ';
+        if (ch == '\n' || ch == '\r' || ch == '\t' || ch == '\0') ch = ' ';
     return zTrimmed(c);
 }
 

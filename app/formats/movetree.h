@@ -52,7 +52,7 @@ const char* zSuffixOfGlyph(int nag);
 // it has none.
 int zSplitGlyph(std::string& move);
 
-// A comment's text as shown: its line ends and tabs as blanks, trimmed.
+// A comment's text as shown: its line ends, tabs and NUL bytes as blanks, trimmed.
 std::string zNoteText(const std::string& text);
 
 // The notes of a variation's text, the characters between its parentheses,
