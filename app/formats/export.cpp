@@ -77,6 +77,28 @@ struct tagWord {
     bool brk = false;
 };
 
+// A comment's text as the readers take it back between braces. They nest
+// braces, so a brace without its partner (a comment to the line's end may
+// hold one) would end the comment too soon or never, and the moves after it
+// would be read as comment: such a brace is written as a parenthesis.
+std::string zBalancedBraces(const std::string& text) {
+    std::string out = text;
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (out[i] == '{') {
+            open.push_back(i);
+        } else if (out[i] == '}') {
+            if (open.empty()) {
+                out[i] = ')';
+            } else {
+                open.pop_back();
+            }
+        }
+    }
+    for (const std::size_t i : open) out[i] = '(';
+    return out;
+}
+
 struct NotedWriter {
     GameFormat format;
     const Config& config;
@@ -111,7 +133,7 @@ struct NotedWriter {
     void zComment(const std::string& text, bool open = false) {
         std::string w;
         std::vector<std::string> parts;
-        for (char c : text) {
+        for (char c : zBalancedBraces(text)) {
             if (c == ' ') {
                 if (!w.empty()) parts.push_back(w);
                 w.clear();

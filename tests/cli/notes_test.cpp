@@ -85,6 +85,23 @@ TEST_F(NotesTest, EveryExportReadsBackWithItsVariationsCommentsAndGlyphs) {
     }
 }
 
+TEST_F(NotesTest, ABraceWithoutItsPartnerInACommentIsWrittenAsAParenthesis) {
+    // A comment to the line's end may hold a lone brace; written between braces
+    // as it is, it would swallow the moves after it.
+    const std::string src = write("b.pgn", "[Event \"Linares\"]\n[White \"Anand, Viswanathan\"]\n"
+                                           "[Black \"Kasparov, Garry\"]\n[Result \"*\"]\n\n"
+                                           "1. e4 e5 ; see {below\n2. Nf3 d6 ; a } too\n3. Nc3 {kept {nested} braces} g6 *\n");
+    for (const char* format : {"pgn", "nic", "ntr", "mov"}) {
+        const clitest::Ran out = run("export '" + src + "' --format " + format);
+        ASSERT_EQ(out.code, 0) << out.err;
+        const clitest::Ran back = run("play '" + write("back", out.out) + "' --json");
+        EXPECT_EQ(zMovesAndNotes(back.out),
+                  "\"moves\": [\"e4\", \"e5\", \"Nf3\", \"d6\", \"Nc3\", \"g6\"], \"comments\": {\"2\": \"see (below\", "
+                  "\"4\": \"a ) too\", \"5\": \"kept {nested} braces\"}}\n")
+            << format << "\n" << out.out;
+    }
+}
+
 }  // namespace
 
 namespace {
