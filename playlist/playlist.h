@@ -111,6 +111,8 @@ public:
     void zShownRange(int& first, int& end) const;
     // First and last row shown (from 0) of a game with variations.
     void zShownRows(int& first, int& end);
+    // The same of the rows as they were last laid out.
+    void zRowWindow(int& first, int& end) const;
     // Draws the rows and records where each ply stands (paint may be nullptr
     // to record only), then the frame.
     void zDisplayList(PlistPaint* paint);

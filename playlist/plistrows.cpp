@@ -276,18 +276,23 @@ void PlayList::zDisplayList(PlistPaint* paint) {
 
 void PlayList::zShownRows(int& first, int& end) {
     zLayRows();
-    end = static_cast<int>(rows.size()) - 1 + vscroll;
+    zRowWindow(first, end);
+}
+
+void PlayList::zRowWindow(int& first, int& end) const {
+    const int last = static_cast<int>(rows.size()) - 1;
+    end = last + vscroll;
     first = std::max(0, end - maxmoves + 1);
-    end = std::min(end, static_cast<int>(rows.size()) - 1);
+    end = std::min(end, last);
 }
 
 int PlayList::zGetFrameCoords(Mly ply, tagRECT& r, int line) const {
     if (line != 0) {
         // A variation's ply: where its piece stands in the rows shown.
         if (!zHasVariations() || !rowsvalid) return 0;
-        const int end = static_cast<int>(rows.size()) - 1 + vscroll;
-        const int first = std::max(0, end - maxmoves + 1);
-        for (int k = first; k <= end && k < static_cast<int>(rows.size()); ++k) {
+        int first = 0, end = 0;
+        zRowWindow(first, end);
+        for (int k = first; k <= end; ++k) {
             for (const tagRowPiece& piece : rows[static_cast<std::size_t>(k)].pieces) {
                 if (piece.line != line || piece.ply != ply) continue;
                 r.left = piece.x * font.x - 2;
@@ -431,10 +436,10 @@ int PlayList::zPlayFromPointH(tagPOINT p, Mly& ply) const {
 
 int PlayList::zLinePlyFromPoint(tagPOINT p, int& line, Mly& ply) const {
     if (zHasVariations() && rowsvalid && font.y > 0 && p.y >= 2) {
-        const int end = static_cast<int>(rows.size()) - 1 + vscroll;
-        const int first = std::max(0, end - maxmoves + 1);
+        int first = 0, end = 0;
+        zRowWindow(first, end);
         const int k = first + (p.y - 2) / font.y;
-        if (k <= end && k < static_cast<int>(rows.size()) && rows[static_cast<std::size_t>(k)].move == 0) {
+        if (k <= end && rows[static_cast<std::size_t>(k)].move == 0) {
             for (const tagRowPiece& piece : rows[static_cast<std::size_t>(k)].pieces) {
                 const int left = piece.x * font.x;
                 const int right = left + static_cast<int>(piece.text.size()) * font.x;
