@@ -21,9 +21,9 @@ inline bool zIsHighByte(char c) { return static_cast<unsigned char>(c) >= 128; }
 int zIsStartOfGame(const char* line, GameFormat& format);
 int zIsPGNGame(const char* line, int len);
 int zIsNICGame(const char* line, int len);
-// 1 when the line begins with a comment closed on it ("{...}") after which
-// the move text begins with its move number: how a game's first line of moves
-// carries a comment that stands before the first move.
+// 1 when the line begins with a comment that stands before the first move:
+// closed on the line ("{...}") and followed by the move text's move number or
+// by nothing, or running on over the next lines.
 int zIsNoteBeforeMoves(const char* line, int len);
 int zIsMoveSection(const char* line, int len);
 int zIsNTRorUSCFGame(const char* line, int len, GameFormat& format);

@@ -11,6 +11,7 @@
 #include "fixedstr.h"
 #include "formats/movesection.h"
 #include "formats/variations.h"
+#include "formats/classify.h"
 #include "formats/hrecord.h"
 #include "formats/setupfen.h"
 #include "host.h"
@@ -71,10 +72,12 @@ void zFitPiece(ExportBuffer& buf, std::string& strline, const std::string& piece
 
 // The words of a move section with notes, laid out afterwards: a move with
 // its number, a glyph, a comment's word, a parenthesis. brk: a columnar
-// layout begins a new line before this word.
+// layout begins a new line before this word; note: a comment goes on
+// after this word.
 struct tagWord {
     std::string text;
     bool brk = false;
+    bool note = false;
 };
 
 // A comment's text as the readers take it back between braces. They nest
@@ -105,7 +108,7 @@ struct NotedWriter {
     const char* sep;
     std::vector<tagWord> words;
 
-    void zWord(std::string text, bool brk = false) { words.push_back({std::move(text), brk}); }
+    void zWord(std::string text, bool brk = false) { words.push_back({std::move(text), brk, false}); }
 
     std::string zNumber(Ply p) const { return std::to_string(p.move) + (p.color == 1 ? "." : "...") + sep; }
 
@@ -148,7 +151,11 @@ struct NotedWriter {
         }
         parts.front() = (open ? "({" : "{") + parts.front();
         parts.back() += "}";
-        for (std::string& p : parts) zWord(std::move(p));
+        for (std::string& p : parts) {
+            zWord(std::move(p));
+            words.back().note = true;
+        }
+        words.back().note = false;
     }
 
     // A variation in parentheses: its moves in the notation chosen (those
@@ -206,15 +213,25 @@ void zExportNoted(ExportBuffer& buf, const Board& board, const Normal& hdr, Game
     if (format == GFPGN || format == GFNTR) w.zWord(zGetResultString(format, hdr.gameresult));
     // Every line ends with a blank, as the plain layout's do (the reader of
     // bare move text knows a move by the blank after it), but the line that
-    // ends with the result.
+    // ends with the result and a line that ends inside a comment: there the
+    // line end is the blank between two of its words, which the readers take
+    // back as one. The readers end a game at a line that ends with a result,
+    // so a line of the running layout that would end with a comment's word
+    // such as "1-0" runs on to the next word.
     std::string strline;
+    bool inNote = false;
+    GameResult r;
+    int istop;
     for (const tagWord& word : w.words) {
-        if (COL ? word.brk : strline.size() + 1 + word.text.size() > EXPORTLINE - 1) {
-            if (!strline.empty()) zAddToBuffer(buf, (strline + ' ').c_str());
+        if (COL ? word.brk
+                : strline.size() + 1 + word.text.size() > EXPORTLINE - 1 &&
+                      !zEndsWithResult(strline.c_str(), static_cast<int>(strline.size()), r, istop)) {
+            if (!strline.empty()) zAddToBuffer(buf, (inNote ? strline : strline + ' ').c_str());
             strline.clear();
         }
         if (!strline.empty()) strline += ' ';
         strline += word.text;
+        inNote = word.note;
     }
     if (!strline.empty()) {
         if (format != GFPGN && format != GFNTR) strline += ' ';

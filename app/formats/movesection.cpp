@@ -246,6 +246,14 @@ bool zSkip(MoveReader& rd, char opener) {
     }
 }
 
+// True for the first comment of a move text or an NTR game when it holds the
+// start position that its header took.
+bool zIsSetupNote(const MoveReader& rd, const std::string& text) {
+    if (rd.plies != 0 || !rd.hdr || (rd.hdr->format != GFMOV && rd.hdr->format != GFNTR)) return false;
+    if (rd.moves->notes.comments.contains(0) || zFieldView(rd.hdr->start_fen).empty()) return false;
+    return text.starts_with(SETUPCOMMENT.substr(1));
+}
+
 // Takes the note just skipped (closed when closed is true) into the main
 // line's notes, at the ply read last; at is where its opener stands.
 void zTakeNote(MoveReader& rd, char opener, bool closed, tagTextAt at) {
@@ -258,6 +266,10 @@ void zTakeNote(MoveReader& rd, char opener, bool closed, tagTextAt at) {
     }
     switch (opener) {
     case '{':
+        // The comment a move text or an NTR game gives its start position in
+        // is the game's start, which the header has taken: not a note.
+        if (zIsSetupNote(rd, text)) break;
+        [[fallthrough]];
     case ';': notes.zAddComment(rd.plies, zNoteText(text)); break;
     case '$': {
         int nag = 0;

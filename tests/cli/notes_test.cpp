@@ -6,7 +6,12 @@
 namespace {
 
 using clitest::CliTest;
-using NotesTest = CliTest;
+class NotesTest : public CliTest {
+protected:
+    // Every export of game game of src, in every format, notation and
+    // layout, read back: its moves, start and notes as they were.
+    void zExpectEveryExportReadsBack(const std::string& src, int game);
+};
 
 const char* const Annotated =
     "[Event \"Linares\"]\n[White \"Anand, Viswanathan\"]\n[Black \"Kasparov, Garry\"]\n[Result \"*\"]\n\n"
@@ -55,34 +60,63 @@ TEST_F(NotesTest, VerifyJsonReportsAVariationsMoveWithItsLineColumnAndCode) {
 
 namespace {
 
-// What play --json says of a game's moves and notes: "moves" and everything
-// from "comments" on.
+// What play --json says of a game's moves and notes: "moves", the "start"
+// of a set-up position and everything from "comments" on.
 std::string zMovesAndNotes(const std::string& line) {
     const std::size_t m = line.find("\"moves\": ");
     const std::size_t s = line.find(", \"status\"");
+    if (m == std::string::npos || s == std::string::npos) return "(no moves) " + line;
+    std::string got = line.substr(m, s - m);
+    if (const std::size_t f = line.find(", \"start\""); f != std::string::npos)
+        got += line.substr(f, line.find(", \"error\"", f) - f);
     const std::size_t c = line.find(", \"comments\"");
-    if (m == std::string::npos || s == std::string::npos || c == std::string::npos) return "(no notes) " + line;
-    return line.substr(m, s - m) + line.substr(c);
+    return got + (c == std::string::npos ? " (no notes)\n" : line.substr(c));
+}
+
+void NotesTest::zExpectEveryExportReadsBack(const std::string& src, int game) {
+    const clitest::Ran want = run("play '" + src + "' --json --game " + std::to_string(game));
+    ASSERT_EQ(want.code, 0) << want.err;
+    for (const char* format : {"pgn", "nic", "ntr", "mov"}) {
+        for (const char* notation : {"SAN", "EDN", "XYA", "XYN"}) {
+            for (const char* columnar : {"", " --columnar"}) {
+                const std::string how = "game " + std::to_string(game) + ": " + format + " " + notation + columnar;
+                const clitest::Ran out = run("export '" + src + "' --game " + std::to_string(game) + " --format " +
+                                               format + " --notation " + notation + columnar);
+                ASSERT_EQ(out.code, 0) << how << out.err;
+                const clitest::Ran back = run("play '" + write("back", out.out) + "' --json");
+                EXPECT_EQ(zMovesAndNotes(back.out), zMovesAndNotes(want.out)) << how << "\n" << out.out;
+            }
+        }
+    }
 }
 
 TEST_F(NotesTest, EveryExportReadsBackWithItsVariationsCommentsAndGlyphs) {
     const std::string src = write("a.pgn", Annotated);
-    for (int game : {1, 2}) {
-        const clitest::Ran want = run("play '" + src + "' --json --game " + std::to_string(game));
-        ASSERT_EQ(want.code, 0) << want.err;
-        for (const char* format : {"pgn", "nic", "ntr", "mov"}) {
-            for (const char* notation : {"SAN", "EDN", "XYA", "XYN"}) {
-                for (const char* columnar : {"", " --columnar"}) {
-                    const std::string how = std::string(format) + " " + notation + columnar;
-                    const clitest::Ran out = run("export '" + src + "' --game " + std::to_string(game) + " --format " +
-                                                 format + " --notation " + notation + columnar);
-                    ASSERT_EQ(out.code, 0) << how << out.err;
-                    const clitest::Ran back = run("play '" + write("back", out.out) + "' --json");
-                    EXPECT_EQ(zMovesAndNotes(back.out), zMovesAndNotes(want.out)) << how << "\n" << out.out;
-                }
-            }
-        }
-    }
+    for (int game : {1, 2}) zExpectEveryExportReadsBack(src, game);
+}
+
+TEST_F(NotesTest, LongCommentsReadBackWhereverTheirLinesEnd) {
+    // A comment before the first move that runs over lines (or, in the
+    // columnar layout, past the pieces the readers cut a long line into), or
+    // stands on a line of its own; a long comment whose words include results,
+    // which end a game when a line ends with one; a set-up position's game,
+    // whose start the move text and NTR give in a comment of their own.
+    auto words = [](std::string_view word, int n) {
+        std::string text;
+        for (int i = 0; i < n; ++i) text += (i ? " " : "") + std::string(word) + " " + std::to_string(i);
+        return text;
+    };
+    const std::string head = "[Event \"Linares\"]\n[White \"Anand, Viswanathan\"]\n[Black \"Kasparov, Garry\"]\n";
+    const std::string src = write(
+        "long.pgn",
+        head + "[Result \"1-0\"]\n\n{" + words("before the first move", 8) + "} 1. e4 e5 2. Nf3 {" +
+            words("won 1-0 or drawn 1/2 or *", 12) + "} Nc6 (2... d6 {" + words("lost 0-1", 14) + "}) 3. Bb5 1-0\n\n" +
+            head + "[Result \"*\"]\n\n{" + words("a very long comment", 15) + "} 1. d4 d5 *\n\n" + head +
+            "[Result \"*\"]\n\n{" + std::string(120, 'x') + "} 1. c4 e5 *\n\n" + head +
+            "[Result \"*\"]\n[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 34\"]\n\n{Black to move} 34... Kd7 "
+            "(34... Ke7 {" + words("also", 20) + "}) 35. e4 *\n\n" + head +
+            "[Result \"*\"]\n[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 34\"]\n\n34. Kd2 Kd7 *\n");
+    for (int game = 1; game <= 5; ++game) zExpectEveryExportReadsBack(src, game);
 }
 
 TEST_F(NotesTest, ABraceWithoutItsPartnerInACommentIsWrittenAsAParenthesis) {

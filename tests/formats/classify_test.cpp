@@ -38,6 +38,15 @@ TEST(Classify, FirstLinesByShape) {
         {"1.5254 5755", 1, GFMOV},
         {"1851 London", 0, GFUNK},                      // a year is no XYn move
         {"1. e2e4", 0, GFUNK},
+        // a comment before the first move: on the line of the moves, on a line
+        // of its own, or running on over the next lines
+        {"{Intro} 1. e4 e5", 1, GFMOV},
+        {"{A} {B} 1. e4 e5", 1, GFMOV},
+        {"{Black to move} 34... Kd7", 1, GFMOV},
+        {"{A short introduction}", 1, GFMOV},
+        {"  {An introduction that runs on", 1, GFMOV},
+        {"{Intro} by the editor", 0, GFUNK},
+        {"{Intro} 1851 London", 0, GFUNK},
         {"Anderssen, A - Kieseritzky, L", 1, GFNTR},
         {"\xC3\x98stergaard, Anna - Silva, Elena", 1, GFNTR},   // names in any script
         {"Smith (2200) - Jones", 1, GFNTR},
