@@ -215,16 +215,17 @@ void zExportNoted(ExportBuffer& buf, const Board& board, const Normal& hdr, Game
     // bare move text knows a move by the blank after it), but the line that
     // ends with the result and a line that ends inside a comment: there the
     // line end is the blank between two of its words, which the readers take
-    // back as one. The readers end a game at a line that ends with a result,
-    // so a line of the running layout that would end with a comment's word
-    // such as "1-0" runs on to the next word.
+    // back as one. The readers end a game at a line that ends with a result
+    // and skip a line that begins with "%", so a line of the running layout
+    // that would end with a comment's word such as "1-0", or be followed by
+    // one such as "%", runs on to the next word.
     std::string strline;
     bool inNote = false;
     GameResult r;
     int istop;
     for (const tagWord& word : w.words) {
         if (COL ? word.brk
-                : strline.size() + 1 + word.text.size() > EXPORTLINE - 1 &&
+                : strline.size() + 1 + word.text.size() > EXPORTLINE - 1 && !word.text.starts_with('%') &&
                       !zEndsWithResult(strline.c_str(), static_cast<int>(strline.size()), r, istop)) {
             if (!strline.empty()) zAddToBuffer(buf, (inNote ? strline : strline + ' ').c_str());
             strline.clear();

@@ -99,20 +99,23 @@ TEST_F(NotesTest, LongCommentsReadBackWhereverTheirLinesEnd) {
     // A comment before the first move that runs over lines (or, in the
     // columnar layout, past the pieces the readers cut a long line into), or
     // stands on a line of its own; a long comment whose words include results,
-    // which end a game when a line ends with one; a set-up position's game,
-    // whose start the move text and NTR give in a comment of their own.
+    // which end a game when a line ends with one, or begin with "%", which
+    // makes the readers skip a line that begins with it; a set-up position's
+    // game, whose start the move text and NTR give in a comment of their own.
     auto words = [](std::string_view word, int n) {
         std::string text;
         for (int i = 0; i < n; ++i) text += (i ? " " : "") + std::string(word) + " " + std::to_string(i);
         return text;
     };
+    std::string percent;   // every word begins with "%"
+    for (int i = 0; i < 30; ++i) percent += (i ? " %" : "%") + std::to_string(i);
     const std::string head = "[Event \"Linares\"]\n[White \"Anand, Viswanathan\"]\n[Black \"Kasparov, Garry\"]\n";
     const std::string src = write(
         "long.pgn",
         head + "[Result \"1-0\"]\n\n{" + words("before the first move", 8) + "} 1. e4 e5 2. Nf3 {" +
-            words("won 1-0 or drawn 1/2 or *", 12) + "} Nc6 (2... d6 {" + words("lost 0-1", 14) + "}) 3. Bb5 1-0\n\n" +
-            head + "[Result \"*\"]\n\n{" + words("a very long comment", 15) + "} 1. d4 d5 *\n\n" + head +
-            "[Result \"*\"]\n\n{" + std::string(120, 'x') + "} 1. c4 e5 *\n\n" + head +
+            words("won 1-0 or drawn 1/2 or *", 12) + "} Nc6 (2... d6 {" + words("lost 0-1", 14) + "} 3. Bb5 {" +
+            percent + "}) 3. Bb5 1-0\n\n" + head + "[Result \"*\"]\n\n{" + words("a very long comment", 15) +
+            "} 1. d4 d5 *\n\n" + head + "[Result \"*\"]\n\n{" + std::string(120, 'x') + "} 1. c4 e5 *\n\n" + head +
             "[Result \"*\"]\n[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 b - - 0 34\"]\n\n{Black to move} 34... Kd7 "
             "(34... Ke7 {" + words("also", 20) + "}) 35. e4 *\n\n" + head +
             "[Result \"*\"]\n[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 34\"]\n\n34. Kd2 Kd7 *\n");
