@@ -139,24 +139,34 @@ int zIsNoteBeforeMoves(const char* line, int len) {
     int i = 0;
     while (i < len && zIsBlank(line[i])) ++i;
     if (i >= len || line[i] != '{') return 0;
-    // One comment or several, each closed before the next opens.
+    // One comment or several, each closed before the next opens; braces nest
+    // in a comment, as the move-text readers take them.
     while (i < len && line[i] == '{') {
-        const void* close = std::memchr(line + i, '}', static_cast<std::size_t>(len - i));
+        int depth = 0;
+        do {
+            if (line[i] == '{') ++depth;
+            if (line[i] == '}') --depth;
+            ++i;
+        } while (depth > 0 && i < len);
         // A long comment runs on over the next lines: the moves follow it there.
-        if (!close) return 1;
-        i = static_cast<int>(static_cast<const char*>(close) - line) + 1;
+        if (depth > 0) return 1;
         while (i < len && zIsBlank(line[i])) ++i;
     }
     // A comment on a line of its own stands before moves on the next line.
     if (i >= len) return 1;
     if (!zIsDigit(line[i])) return 0;
     if (zIsMoveSection(line + i, len - i)) return 1;
-    // Black's first move, in a game from a set-up position: "34... Kd7".
+    // Black's first move, in a game from a set-up position ("34... Kd7"),
+    // or a move number whose move is on the next line, or in the next piece
+    // of a long line ("1." and no more).
     while (i < len && zIsDigit(line[i])) ++i;
-    if (len - i < 3 || std::strncmp(line + i, "...", 3) != 0) return 0;
-    i += 3;
+    const int from = i;
+    while (i < len && line[i] == '.') ++i;
+    const int dots = i - from;
+    if (dots == 0) return 0;
     while (i < len && zIsBlank(line[i])) ++i;
-    return i < len && (zIsLetter(line[i]) || zIsDigit(line[i]));
+    if (i >= len) return 1;
+    return dots == 3 && (zIsLetter(line[i]) || zIsDigit(line[i]));
 }
 
 int zIsMoveSection(const char* line, int len) {

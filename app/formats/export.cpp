@@ -136,9 +136,13 @@ struct NotedWriter {
     void zComment(const std::string& text, bool open = false) {
         std::string w;
         std::vector<std::string> parts;
+        // The blanks of a run but its last go with the word after it, so that
+        // the run is written as it stands.
         for (char c : zBalancedBraces(text)) {
-            if (c == ' ') {
-                if (!w.empty()) parts.push_back(w);
+            if (c != ' ') {
+                w += c;
+            } else if (!w.empty() && w.back() != ' ') {
+                parts.push_back(w);
                 w.clear();
             } else {
                 w += c;
@@ -149,7 +153,11 @@ struct NotedWriter {
             zWord(open ? "({}" : "{}");
             return;
         }
-        parts.front() = (open ? "({" : "{") + parts.front();
+        // A comment that begins as a set-up position's does is written with a
+        // blank first, which the readers drop: else move text and NTR would
+        // take it for the position the game starts from.
+        const bool likeSetup = text.starts_with(SETUPCOMMENT.substr(1));
+        parts.front() = (open ? "({" : "{") + std::string(likeSetup ? " " : "") + parts.front();
         parts.back() += "}";
         for (std::string& p : parts) {
             zWord(std::move(p));

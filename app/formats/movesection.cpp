@@ -77,6 +77,8 @@ struct MoveReader {
     int n = 0;
     char comchar = 0;
     int plevel = 0;
+    int vbraces = 0;     // in a variation: depth of the brace comment being read
+    bool vsemi = false;  // in a variation: a comment to the line's end is read
     int record_errors = 0;
     int nread = 0;       // White moves read, stored or not
     int eolLine = 0;     // where the end of the previous line is: its line
@@ -192,6 +194,8 @@ void zAction(MoveReader& rd, int s) {
 bool zSkip(MoveReader& rd, char opener) {
     rd.comchar = opener;
     rd.plevel = 1;
+    rd.vbraces = 0;
+    rd.vsemi = false;
     rd.note.clear();
     rd.noteAt.clear();
     const bool kept = opener == '{' || opener == '(' || opener == ';' || opener == '$';
@@ -200,12 +204,28 @@ bool zSkip(MoveReader& rd, char opener) {
         const bool eol = rd.sptr == EOLPOS;
         if (!eol && (opener == '{' || opener == '(')) {
             // A comment or a variation is taken up to the end of the line (or
-            // the stop position) at once: only its own brackets count.
+            // the stop position) at once: only its own brackets count, and a
+            // variation's own comments may hold any parenthesis.
             const char close = opener == '{' ? '}' : ')';
             const int end = std::min(rd.len, rd.istop);
             const int from = rd.sptr;
             for (int i = from; i < end; ++i) {
                 const char c = rd.line[i];
+                if (opener == '(') {
+                    if (rd.vsemi) break;
+                    if (rd.vbraces > 0) {
+                        rd.vbraces += c == '{' ? 1 : c == '}' ? -1 : 0;
+                        continue;
+                    }
+                    if (c == '{') {
+                        ++rd.vbraces;
+                        continue;
+                    }
+                    if (c == ';') {
+                        rd.vsemi = true;
+                        break;
+                    }
+                }
                 if (c == opener) {
                     ++rd.plevel;
                 } else if (c == close && --rd.plevel == 0) {
@@ -232,7 +252,10 @@ bool zSkip(MoveReader& rd, char opener) {
         case '{':
         case '(': {
             const char close = rd.comchar == '{' ? '}' : ')';
-            if (eol) break;
+            if (eol) {
+                rd.vsemi = false;
+                break;
+            }
             if (c == rd.comchar) ++rd.plevel;
             if (c == close && --rd.plevel == 0) return true;
             break;

@@ -121,8 +121,11 @@ int zReadNIC_Header(LineSource& src, Normal& hdr, tagErrorSink& errs, char* line
     if (len <= 0 && !zReadLine(src, line, len)) return 0;
     errs.zReset();
     while (len > 0) {
-        // The move text begins a line; a piece further on in a long line does not start it.
-        if (src.zStartsLine() && (zIsDigit(zGetFirstNonblank(line, len)) || zIsNoteBeforeMoves(line, len))) return 0;
+        // The move text begins a line, with its first move number or a comment
+        // (no header line begins with a brace); a piece further on in a long
+        // line does not start it.
+        if (src.zStartsLine() && (zIsDigit(zGetFirstNonblank(line, len)) || zGetFirstNonblank(line, len) == '{'))
+            return 0;
         zParseLine(hdr, line, len);
         // The start position is checked where it stands.
         const std::string_view text(line, static_cast<std::size_t>(len));

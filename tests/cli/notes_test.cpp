@@ -139,6 +139,28 @@ TEST_F(NotesTest, ABraceWithoutItsPartnerInACommentIsWrittenAsAParenthesis) {
     }
 }
 
+TEST_F(NotesTest, CommentsReadBackWhateverTheyHold) {
+    // A variation's comments may hold any parenthesis; a comment may hold
+    // braces that nest, runs of blanks, or begin as a set-up position's does;
+    // a comment before the first move of 248 characters puts the end of the
+    // readers' first piece of a one-line layout just after "1.".
+    std::string cut = "The opening";
+    while (cut.size() < 248) cut += cut.size() + 6 > 248 ? std::string(248 - cut.size(), 'x') : " again";
+    const std::string head = "[Event \"Linares\"]\n[White \"Anand, Viswanathan\"]\n[Black \"Kasparov, Garry\"]\n";
+    const std::string src = write(
+        "odd.pgn", head + "[Result \"*\"]\n\n1. e4 e5 (1... c5 {threats: 1) Nf3, 2) d4} 2. Nf3 ; a ( b\n) 2. Nf3 Nc6 *\n\n" +
+                       head + "[Result \"*\"]\n\n{FEN: is how a position is given} 1. e4 {two  blanks,   three} e5 *\n\n" +
+                       head + "[Result \"*\"]\n\n{A {nested} comment " + std::string(300, 'n') + "} 1. c4 e5 *\n\n" +
+                       head + "[Result \"*\"]\n\n{" + cut + "} 1. d4 d5 *\n");
+    const clitest::Ran r = run("play '" + src + "' --json --game 1");
+    EXPECT_NE(r.out.find("\"moves\": [\"e4\", \"e5\", \"Nf3\", \"Nc6\"]"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"variations\": [{\"ply\": 2, \"moves\": [\"c5\", \"Nf3\"], \"comments\": {\"1\": "
+                         "\"threats: 1) Nf3, 2) d4\", \"2\": \"a ( b\"}"),
+              std::string::npos)
+        << r.out;
+    for (int game = 1; game <= 4; ++game) zExpectEveryExportReadsBack(src, game);
+}
+
 }  // namespace
 
 namespace {

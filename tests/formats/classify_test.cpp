@@ -46,7 +46,11 @@ TEST(Classify, FirstLinesByShape) {
         {"{A short introduction}", 1, GFMOV},
         {"  {An introduction that runs on", 1, GFMOV},
         {"{Intro} by the editor", 0, GFUNK},
+        {"{An {inner} comment} 1. e4 e5", 1, GFMOV},
+        {"{An {inner} comment} by the editor", 0, GFUNK},
         {"{Intro} 1851 London", 0, GFUNK},
+        {"{A long introduction cut into pieces} 1. ", 1, GFMOV},   // the move in the next piece
+        {"{Intro} 1.5 pawns up", 0, GFUNK},
         {"Anderssen, A - Kieseritzky, L", 1, GFNTR},
         {"\xC3\x98stergaard, Anna - Silva, Elena", 1, GFNTR},   // names in any script
         {"Smith (2200) - Jones", 1, GFNTR},
