@@ -32,6 +32,7 @@ enum : int {
     VE_NOPLAY = 60,   // the move names no legal play (unreadable, ambiguous or illegal)
     VE_NOMOVE = 61,   // the side to move is mated or stalemated: no move can follow
     VE_TOOLONG = 62,  // the line runs past the moves a game can hold
+    VE_TOODEEP = 63,  // variations nested deeper than the readers keep
 };
 
 // The error list of one reading: the records, their count and the words of

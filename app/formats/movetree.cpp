@@ -69,8 +69,9 @@ std::size_t zClosing(const std::string& text, std::size_t open) {
     return text.size();
 }
 
+// line: a variation depth deep (1 for one of the main line's).
 void zReadRange(const std::string& text, const std::vector<tagTextAt>& at, std::size_t from, std::size_t to,
-                MoveLine& line) {
+                MoveLine& line, int depth) {
     auto where = [&](std::size_t i) { return i < at.size() ? at[i] : tagTextAt{}; };
     // As in the main line, a number where a move is due is a move (moves in
     // numeric coordinates are digits): after a move number, and after White's
@@ -104,11 +105,15 @@ void zReadRange(const std::string& text, const std::vector<tagTextAt>& at, std::
         } else if (c == '(') {
             std::size_t e = zClosing(text, i);
             if (e > to) e = to;
-            tagVariation v;
-            v.ply = ply;
-            v.at = where(i);
-            zReadRange(text, at, i + 1, e, v.line);
-            line.variations.push_back(std::move(v));
+            if (depth >= MAXVARIATIONDEPTH) {
+                line.toodeep.push_back(where(i));
+            } else {
+                tagVariation v;
+                v.ply = ply;
+                v.at = where(i);
+                zReadRange(text, at, i + 1, e, v.line, depth + 1);
+                line.variations.push_back(std::move(v));
+            }
             moveNext = false;
             i = e + 1;
         } else if (c == '[' || c == '<') {
@@ -204,5 +209,5 @@ int zSplitGlyph(std::string& move) {
 }
 
 void zReadVariationText(const std::string& text, const std::vector<tagTextAt>& at, MoveLine& line) {
-    zReadRange(text, at, 0, text.size(), line);
+    zReadRange(text, at, 0, text.size(), line, 1);
 }

@@ -15,6 +15,11 @@ struct tagTextAt {
 
 struct tagVariation;
 
+// How deep variations nest at most: one nested deeper is left out of the
+// tree (and reported), so that no text can make the readers, the checks and
+// the writers, which follow the tree, run out of stack.
+constexpr int MAXVARIATIONDEPTH = 100;
+
 struct MoveLine {
     // The moves of a variation as written, without their glyph suffixes, and
     // where each stands. The main line's moves are the move tables' own:
@@ -31,6 +36,8 @@ struct MoveLine {
     std::map<int, std::vector<int>> nags;
     // The variations, in the order written.
     std::vector<tagVariation> variations;
+    // Where each variation nested deeper than MAXVARIATIONDEPTH opens: left out.
+    std::vector<tagTextAt> toodeep;
 
     bool zEmpty() const { return moves.empty() && comments.empty() && nags.empty() && variations.empty(); }
     // Adds a comment at ply, after any already there.

@@ -257,6 +257,19 @@ const tagPlayedLine* zFirstStop(const std::vector<tagPlayedLine>& lines) {
 
 namespace {
 
+// The variations nested too deep to be kept, wherever they stand.
+int zRecordTooDeep(const MoveLine& line, tagErrorSink& errs) {
+    int n = 0;
+    for (const tagTextAt& at : line.toodeep) {
+        errs.zRecordText(ORIGIN_VARIATION, VE_TOODEEP, at.line, at.col,
+                         "a variation nested more than " + std::to_string(MAXVARIATIONDEPTH) +
+                             " deep: left out of the variations shown, checked and written");
+        ++n;
+    }
+    for (const tagVariation& v : line.variations) n += zRecordTooDeep(v.line, errs);
+    return n;
+}
+
 int zRecordStops(const std::vector<tagPlayedLine>& lines, tagErrorSink& errs) {
     int n = 0;
     for (const tagPlayedLine& l : lines) {
@@ -281,7 +294,7 @@ int zRecordStops(const std::vector<tagPlayedLine>& lines, tagErrorSink& errs) {
 }  // namespace
 
 int zCheckVariations(const tagStartPos& start, const MoveText& moves, int nmoves, int lastcolor, tagErrorSink& errs) {
-    return zRecordStops(zPlayVariations(start, moves, nmoves, lastcolor, 0), errs);
+    return zRecordStops(zPlayVariations(start, moves, nmoves, lastcolor, 0), errs) + zRecordTooDeep(moves.notes, errs);
 }
 
 tagStartPos zVariationStart(const Normal& hdr) {

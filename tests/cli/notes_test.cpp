@@ -161,6 +161,23 @@ TEST_F(NotesTest, CommentsReadBackWhateverTheyHold) {
     for (int game = 1; game <= 4; ++game) zExpectEveryExportReadsBack(src, game);
 }
 
+TEST_F(NotesTest, VariationsNestedTooDeepAreReportedAndLeftOut) {
+    // Nested far deeper than any study, as a damaged or hostile file may be:
+    // every command still ends, the variations past the limit reported.
+    std::string text = "1. e4 ";
+    for (int d = 0; d < 50000; ++d) text += "(1. d4 ";
+    text += std::string(50000, ')') + " e5 *\n";
+    const std::string src = write("deep.pgn", text);
+    const clitest::Ran v = run("verify '" + src + "' --json");
+    EXPECT_EQ(v.code, 1) << v.err;
+    EXPECT_NE(v.out.find("\"code\": 63, \"line\": 1, \"col\": 707,"), std::string::npos) << v.out.substr(0, 2000);
+    const clitest::Ran p = run("play '" + src + "' --json");
+    EXPECT_EQ(p.code, 0) << p.err;
+    EXPECT_NE(p.out.find("\"moves\": [\"e4\", \"e5\"]"), std::string::npos) << p.out.substr(0, 2000);
+    const clitest::Ran e = run("export '" + src + "' --format nic --notation EDN");
+    EXPECT_EQ(e.code, 0) << e.err;
+}
+
 }  // namespace
 
 namespace {

@@ -104,6 +104,11 @@ std::vector<WordsAt> zVariationErrors() {
 }
 
 TEST_F(Variations, VerificationPlaysEachVariationFromWhereItBranches) {
+    // Variations nested two deeper than the readers keep: the first left out
+    // is reported where it opens (line 1, column 6 + 100 * 7 + 1).
+    std::string deep = "1. e4 ";
+    for (int d = 0; d < MAXVARIATIONDEPTH + 2; ++d) deep += "(1. d4 ";
+    deep += std::string(MAXVARIATIONDEPTH + 2, ')') + " e5 *\n";
     struct Case {
         std::string text;
         std::vector<WordsAt> errors;
@@ -128,6 +133,7 @@ TEST_F(Variations, VerificationPlaysEachVariationFromWhereItBranches) {
         // Moves after mate.
         {"1. f3 e5 2. g4 (2. Kf2 Qh4+ 3. g3) Qh4# (2... Qh4# 3. Kf2) *\n",
          {{VE_NOMOVE, 1, 55, "in a variation after 2. g4: 3. Kf2: The side to move is checkmated: no move follows."}}},
+        {deep, {{VE_TOODEEP, 1, 707, "a variation nested more than 100 deep: left out of the variations shown, checked and written"}}},
     };
     for (const Case& c : cases) {
         verify(c.text);
