@@ -80,6 +80,9 @@ public:
 
 private:
     Mly zFirstOf(int line) const { return list_.lines[static_cast<std::size_t>(line)].first; }
+    // One step of two characters per depth, as far as leaves a row room for
+    // its moves: deeper variations stand at that step.
+    int zIndent(int depth) const { return std::min(5 + 2 * depth, std::max(5, width_ - 16)); }
     // Kids are sorted by their first ply: the first that replaces ply or a later one.
     std::vector<int>::const_iterator zFirstKidAt(const std::vector<int>& kids, Mly ply) const {
         return std::lower_bound(kids.begin(), kids.end(), ply, [this](int k, Mly p) { return zFirstOf(k) < p; });
@@ -88,7 +91,7 @@ private:
     void zLine(int index, std::vector<bool>& done) {
         const tagListLine& l = list_.lines[static_cast<std::size_t>(index)];
         const char* notation = lpconfig ? lpconfig->notation : "SAN";
-        indent_ = 5 + 2 * l.depth;
+        indent_ = zIndent(l.depth);
         zNewRow();
         std::string open = COLUMNAR ? "(" : "";
         bool number = true;
@@ -104,7 +107,7 @@ private:
                 if (!zHasKidAt(index, p, done)) continue;
                 zFlush();
                 zKidsAt(index, p, done);
-                indent_ = 5 + 2 * l.depth;
+                indent_ = zIndent(l.depth);
                 zNewRow();
                 number = true;
             }
@@ -116,7 +119,7 @@ private:
         if (COLUMNAR) zPut(open + ")", TEXTCOLOR, -1, l.first, false);
         zFlush();
         zKidsLeft(index, done);
-        indent_ = 5 + 2 * l.depth;
+        indent_ = zIndent(l.depth);
     }
 
     void zNewRow() {

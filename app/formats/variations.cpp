@@ -263,7 +263,7 @@ int zRecordTooDeep(const MoveLine& line, tagErrorSink& errs) {
     for (const tagTextAt& at : line.toodeep) {
         errs.zRecordText(ORIGIN_VARIATION, VE_TOODEEP, at.line, at.col,
                          "a variation nested more than " + std::to_string(MAXVARIATIONDEPTH) +
-                             " deep: left out of the variations shown, checked and written");
+                             " deep is left out");
         ++n;
     }
     for (const tagVariation& v : line.variations) n += zRecordTooDeep(v.line, errs);

@@ -133,7 +133,7 @@ TEST_F(Variations, VerificationPlaysEachVariationFromWhereItBranches) {
         // Moves after mate.
         {"1. f3 e5 2. g4 (2. Kf2 Qh4+ 3. g3) Qh4# (2... Qh4# 3. Kf2) *\n",
          {{VE_NOMOVE, 1, 55, "in a variation after 2. g4: 3. Kf2: The side to move is checkmated: no move follows."}}},
-        {deep, {{VE_TOODEEP, 1, 707, "a variation nested more than 100 deep: left out of the variations shown, checked and written"}}},
+        {deep, {{VE_TOODEEP, 1, 707, "a variation nested more than 100 deep is left out"}}},
     };
     for (const Case& c : cases) {
         verify(c.text);
