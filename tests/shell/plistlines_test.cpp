@@ -4,6 +4,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <iterator>
+#include <sstream>
+
 #include "board/boardcore.h"
 #include "board/lineview.h"
 #include "playlist.h"
@@ -121,6 +125,26 @@ TEST_F(PlistLinesTest, VariationsStandUnderTheMovesTheyReplace) {
     w->zCommand(591, 0);
     settle();
     EXPECT_EQ(laidOut()[1], "       1... P-QB4 2. N-KB3");
+}
+
+TEST_F(PlistLinesTest, DeeplyNestedVariationsStayWithinTheList) {
+    // Forty variations, each in the one before at its first move: the
+    // deepest are indented no further than leaves room for their moves.
+    const char* const firsts[] = {"d4", "c4", "Nf3", "g3"};
+    std::string text = "[Event \"Deep\"]\n[White \"A\"]\n[Black \"B\"]\n[Result \"*\"]\n\n1. e4 ";
+    for (int d = 0; d < 40; ++d) text += std::string("(1. ") + firsts[d % 4] + " ";
+    for (int d = 0; d < 40; ++d) text += "e5) ";
+    text += "e5 *\n";
+    play(text);
+    const int width = std::max(24, playlist.Wlist.w / std::max(playlist.font.x, 1) - 1);
+    int firstMoves = 0;
+    for (const std::string& row : laidOut()) {
+        EXPECT_LE(static_cast<int>(row.size()), width) << row;
+        std::istringstream words(row);
+        for (std::string word; words >> word;)
+            firstMoves += std::find(std::begin(firsts), std::end(firsts), word) != std::end(firsts) ? 1 : 0;
+    }
+    EXPECT_EQ(firstMoves, 40);   // every variation is shown
 }
 
 TEST_F(PlistLinesTest, TheBoardFollowsClicksButtonsAndKeysThroughTheLines) {
