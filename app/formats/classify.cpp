@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "formats/movetree.h"
 #include "formats/setupfen.h"
 
 namespace {
@@ -141,15 +142,12 @@ int zIsNoteBeforeMoves(const char* line, int len) {
     if (i >= len || line[i] != '{') return 0;
     // One comment or several, each closed before the next opens; braces nest
     // in a comment, as the move-text readers take them.
+    const std::string_view text(line, static_cast<std::size_t>(len));
     while (i < len && line[i] == '{') {
-        int depth = 0;
-        do {
-            if (line[i] == '{') ++depth;
-            if (line[i] == '}') --depth;
-            ++i;
-        } while (depth > 0 && i < len);
+        const std::size_t close = zBraceEnd(text, static_cast<std::size_t>(i));
         // A long comment runs on over the next lines: the moves follow it there.
-        if (depth > 0) return 1;
+        if (close >= text.size()) return 1;
+        i = static_cast<int>(close) + 1;
         while (i < len && zIsBlank(line[i])) ++i;
     }
     // A comment on a line of its own stands before moves on the next line.

@@ -77,8 +77,7 @@ struct MoveReader {
     int n = 0;
     char comchar = 0;
     int plevel = 0;
-    int vbraces = 0;     // in a variation: depth of the brace comment being read
-    bool vsemi = false;  // in a variation: a comment to the line's end is read
+    tagVariationScan vscan;   // where the variation being skipped ends
     int record_errors = 0;
     int nread = 0;       // White moves read, stored or not
     int eolLine = 0;     // where the end of the previous line is: its line
@@ -194,11 +193,16 @@ void zAction(MoveReader& rd, int s) {
 bool zSkip(MoveReader& rd, char opener) {
     rd.comchar = opener;
     rd.plevel = 1;
-    rd.vbraces = 0;
-    rd.vsemi = false;
+    rd.vscan = tagVariationScan{};
     rd.note.clear();
     rd.noteAt.clear();
     const bool kept = opener == '{' || opener == '(' || opener == ';' || opener == '$';
+    // Whether c closes the comment (braces nesting) or the variation.
+    auto closes = [&rd, opener](char c) {
+        if (opener == '(') return rd.vscan.zTake(c);
+        if (c == '{') ++rd.plevel;
+        return c == '}' && --rd.plevel == 0;
+    };
     for (;;) {
         if (!zAdvance(rd)) return false;
         const bool eol = rd.sptr == EOLPOS;
@@ -206,38 +210,18 @@ bool zSkip(MoveReader& rd, char opener) {
             // A comment or a variation is taken up to the end of the line (or
             // the stop position) at once: only its own brackets count, and a
             // variation's own comments may hold any parenthesis.
-            const char close = opener == '{' ? '}' : ')';
             const int end = std::min(rd.len, rd.istop);
             const int from = rd.sptr;
-            for (int i = from; i < end; ++i) {
-                const char c = rd.line[i];
-                if (opener == '(') {
-                    if (rd.vsemi) break;
-                    if (rd.vbraces > 0) {
-                        rd.vbraces += c == '{' ? 1 : c == '}' ? -1 : 0;
-                        continue;
-                    }
-                    if (c == '{') {
-                        ++rd.vbraces;
-                        continue;
-                    }
-                    if (c == ';') {
-                        rd.vsemi = true;
-                        break;
-                    }
-                }
-                if (c == opener) {
-                    ++rd.plevel;
-                } else if (c == close && --rd.plevel == 0) {
-                    rd.sptr = i;
-                    break;
-                }
+            bool closed = false;
+            for (int i = from; i < end && !closed; ++i) {
+                closed = closes(rd.line[i]);
+                if (closed) rd.sptr = i;
             }
-            const int upto = rd.plevel == 0 ? rd.sptr + 1 : end;
+            const int upto = closed ? rd.sptr + 1 : end;
             rd.note.append(rd.line + from, static_cast<std::size_t>(upto - from));
             const int col = rd.src->pieceCol + 1;
             for (int i = from; i < upto; ++i) rd.noteAt.push_back(tagTextAt{rd.src->physline, col + i});
-            if (rd.plevel == 0) return true;
+            if (closed) return true;
             rd.sptr = end - 1;   // the next advance ends the line, or stops
             continue;
         }
@@ -250,16 +234,13 @@ bool zSkip(MoveReader& rd, char opener) {
         }
         switch (rd.comchar) {
         case '{':
-        case '(': {
-            const char close = rd.comchar == '{' ? '}' : ')';
+        case '(':
             if (eol) {
-                rd.vsemi = false;
+                rd.vscan.zLineEnd();
                 break;
             }
-            if (c == rd.comchar) ++rd.plevel;
-            if (c == close && --rd.plevel == 0) return true;
+            if (closes(c)) return true;
             break;
-        }
         case '<': if (!eol && c == '>') return true; break;
         case '[': if (!eol && c == ']') return true; break;
         case ';': if (eol) return true; break;

@@ -37,32 +37,14 @@ bool zIsResult(const std::string& t) {
     return v == "1-0" || v == "0-1" || v == "1/2-1/2" || v == "1/2" || v == "*";
 }
 
-// Where the brace that closes the one at open stands, braces nesting as in
-// the main line (text.size() when it is never closed).
-std::size_t zBraceEnd(const std::string& text, std::size_t open) {
-    int depth = 0;
-    for (std::size_t i = open; i < text.size(); ++i) {
-        if (text[i] == '{') ++depth;
-        if (text[i] == '}' && --depth == 0) return i;
-    }
-    return text.size();
-}
-
 // Where the parenthesis that closes the one at open stands (text.size()
 // when it is never closed): comments in between do not count.
 std::size_t zClosing(const std::string& text, std::size_t open) {
-    int depth = 0;
-    for (std::size_t i = open; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '{') {
-            i = zBraceEnd(text, i);
-        } else if (c == ';') {
-            const std::size_t e = text.find('\n', i + 1);
-            if (e == std::string::npos) return text.size();
-            i = e;
-        } else if (c == '(') {
-            ++depth;
-        } else if (c == ')' && --depth == 0) {
+    tagVariationScan scan;
+    for (std::size_t i = open + 1; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            scan.zLineEnd();
+        } else if (scan.zTake(text[i])) {
             return i;
         }
     }
@@ -175,6 +157,15 @@ void zReadRange(const std::string& text, const std::vector<tagTextAt>& at, std::
 }
 
 }  // namespace
+
+std::size_t zBraceEnd(std::string_view text, std::size_t open) {
+    int depth = 0;
+    for (std::size_t i = open; i < text.size(); ++i) {
+        if (text[i] == '{') ++depth;
+        if (text[i] == '}' && --depth == 0) return i;
+    }
+    return text.size();
+}
 
 std::string zNoteText(const std::string& text) {
     std::string c = text;

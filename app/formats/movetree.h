@@ -3,8 +3,10 @@
 // annotation glyphs and the variations, each attached to the ply it belongs
 // to, a variation holding a line of its own with its own notes, to any depth.
 // Plies of a line are counted from 1 for its first move; 0 stands before it.
+#include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Where a move stands in the game's text: physical line and column, from 1.
@@ -58,6 +60,36 @@ const char* zSuffixOfGlyph(int nag);
 // Splits the glyph suffix off a move as written ("Nf3!?" -> "Nf3", 5); 0 when
 // it has none.
 int zSplitGlyph(std::string& move);
+
+// Where the brace that closes the one at open stands, braces nesting as the
+// move-text readers nest them (text.size() when it is never closed).
+std::size_t zBraceEnd(std::string_view text, std::size_t open);
+
+// Where a variation ends, read a character at a time after its opening
+// parenthesis: its own parentheses count, those of its comments do not
+// ("{...}", braces nesting, and ";" to the line's end).
+struct tagVariationScan {
+    int parens = 1;
+    int braces = 0;
+    bool semi = false;
+
+    // True when c closes the variation.
+    bool zTake(char c) {
+        if (semi) return false;
+        if (braces > 0) {
+            braces += c == '{' ? 1 : c == '}' ? -1 : 0;
+            return false;
+        }
+        switch (c) {
+        case '{': ++braces; return false;
+        case ';': semi = true; return false;
+        case '(': ++parens; return false;
+        case ')': return --parens == 0;
+        default: return false;
+        }
+    }
+    void zLineEnd() { semi = false; }
+};
 
 // A comment's text as shown: its line ends, tabs and NUL bytes as blanks, trimmed.
 std::string zNoteText(const std::string& text);

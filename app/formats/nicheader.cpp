@@ -124,8 +124,8 @@ int zReadNIC_Header(LineSource& src, Normal& hdr, tagErrorSink& errs, char* line
         // The move text begins a line, with its first move number or a comment
         // (no header line begins with a brace); a piece further on in a long
         // line does not start it.
-        if (src.zStartsLine() && (zIsDigit(zGetFirstNonblank(line, len)) || zGetFirstNonblank(line, len) == '{'))
-            return 0;
+        const char first = zGetFirstNonblank(line, len);
+        if (src.zStartsLine() && (zIsDigit(first) || first == '{')) return 0;
         zParseLine(hdr, line, len);
         // The start position is checked where it stands.
         const std::string_view text(line, static_cast<std::size_t>(len));
