@@ -35,8 +35,8 @@ void tagErrorSink::zRecord(int origin, int left, int inpt, char inchar, int line
     e.left = static_cast<int16_t>(left);
     e.inpt = static_cast<int16_t>(inpt);
     e.inchar = inchar;
-    e.lineno = static_cast<int16_t>(lineno);
-    e.colno = static_cast<int16_t>(colno);
+    e.lineno = lineno;
+    e.colno = colno;
     e.entry = static_cast<int16_t>(entry);
     e.recover_entry = static_cast<int16_t>(recover_entry);
     e.inseq[0] = zUtf8Length(static_cast<unsigned char>(inchar)) > 1 ? inchar : '\0';

@@ -10,8 +10,8 @@ struct tagError_Record {
     int16_t inpt;           // class of the offending character
     int16_t left;           // the reader's state when it arrived
     char inchar;            // the offending character
-    int16_t lineno;         // 1-based line within the game's text
-    int16_t colno;          // 1-based column
+    int32_t lineno;         // 1-based line within the game's text (a game may run to 16 MiB)
+    int32_t colno;          // 1-based column
     int16_t entry;          // error code: the state gone to, or 50, 51, 52
     int16_t recover_entry;  // recovery action taken
     char inseq[5];          // the whole character when inchar starts a UTF-8 sequence, zero-terminated

@@ -17,8 +17,8 @@ tagError_Record zRecord(int origin, int left, int inpt, char inchar, int line, i
     e.left = static_cast<int16_t>(left);
     e.inpt = static_cast<int16_t>(inpt);
     e.inchar = inchar;
-    e.lineno = static_cast<int16_t>(line);
-    e.colno = static_cast<int16_t>(col);
+    e.lineno = line;
+    e.colno = col;
     e.entry = static_cast<int16_t>(entry);
     e.recover_entry = static_cast<int16_t>(recover);
     return e;

@@ -109,6 +109,8 @@ TEST_F(Variations, VerificationPlaysEachVariationFromWhereItBranches) {
     std::string deep = "1. e4 ";
     for (int d = 0; d < MAXVARIATIONDEPTH + 2; ++d) deep += "(1. d4 ";
     deep += std::string(MAXVARIATIONDEPTH + 2, ')') + " e5 *\n";
+    // An error past column 32767 of a long line (a game may run to 16 MiB).
+    const std::string wide = "1. e4 e5 {" + std::string(40000, 'x') + "} 2. Nf3 (2. Ke3) Nc6 *\n";
     struct Case {
         std::string text;
         std::vector<WordsAt> errors;
@@ -133,6 +135,7 @@ TEST_F(Variations, VerificationPlaysEachVariationFromWhereItBranches) {
         // Moves after mate.
         {"1. f3 e5 2. g4 (2. Kf2 Qh4+ 3. g3) Qh4# (2... Qh4# 3. Kf2) *\n",
          {{VE_NOMOVE, 1, 55, "in a variation after 2. g4: 3. Kf2: The side to move is checkmated: no move follows."}}},
+        {wide, {{VE_NOPLAY, 1, 40024, "in a variation after 1... e5: 2. Ke3: Illegal move"}}},
         {deep, {{VE_TOODEEP, 1, 707, "a variation nested more than 100 deep is left out"}}},
     };
     for (const Case& c : cases) {
