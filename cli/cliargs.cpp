@@ -1,6 +1,7 @@
 // The one table of corvane-cli's options and the one parser of every
 // command's arguments.
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -21,10 +22,14 @@ const std::string* zValue(const Args& args, std::size_t& i) { return i + 1 < arg
 
 std::string zUnexpected(const std::string& a) { return "unexpected argument '" + a + "'"; }
 
-// Edit operands: a game number of at most six digits.
+// Edit operands: a game number, as large as a file's games are many.
 bool zEditNumber(const std::string* s, int& n) {
-    if (!s || s->empty() || s->size() > 6 || s->find_first_not_of("0123456789") != std::string::npos) return false;
-    n = std::atoi(s->c_str());
+    if (!s || s->empty() || s->find_first_not_of("0123456789") != std::string::npos) return false;
+    const std::size_t digits = s->find_first_not_of('0');
+    if (digits != std::string::npos && s->size() - digits > 10) return false;
+    const long long v = std::strtoll(s->c_str() + (digits == std::string::npos ? s->size() - 1 : digits), nullptr, 10);
+    if (v > INT32_MAX) return false;
+    n = static_cast<int>(v);
     return true;
 }
 

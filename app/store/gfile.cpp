@@ -20,6 +20,7 @@
 #include "global.h"
 #include "store/glistview.h"
 #include "store/openreason.h"
+#include "store/savesteps.h"
 #include "store/gtextview.h"
 #include "host.h"
 #include "formats/parse.h"
@@ -224,6 +225,9 @@ void Gfile::zReset() {
 void Gfile::zCloseGameFile() { ifs.close(); }
 
 ReadFileResult Gfile::zReadFile(const char* fname, OpenFor why) {
+    // A save of the file that was interrupted while it wrote into the file is finished first.
+    if (const std::string done = why == FOR_EDIT ? zFinishInterruptedSave(fname) : std::string(); !done.empty())
+        platform::host().messageBox(done, zAppName(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
     std::string reason = zCannotOpenByStat(fname);
     OpenFile opened;
     if (reason.empty() && std::strlen(fname) >= sizeof filename) reason = zSystemReason(ENAMETOOLONG);
@@ -341,7 +345,7 @@ ReadFileResult Gfile::zReadFile(const char* fname, OpenFor why) {
     }
     // A backup is never saved under its own name, and a file another copy
     // holds is not written by this one.
-    if (gameCut || gameHuge || held || zIsBackupFile(filename)) readonly = 1;
+    if (gameCut || gameHuge || held || zIsBackupFile(filename) || zNoWritePermission(filename)) readonly = 1;
 
     state = OPENED;
     zUpdateMsg1();

@@ -189,9 +189,16 @@ private:
     int zWriteGames(int fd, const std::string& destfile, std::vector<tagTextGame>& out);
     void zTakeIndex(std::vector<tagTextGame>& out);
     int zSaveReplacing(const std::string& target, bool backup);
+    int zRefuseFolder(const std::string& target, int err);
+    bool zWriteInPlace(int fd, std::string& temp, const std::string& target, const struct stat& was, bool backup,
+                       std::vector<tagTextGame>& out);
+    bool offerSaveAs_ = false;   // the user asked to save under another name after a refused save
     bool zIncomplete() const;
     bool zHasFileGames() const;
     int zRefuseChanged(FileCheck how);
+    bool zGamesStillThere() const;
+    FileCheck zCheckFileForSave(bool saveAs);
+    bool memoryOnly_ = false;   // a save writes only the games held in memory
     void zSetFlag(int gamei, uint8_t flag, int on);
     int zFlag(int gamei, uint8_t flag);
 };

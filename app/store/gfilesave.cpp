@@ -9,7 +9,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "command.h"
@@ -90,25 +93,54 @@ void zRemoveFile(const std::string& name) {
     if (::lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(name.c_str());
 }
 
-// Temporary files of earlier saves of target that were killed part-way: of
-// its own name pattern, ours, and held by no running save (a save locks its
-// temporary file from the start). They would stay forever otherwise.
+// A save's temporary files live next to the file they stand in for, under
+// names that fit whatever the file's own name, and carry a mark that only a
+// save writes: only what has both is ever removed as a save's leftover.
+const char kTempPrefix[] = ".corvane-save.";
+const char kMarkAttr[] = "user.corvane";
+const char kMarkValue[] = "save";
+
+std::string zDirOf(const std::string& target) {
+    const std::string d = zDirPart(target);
+    return d.empty() ? std::string(".") : d;
+}
+
+// Six letters or digits that no earlier call gave.
+std::string zRandomTail() {
+    static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char raw[6];
+    if (::getrandom(raw, sizeof raw, 0) != static_cast<ssize_t>(sizeof raw)) {
+        static unsigned long counter = 0;
+        unsigned long v = static_cast<unsigned long>(::getpid()) * 2654435761UL + ++counter;
+        for (unsigned char& c : raw) c = static_cast<unsigned char>(v >>= 5);
+    }
+    std::string out;
+    for (unsigned char c : raw) out += kChars[c % (sizeof kChars - 1)];
+    return out;
+}
+
+bool zHasMark(int fd) {
+    char value[sizeof kMarkValue] = {};
+    const ssize_t n = ::fgetxattr(fd, kMarkAttr, value, sizeof value);
+    return n == static_cast<ssize_t>(sizeof kMarkValue - 1) && std::memcmp(value, kMarkValue, sizeof kMarkValue - 1) == 0;
+}
+
+// Leftovers of saves that were killed part-way, in the directory of target:
+// of our name, marked, ours, and held by no running save (a save locks its
+// temporary file from the start). Anything else is left alone, whatever its name.
 void zRemoveStaleTemps(const std::string& target) {
     const std::string dirpart = zDirPart(target);
-    const std::string stem = zTempName(target).substr(dirpart.size()) + ".";
-    DIR* d = ::opendir(dirpart.empty() ? "." : dirpart.c_str());
+    const std::string prefix = kTempPrefix;
+    DIR* d = ::opendir(zDirOf(target).c_str());
     if (!d) return;
     while (const dirent* e = ::readdir(d)) {
         const std::string n = e->d_name;
-        if (n.size() != stem.size() + 6 || n.compare(0, stem.size(), stem) != 0) continue;
-        if (!std::all_of(n.begin() + static_cast<std::ptrdiff_t>(stem.size()), n.end(),
-                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
-            continue;
+        if (n.size() != prefix.size() + 6 || n.compare(0, prefix.size(), prefix) != 0) continue;
         const std::string full = dirpart + n;
         const int fd = ::open(full.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat st;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && zHasMark(fd) &&
             ::flock(fd, LOCK_EX | LOCK_NB) == 0)
             ::unlink(full.c_str());
         ::close(fd);
@@ -116,26 +148,102 @@ void zRemoveStaleTemps(const std::string& target) {
     ::closedir(d);
 }
 
-// Makes the temporary file for target in target's directory, under a name
-// that did not exist (never through a link), readable by its owner alone.
-// Returns its descriptor and sets temp, or -1 with errno.
-int zCreateTemp(const std::string& target, std::string& temp) {
-    zRemoveStaleTemps(target);
-    std::string pattern = zTempName(target) + ".XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) return -1;
+// A new, empty file in dir that has no name yet (or, where the file system
+// cannot make one without a name, a fresh name of ours), readable by its
+// owner alone, marked and locked as a save's. Returns its descriptor and
+// sets temp to its name ("" while it has none), or -1 with errno.
+int zOpenTemp(const std::string& dir, std::string& temp) {
+    temp.clear();
+    int fd = -1;
+#ifdef O_TMPFILE
+    // Linking a nameless file needs /proc to name its descriptor.
+    if (::access("/proc/self/fd", X_OK) == 0) fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT) return -1;
+#endif
+    if (fd < 0) {
+        std::string pattern = (dir == "." ? std::string() : dir) + kTempPrefix + "XXXXXX";
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0) return -1;
+        temp = name.data();
+    }
+    ::fsetxattr(fd, kMarkAttr, kMarkValue, sizeof kMarkValue - 1, 0);   // no mark where the file system keeps none
     // Held while this save runs: a later save removes only what nobody holds.
     ::flock(fd, LOCK_EX | LOCK_NB);
-    temp = name.data();
+    return fd;
+}
+
+// Gives the file open on fd (made by zOpenTemp) a name of ours in dir, if it
+// has none yet. False with errno when it cannot.
+bool zNameTemp(int fd, const std::string& dir, std::string& temp) {
+    if (!temp.empty()) return true;
+    const std::string proc = "/proc/self/fd/" + std::to_string(fd);
+    for (int tries = 0; tries < 100; ++tries) {
+        const std::string name = (dir == "." ? std::string() : dir) + kTempPrefix + zRandomTail();
+        if (::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            temp = name;
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+// Puts the complete file open on fd under dest in one step: whoever opens
+// dest finds the old file or this one, never a part.
+// seam: a step of the test seam once it has a name; mode: the permissions it
+// gets on the way in (0 keeps them), which a leftover of a save killed before
+// never has.
+bool zPlaceAs(int fd, std::string& temp, const std::string& dest, bool seam = false, mode_t mode = 0) {
+    if (!zNameTemp(fd, zDirOf(dest), temp)) return false;
+    if (seam) {
+        if (const int err = zStep(SaveStep::Linked)) {
+            errno = err;
+            return false;
+        }
+    }
+    if (mode && (::fchmod(fd, mode) != 0 || (::fsync(fd) != 0 && errno != EINVAL))) return false;
+    if (std::rename(temp.c_str(), dest.c_str()) != 0) return false;
+    temp.clear();
+    return true;
+}
+
+// Makes the temporary file for target in target's directory. Returns its
+// descriptor and sets temp (see zOpenTemp), or -1 with errno.
+int zCreateTemp(const std::string& target, std::string& temp) {
+    zRemoveStaleTemps(target);
+    const int fd = zOpenTemp(zDirOf(target), temp);
+    if (fd < 0) return -1;
     if (const int err = zStep(SaveStep::Created)) {
         ::close(fd);
-        ::unlink(temp.c_str());
+        if (!temp.empty()) ::unlink(temp.c_str());
         errno = err;
         return -1;
     }
     return fd;
+}
+
+// ---- the journal of a file written in place ----
+// A file with more names than one is written into, not replaced. Until that
+// write is done, a journal next to it holds the whole new text: a save killed
+// part-way is finished from it when the file is opened again. Its name says
+// which file it is for; its first block says it is a journal, for which file,
+// and how long the text is.
+
+const char kJournalPrefix[] = ".corvane-journal.";
+const char kJournalMagic[] = "Corvane save journal 1\n";
+constexpr off_t kJournalHead = 4096;
+
+std::string zJournalName(const std::string& target, const struct stat& st) {
+    return zDirPart(target) + kJournalPrefix + std::to_string(st.st_dev) + "." + std::to_string(st.st_ino);
+}
+
+std::string zJournalHead(const struct stat& st, off_t textLen) {
+    std::string head = kJournalMagic + std::to_string(st.st_dev) + " " + std::to_string(st.st_ino) + " " +
+                       std::to_string(textLen) + "\n";
+    head.resize(static_cast<std::size_t>(kJournalHead), '\0');
+    return head;
 }
 
 // The permissions a new file of ours gets: those of the file it replaces, or
@@ -158,41 +266,60 @@ void zSyncDir(const std::string& name) {
     ::close(fd);
 }
 
-bool zCopyBytes(const std::string& from, const std::string& to) {
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return false;
-    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, zModeFor(from));
-    if (out < 0) {
-        ::close(in);
-        return false;
-    }
-    char chunk[8192];
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = ::read(in, chunk, sizeof chunk);
+// Copies the first `size` bytes from offset `from` of the file open on in to
+// the start of the file open on out, which then holds them alone, and syncs
+// it. 0, or the errno of the failure. step: the test seam's step after each piece.
+int zCopyInto(int in, off_t from, int out, off_t size, SaveStep step) {
+    std::vector<char> chunk(1 << 16);
+    for (off_t at = 0; at < size;) {
+        const ssize_t n = ::pread(in, chunk.data(), static_cast<std::size_t>(std::min<off_t>(chunk.size(), size - at)),
+                                  from + at);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        for (ssize_t done = 0; ok && done < n;) {
-            const ssize_t w = ::write(out, chunk + done, static_cast<size_t>(n - done));
+        if (n <= 0) return n < 0 ? errno : EIO;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::pwrite(out, chunk.data() + done, static_cast<size_t>(n - done), at + done);
             if (w < 0 && errno == EINTR) continue;
-            ok = w > 0;
-            done += w > 0 ? w : 0;
+            if (w <= 0) return w < 0 ? errno : EIO;
+            done += w;
         }
-        if (!ok) break;
+        at += n;
+        if (const int err = zStep(step)) return err;
     }
-    ok = ok && ::fsync(out) == 0;
-    ::close(in);
-    ok = ::close(out) == 0 && ok;
-    if (!ok) zRemoveFile(to);
-    return ok;
+    if (::ftruncate(out, size) != 0) return errno;
+    if (::fsync(out) != 0 && errno != EINVAL) return errno;
+    return 0;
 }
 
-// Keeps the present contents of file under backup: the old backup goes, then
-// a hard link to the file, or a copy where a link cannot be made. Until the
+// Keeps the present contents of file under backup: a hard link to the file
+// takes the backup's name, or a copy where a link cannot be made. Until the
 // new file is in place the file itself holds every game.
+bool zMakeBackup(const std::string& file, const std::string& backup);
+
+// A file with more than one name keeps its backup as a copy: a link would
+// be one more name of the file that is about to be written into. The copy is
+// complete and synced before it takes the backup's name, so the backup is
+// always a whole earlier version of the file.
+bool zCopyBackup(const std::string& file, const std::string& backup) {
+    if (zIsOther(backup)) {
+        errno = EISDIR;
+        return false;
+    }
+    const int in = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return false;
+    std::string temp;
+    const int out = zOpenTemp(zDirOf(backup), temp);
+    struct stat st {};
+    int err = out < 0 ? errno : ::fstat(in, &st) == 0 ? 0 : errno;
+    if (!err) err = zCopyInto(in, 0, out, st.st_size, SaveStep::BackupCopy);
+    if (!err && ::fchmod(out, st.st_mode & 07777) != 0) err = errno;
+    if (!err && !zPlaceAs(out, temp, backup)) err = errno ? errno : EIO;
+    ::close(in);
+    if (out >= 0) ::close(out);
+    if (!temp.empty()) zRemoveFile(temp);
+    errno = err;
+    return err == 0;
+}
+
 bool zMakeBackup(const std::string& file, const std::string& backup) {
     if (zIsOther(backup)) {
         errno = EISDIR;
@@ -201,18 +328,7 @@ bool zMakeBackup(const std::string& file, const std::string& backup) {
     if (zExists(backup) && ::unlink(backup.c_str()) != 0) return false;
     if (::link(file.c_str(), backup.c_str()) == 0) return true;
     if (!zExists(file)) return true;   // nothing left to keep
-    return zCopyBytes(file, backup);
-}
-
-// A file with more than one name keeps its backup as a copy: a link would
-// be one more name of the file that is about to be written into.
-bool zCopyBackup(const std::string& file, const std::string& backup) {
-    if (zIsOther(backup)) {
-        errno = EISDIR;
-        return false;
-    }
-    if (zExists(backup) && ::unlink(backup.c_str()) != 0) return false;
-    return zCopyBytes(file, backup);
+    return zCopyBackup(file, backup);
 }
 
 // The new file gets the owner and group of the one it replaces (a file of
@@ -228,27 +344,6 @@ std::string zKeepOwner(int fd, const struct stat& was) {
     if (owner && (groupKept || !group)) return "owner";
     if (owner) return "owner and group";
     return groupKept ? std::string() : "group";
-}
-
-// Copies the first `size` bytes of `from` over the file open on `to`, which
-// then holds them alone, and syncs it. 0, or the errno of the failure.
-int zCopyInto(int from, int to, off_t size) {
-    char chunk[65536];
-    for (off_t at = 0; at < size;) {
-        const ssize_t n = ::pread(from, chunk, std::min<off_t>(sizeof chunk, size - at), at);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return n < 0 ? errno : EIO;
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t w = ::pwrite(to, chunk + done, static_cast<size_t>(n - done), at + done);
-            if (w < 0 && errno == EINTR) continue;
-            if (w <= 0) return w < 0 ? errno : EIO;
-            done += w;
-        }
-        at += n;
-    }
-    if (::ftruncate(to, size) != 0) return errno;
-    if (::fsync(to) != 0 && errno != EINVAL) return errno;
-    return 0;
 }
 
 // Buffered writes to a descriptor; the first failure is kept with its errno.
@@ -372,6 +467,35 @@ private:
 };
 
 }  // namespace
+
+std::string zFinishInterruptedSave(const char* path) {
+    struct stat st;
+    if (!path || ::stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    const std::string jname = zJournalName(path, st);
+    const int j = ::open(jname.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (j < 0) return {};
+    // Only a journal of ours, for this very file, and complete, is followed.
+    struct stat jst {};
+    std::string head(static_cast<std::size_t>(kJournalHead), '\0');
+    const bool ours = ::fstat(j, &jst) == 0 && S_ISREG(jst.st_mode) && jst.st_size >= kJournalHead &&
+                      ::pread(j, head.data(), head.size(), 0) == static_cast<ssize_t>(head.size()) &&
+                      head == zJournalHead(st, jst.st_size - kJournalHead);
+    if (!ours) {
+        ::close(j);
+        return {};
+    }
+    const int into = ::open(path, O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    const int err = into < 0 ? errno : zCopyInto(j, kJournalHead, into, jst.st_size - kJournalHead, SaveStep::InPlace);
+    if (into >= 0) ::close(into);
+    ::close(j);
+    if (err) {
+        return zWithReason(path, zSystemReason(err)) + "\r\nwas being saved when that save was interrupted, and it " +
+               "could not be finished now. Its backup holds the version before that save.";
+    }
+    ::unlink(jname.c_str());
+    zSyncDir(jname);
+    return std::string(path) + "\r\nwas being saved when that save was interrupted: that save has now been finished.";
+}
 
 SaveStepHook zSetSaveStepHook(SaveStepHook hook) {
     SaveStepHook old = std::move(stepHook);
@@ -516,6 +640,41 @@ int Gfile::zRefuseChanged(FileCheck how) {
     return 0;
 }
 
+// Every game still to be read from the file is where the list has it, as
+// the list has it: another program changed the file's times or permissions,
+// or added to its end, and moved nothing.
+bool Gfile::zGamesStillThere() const {
+    if (state != OPENED) return true;
+    BlockReader in(file_);
+    std::string bytes;
+    for (int n = 1; n <= ngames; ++n) {
+        const tagTextGame& e = index_[static_cast<std::size_t>(n)];
+        if (e.hBlock || (e.status & GAME_DELETED)) continue;
+        if (e.size <= 0 || in.read(e.startpos, e.size, bytes) != e.size) return false;
+        const std::vector<tagTextGame> found = zScanSpans(bytes);
+        if (found.size() != 1 || found[0].startpos != 0 || found[0].size != e.size ||
+            found[0].gameresult != e.gameresult || std::strcmp(found[0].gline, e.gline) != 0)
+            return false;
+    }
+    return true;
+}
+
+// What another program did to the file, as a save sees it: a file only
+// touched (its time, its permissions) is the same file; one with games added
+// at its end can still be saved under another name.
+FileCheck Gfile::zCheckFileForSave(bool saveAs) {
+    FileCheck how = zCheckFile();
+    if (how != FILE_CHANGED) return how;
+    struct stat st {};
+    const bool sameSize = ::fstat(file_.fd(), &st) == 0 && st.st_size == file_.size();
+    if ((sameSize || saveAs) && zGamesStillThere()) {
+        if (!sameSize) return FILE_SAME;
+        file_.renew();
+        return zCheckFile();
+    }
+    return how;
+}
+
 int Gfile::zSaveFileRequested() {
     if (state == CLOSED) return SAVE_NOFILE;
     // Another save would write into the running one's temporary file.
@@ -528,8 +687,13 @@ int Gfile::zSaveFileRequested() {
     FileIOOff off;
     if (state == NEW) return zSaveAsRequested();
     // Written over, the file another program changed or put there would be lost.
-    if (const FileCheck how = zCheckFile(); how != FILE_SAME) return zRefuseChanged(how), SAVE_FAILED;
-    if (!zSaveReplacing(filename, true)) return SAVE_FAILED;
+    if (const FileCheck how = zCheckFileForSave(false); how != FILE_SAME) return zRefuseChanged(how), SAVE_FAILED;
+    offerSaveAs_ = false;
+    if (!zSaveReplacing(filename, true)) {
+        // Its folder takes no new file: the user may keep the games under another name.
+        if (std::exchange(offerSaveAs_, false)) return zSaveAsRequested() == SAVEAS_DONE ? SAVE_DONE : SAVE_FAILED;
+        return SAVE_FAILED;
+    }
     modified = 0;
     zUpdateMsg1();
     zUpdateMsg2();
@@ -542,8 +706,30 @@ int Gfile::zSaveAsRequested() {
     if (zRefuseBusy()) return SAVEAS_FAILED;
     FileIOOff off;
     // The games left in the file can be read whatever became of its name, but
-    // not from a file another program wrote into.
-    if (zCheckFile() == FILE_CHANGED && zHasFileGames()) return zRefuseChanged(FILE_CHANGED), SAVEAS_FAILED;
+    // not from places another program wrote over: then only the games held
+    // in memory (added or changed) can be kept, and the user is asked.
+    memoryOnly_ = false;
+    if (zHasFileGames() && zCheckFileForSave(true) == FILE_CHANGED) {
+        int held = 0;
+        for (int n = 1; n <= ngames; ++n) {
+            const tagTextGame& e = index_[static_cast<std::size_t>(n)];
+            if (e.hBlock && !(e.status & GAME_DELETED)) ++held;
+        }
+        platform::host().beep();
+        if (held == 0) return zRefuseChanged(FILE_CHANGED), SAVEAS_FAILED;
+        const std::string text = std::string(filename) +
+                                 "\r\nhas been changed by another program since it was read: its games are no "
+                                 "longer where the list has them.\r\n\r\nSave " +
+                                 (held == 1 ? std::string("the game") : "the " + std::to_string(held) + " games") +
+                                 " you added or changed under another name? The other games stay in the file.";
+        if (zBox(text, zAppName(), platform::MB_YESNO | platform::MB_ICONEXCLAMATION) != platform::IDYES)
+            return SAVEAS_CANCELLED;
+        memoryOnly_ = true;
+    }
+    struct MemoryOnlyOff {
+        bool& flag;
+        ~MemoryOnlyOff() { flag = false; }
+    } memoryOnlyOff{memoryOnly_};
     const std::string start = state == NEW ? zRecentFile() : std::string(filename);
     const std::string spec = zDirPart(start) + "*.*";
     const std::string ext = zExtPart(start);
@@ -630,64 +816,62 @@ int Gfile::zSaveReplacing(const std::string& name, bool backup) {
         zBox("Cannot save to a backup file", target, platform::MB_OK | platform::MB_ICONEXCLAMATION);
         return 0;
     }
+    struct stat was {};
+    const bool had = ::stat(target.c_str(), &was) == 0 && S_ISREG(was.st_mode);
+    // A file with other names (hard links) is written into, so that every name
+    // shows the new games; a new file under the name would leave them the old.
+    const bool linked = had && was.st_nlink > 1;
+    // A save of it that was killed part-way must be finished before the file
+    // is read or kept as a backup.
+    if (linked && zExists(zJournalName(target, was))) {
+        zBox(target + "\r\nwas being saved when that save was interrupted. Open it again to finish that save first.",
+             zAppName(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        return 0;
+    }
     std::string temp;
     const int fd = zCreateTemp(target, temp);
     if (fd < 0) {
         const int err = errno;
+        if (err == EACCES || err == EPERM || err == EROFS) return zRefuseFolder(target, err);
         zSaveFailed(target, "Unable to open file", err);
         return 0;
     }
     // Whatever goes wrong from here, the temporary file goes.
     auto fail = [&](const std::string& name, const char* caption, int err) {
         ::close(fd);
-        zRemoveFile(temp);
+        if (!temp.empty()) zRemoveFile(temp);
         if (caption) zSaveFailed(name, caption, err);
         // A failed save leaves the index as it was.
         assert(zIndexIsOk());
         return 0;
     };
+    // The text that another program wrote into the file meanwhile would be
+    // lost under the new one: checked after the writing, just before the new
+    // text takes the file's place.
+    auto changed = [&] {
+        const FileCheck how = backup && state == OPENED ? zCheckFile() : FILE_SAME;
+        if (how == FILE_SAME) return false;
+        fail(target, nullptr, 0);
+        zRefuseChanged(how);
+        return true;
+    };
+    // Written into the file, the new text follows the journal's first block.
+    if (linked && ::lseek(fd, kJournalHead, SEEK_SET) != kJournalHead) return fail(target, "Unable to write file", errno);
     std::vector<tagTextGame> out;
     if (!zWriteGames(fd, target, out)) return fail(target, nullptr, 0);
     int err = ::fsync(fd) == 0 ? zStep(SaveStep::Synced) : errno;
     if (err && err != EINVAL) return fail(target, "Unable to write file", err);
-    struct stat was {};
-    const bool had = ::stat(target.c_str(), &was) == 0 && S_ISREG(was.st_mode);
-    // A file with other names (hard links) is written into, so that every name
-    // shows the new games; a new file under the name would leave them the old.
-    const bool linked = had && was.st_nlink > 1;
     if (backup) {
         const std::string bname = zBackupName(target);
         err = (linked ? zCopyBackup(target, bname) : zMakeBackup(target, bname)) ? zStep(SaveStep::BackupMade) : errno;
         file_.refresh();   // the link made for the backup is ours
         if (err) return fail(bname, "Unable to make backup file", err);
     }
-    if (linked) {
-        // Only now that the backup is complete and synced.
-        const int into = ::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-        if (into < 0) return fail(target, "Unable to open file", errno);
-        struct stat tst {};
-        err = ::fstat(fd, &tst) == 0 ? zCopyInto(fd, into, tst.st_size) : errno;
-        if (err) {
-            ::close(into);
-            return fail(target, "Unable to write file", err);
-        }
-        ::close(fd);
-        zRemoveFile(temp);
-        zStep(SaveStep::Renamed);
-        // The old descriptor held the lock on this same file: it goes first.
-        file_.adopt(into);
-        ::flock(into, LOCK_EX | LOCK_NB);
-        zTakeIndex(out);
-        assert(zIndexIsOk(true));
-        return 1;
-    }
+    if (linked) return zWriteInPlace(fd, temp, target, was, backup, out) ? 1 : fail(target, nullptr, 0);
     // Only now, on the way in, does it get the owner, group and permissions of the file it replaces.
     const std::string lost = had ? zKeepOwner(fd, was) : std::string();
-    if (::fchmod(fd, zModeFor(target)) != 0 || (::fsync(fd) != 0 && errno != EINVAL))
-        return fail(target, "Unable to write file", errno);
-    // Ours before anyone can open it under the name.
-    ::flock(fd, LOCK_EX | LOCK_NB);
-    if (std::rename(temp.c_str(), target.c_str()) != 0) return fail(target, "Unable to replace file", errno);
+    if (changed()) return 0;
+    if (!zPlaceAs(fd, temp, target, true, zModeFor(target))) return fail(target, "Unable to replace file", errno);
     zStep(SaveStep::Renamed);   // done: a failure here cannot be undone
     zSyncDir(target);
     // The index now reads from the new file, which the old one's lock gives way to.
@@ -699,6 +883,101 @@ int Gfile::zSaveReplacing(const std::string& name, bool backup) {
              platform::MB_OK | platform::MB_ICONINFORMATION);
     }
     return 1;
+}
+
+// The file's directory does not let a file be made in it: a save there would
+// have to write into the file itself, and one interrupted would leave it
+// half new. Says so, and offers to save under another name.
+int Gfile::zRefuseFolder(const std::string& target, int err) {
+    platform::host().beep();
+    const std::string text = zWithReason(target, zSystemReason(err)) +
+                             "\r\n\r\nIts folder does not let a new file be made in it, so the file cannot be "
+                             "saved safely there. Save it under another name?";
+    if (zBox(text, "Unable to save file",
+             platform::MB_YESNO | platform::MB_ICONEXCLAMATION | platform::MB_DEFBUTTON2) == platform::IDYES)
+        offerSaveAs_ = true;
+    return 0;
+}
+
+// The new text, in fd after the journal's first block, goes into the file
+// itself; out: the index of the new text.
+bool Gfile::zWriteInPlace(int fd, std::string& temp, const std::string& target, const struct stat& was, bool backup,
+                          std::vector<tagTextGame>& out) {
+    struct stat tst {};
+    if (::fstat(fd, &tst) != 0) {
+        zSaveFailed(target, "Unable to write file", errno);
+        return false;
+    }
+    const off_t len = tst.st_size - kJournalHead;
+    const std::string head = zJournalHead(was, len);
+    if (::pwrite(fd, head.data(), head.size(), 0) != static_cast<ssize_t>(head.size()) ||
+        (::fsync(fd) != 0 && errno != EINVAL)) {
+        zSaveFailed(target, "Unable to write file", errno);
+        return false;
+    }
+    // Text another program wrote into the file meanwhile would be lost.
+    if (const FileCheck how = backup && state == OPENED ? zCheckFile() : FILE_SAME; how != FILE_SAME) {
+        zRefuseChanged(how);
+        return false;
+    }
+    const int into = ::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    if (into < 0) {
+        zSaveFailed(target, "Unable to open file", errno);
+        return false;
+    }
+    // The space the new text needs is found before a byte of the file changes.
+    int err = 0;
+    if (len > was.st_size && ::fallocate(into, FALLOC_FL_KEEP_SIZE, 0, len) != 0 && errno != EOPNOTSUPP &&
+        errno != ENOSYS)
+        err = errno;
+    if (!err) err = zStep(SaveStep::Reserved);
+    if (err) {
+        ::close(into);
+        zSaveFailed(target, "Unable to write file", err);
+        return false;
+    }
+    // From here the journal holds the new text until the file does.
+    const std::string jname = zJournalName(target, was);
+    if (!zPlaceAs(fd, temp, jname)) err = errno ? errno : EIO;
+    if (!err) {
+        zSyncDir(jname);
+        err = zStep(SaveStep::Journaled);
+    }
+    if (err) {
+        ::close(into);
+        zSaveFailed(target, "Unable to write file", err);
+        return false;
+    }
+    err = zCopyInto(fd, kJournalHead, into, len, SaveStep::InPlace);
+    if (err) {
+        // Back to the old text, which the backup holds whole; where that cannot
+        // be done, the journal stays and finishes the save at the next open.
+        const int old = backup ? ::open(zBackupName(target).c_str(), O_RDONLY | O_CLOEXEC) : -1;
+        const bool undone = old >= 0 && zCopyInto(old, 0, into, was.st_size, SaveStep::Undo) == 0;
+        if (old >= 0) ::close(old);
+        ::close(into);
+        if (undone) {
+            ::unlink(jname.c_str());
+            zSaveFailed(target, "Unable to write file", err);
+        } else {
+            platform::host().beep();
+            zBox(zWithReason(target, zSystemReason(err)) +
+                     "\r\n\r\nThe file is only partly saved. Its save will be finished from " + jname +
+                     " when the file is opened again.",
+                 "Unable to write file", platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        }
+        return false;
+    }
+    ::unlink(jname.c_str());
+    zSyncDir(jname);
+    ::close(fd);
+    zStep(SaveStep::Renamed);
+    // The old descriptor held the lock on this same file: it goes first.
+    file_.adopt(into);
+    ::flock(into, LOCK_EX | LOCK_NB);
+    zTakeIndex(out);
+    assert(zIndexIsOk(true));
+    return true;
 }
 
 int Gfile::zSaveFile(const char* destfile) {
@@ -744,8 +1023,6 @@ int Gfile::zSaveFile(const char* destfile) {
 
 namespace {
 
-const std::string kNoSeparator;
-
 // One save's writing: where it stands, and what went wrong, for the message
 // after progress mode has ended.
 struct WriteRun {
@@ -760,11 +1037,60 @@ struct WriteRun {
     long selAt = -1;          // where the selected game is written
     std::string carry;        // written games that read on into the next one, not yet in the index
     long carryAt = 0;
+    std::vector<long> starts;   // where the old file's games begin, in file order
+    std::vector<int> nextWritten;   // the game written after game n, 0 for none
+    std::string after;        // what is written after the game being written
+    std::string tail;         // the empty lines after the old file's last game
     std::string failText;
     const char* failCaption = nullptr;
     int failErr = 0;
     bool failed() const { return failCaption || dst.error(); }
 };
+
+// What lies in the old file after game e up to the next game, or up to the
+// file's end after its last game: its empty lines, kept as they are.
+std::string zGapAfter(WriteRun& run, const tagTextGame& e) {
+    const long end = e.startpos + std::max<long>(e.size, 0);
+    const long start = e.startpos;
+    const auto it = std::upper_bound(run.starts.begin(), run.starts.end(), start);
+    const long next = it == run.starts.end() ? run.oldEnd : *it;
+    std::string gap;
+    if (next > end && run.in.read(end, next - end, gap) != next - end) gap.clear();
+    // Only empty lines lie between games; anything else is not taken for them.
+    if (gap.find_first_not_of(" \t\r\n") != std::string::npos) return run.eol;
+    return gap;
+}
+
+// The empty lines after the old file's last game: what follows the line end
+// of its last line that holds more than blanks.
+std::string zOldTail(WriteRun& run) {
+    const long from = std::max(0L, run.oldEnd - 65536);
+    std::string end;
+    if (run.oldEnd <= 0 || run.in.read(from, run.oldEnd - from, end) != run.oldEnd - from) return {};
+    const std::size_t last = end.find_last_not_of(" \t\r\n");
+    if (last == std::string::npos) return {};
+    const std::size_t eol = end.find('\n', last);
+    return eol == std::string::npos ? std::string() : end.substr(eol + 1);
+}
+
+// What is written after game n: what followed it in the old file where it
+// comes from there, so that a save changes no byte but those of the games
+// it changes; a line end between other games; after the last game, what
+// followed the old file's last game.
+std::string zAfterGame(WriteRun& run, const std::vector<tagTextGame>& index, int n, bool fromFile) {
+    const tagTextGame& e = index[static_cast<std::size_t>(n)];
+    const int next = run.nextWritten[static_cast<std::size_t>(n)];
+    if (!fromFile) return next ? run.eol : std::string();
+    if (!next) return run.tail;
+    if (!e.hBlock) {
+        std::string gap = zGapAfter(run, e);
+        if (!gap.empty()) return gap;
+        // Two games that followed on without an empty line still do.
+        const tagTextGame& f = index[static_cast<std::size_t>(next)];
+        if (!f.hBlock && f.startpos == e.startpos + e.size) return gap;
+    }
+    return run.eol;
+}
 
 // The first game the index holds only the start of (its rest would be lost
 // in the new file) and that is still to be written; 0 when there is none.
@@ -828,10 +1154,10 @@ bool zGameBytes(WriteRun& run, const tagTextGame& e, int n, bool fromFile, const
 
 // Writes run.own, the bytes of game e at number n of ngames, and enters the
 // games they hold in out.
-void zPlaceGame(WriteRun& run, const tagTextGame& e, int n, int ngames, bool rescan, std::vector<tagTextGame>& out) {
+void zPlaceGame(WriteRun& run, const tagTextGame& e, int n, bool rescan, std::vector<tagTextGame>& out) {
     std::string& own = run.own;
     const long at = run.dst.written();
-    const std::string sep = n < ngames ? run.eol : std::string();
+    const std::string& sep = run.after;
     // A game that begins with a byte-order mark and comes first in the file
     // gives that mark to the file: the scan skips it.
     const std::size_t mark = at == 0 && own.starts_with("\xEF\xBB\xBF") ? 3 : 0;
@@ -865,13 +1191,13 @@ void zPlaceGame(WriteRun& run, const tagTextGame& e, int n, int ngames, bool res
 // Its bytes (and the line end after it, when the file has that one) go from
 // file to file; its entry needs no new scan. False, with nothing done, for
 // any other game.
-bool zCopyUnchanged(WriteRun& run, const tagTextGame& e, int n, int ngames, int selgame,
+bool zCopyUnchanged(WriteRun& run, const tagTextGame& e, int n, int selgame,
                     std::vector<tagTextGame>& out) {
     if (e.hBlock || filestyle.source != filestyle.encoding || !run.carry.empty() || e.size <= 0) return false;
     const long size = e.size;
     const long start = e.startpos;
     if (start + size >= run.oldEnd) return false;
-    const std::string& sep = n < ngames ? run.eol : kNoSeparator;
+    const std::string& sep = run.after;
     const long seplen = static_cast<long>(sep.size());
     const bool sepFollows = start + size + seplen <= run.oldEnd;
     const char* bytes = run.in.view(start, size + (sepFollows ? seplen : 0));
@@ -953,10 +1279,28 @@ int Gfile::zWriteGames(int fd, const std::string& destfile, std::vector<tagTextG
     run.eol = filestyle.lineEnd();
     if (filestyle.bom) run.dst.put("\xEF\xBB\xBF", 3);
     // A game that ran to the end of the old file may read on into what now follows it.
+    const auto isWritten = [&](int n) {
+        const tagTextGame& e = index_[static_cast<std::size_t>(n)];
+        return !(e.status & GAME_DELETED) && !(memoryOnly_ && !e.hBlock);
+    };
     for (int n = 1; n <= ngames; ++n)
-        if (!(index_[static_cast<std::size_t>(n)].status & GAME_DELETED)) run.lastWritten = n;
-    struct stat oldst {};
-    if (was != NEW && ::fstat(file_.fd(), &oldst) == 0) run.oldEnd = static_cast<long>(oldst.st_size);
+        if (isWritten(n)) run.lastWritten = n;
+    // Where the old file ended when it was read: what another program added
+    // after it is no game of the list.
+    if (was != NEW) run.oldEnd = static_cast<long>(file_.size());
+    run.nextWritten.assign(static_cast<std::size_t>(ngames) + 1, 0);
+    for (int n = ngames, next = 0; n >= 1; --n) {
+        run.nextWritten[static_cast<std::size_t>(n)] = next;
+        if (isWritten(n)) next = n;
+    }
+    if (was != NEW) {
+        for (int n = 1; n <= ngames; ++n) {
+            const tagTextGame& e = index_[static_cast<std::size_t>(n)];
+            if (!e.hBlock) run.starts.push_back(static_cast<long>(e.startpos));
+        }
+        std::sort(run.starts.begin(), run.starts.end());
+        run.tail = zOldTail(run);
+    }
 
     for (int n = 1; n <= ngames && !run.failed(); ++n) {
         zGlistPbarPos(count / 800);
@@ -964,15 +1308,17 @@ int Gfile::zWriteGames(int fd, const std::string& destfile, std::vector<tagTextG
         if (CANCELIO) break;
         const tagTextGame& e = index_[static_cast<std::size_t>(n)];
         if (e.status & GAME_DELETED) continue;
+        if (memoryOnly_ && !e.hBlock) continue;
         const long before = run.dst.written();
-        if (was != NEW && zCopyUnchanged(run, e, n, ngames, selgame, out)) {
+        run.after = zAfterGame(run, index_, n, was != NEW);
+        if (was != NEW && zCopyUnchanged(run, e, n, selgame, out)) {
             count += run.dst.written() - before;
             continue;
         }
         bool rescan = true;
         if (!zGameBytes(run, e, n, was != NEW, source, rescan)) break;
         if (n == selgame) run.selAt = run.dst.written();
-        zPlaceGame(run, e, n, ngames, rescan, out);
+        zPlaceGame(run, e, n, rescan, out);
         count += run.dst.written() - before;
     }
     // The selected game is the one its first byte now belongs to.

@@ -67,6 +67,11 @@ void OpenFile::refresh() {
         ctime_ = st.st_ctim;
 }
 
+void OpenFile::renew() {
+    struct stat st {};
+    if (fd_ >= 0 && ::fstat(fd_, &st) == 0) remember(st);
+}
+
 bool OpenFile::lock() {
     if (fd_ < 0) return false;
     int r;

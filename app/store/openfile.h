@@ -43,6 +43,10 @@ public:
     // system that has no locks counts as taken.
     bool lock();
 
+    // Takes the file as it is now as the file read: another program touched
+    // it without moving a game (its time, its permissions).
+    void renew();
+
     // Whether the bytes read are still there and path still names this file.
     FileCheck check(const char* path) const;
     // True when path names this very file.

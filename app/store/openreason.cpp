@@ -52,6 +52,13 @@ void zShowSizeWritten() {
     gfile.zUpdateMsg2();
 }
 
+bool zNoWritePermission(const char* path) {
+    if (::access(path, W_OK) != 0) return errno == EACCES || errno == EROFS || errno == EPERM;
+    // A file nobody may write is kept as it is, even by a user whom the system lets write it.
+    struct stat st;
+    return ::stat(path, &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 std::string zReadOnlyWhy() {
     if (!gfile.readonly || gfile.state == CLOSED || gfile.state == NEW) return {};
     if (zIsBackupFile(gfile.filename)) return " (backup file)";
@@ -60,6 +67,6 @@ std::string zReadOnlyWhy() {
     for (int i = 1; i <= gfile.ngames; ++i) {
         if (const tagTextGame* e = zInxEntry(i); e && (e->status & (GAME_CUT | GAME_HUGE))) return " (game too big)";
     }
-    if (::access(gfile.filename, W_OK) != 0 && (errno == EACCES || errno == EROFS)) return " (no write permission)";
+    if (zNoWritePermission(gfile.filename)) return " (no write permission)";
     return {};
 }

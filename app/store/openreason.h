@@ -22,3 +22,5 @@ void zShowSizeWritten();
 // Why the open file is read-only, as the status line shows it after "r/o"
 // (" (backup file)", " (scan cancelled)", ...); "" when no reason is known.
 std::string zReadOnlyWhy();
+// True when the user may not write the file at path (or nobody may: no write bit at all).
+bool zNoWritePermission(const char* path);

@@ -92,6 +92,10 @@ TEST_F(CliEdit, ExitCodesAndMessages) {
         {"no such file", {(dir / "none.pgn").string(), "--save"}, 2,
          "Corvane: unable to open file: " + (dir / "none.pgn").string() + "\r\n\r\nNo such file or directory."},
         {"no such game", {path, "--delete", "9", "--save"}, 2, "corvane-cli edit: --delete 9 was refused"},
+        // A game number of any length is a game number, refused only when the file has no such game.
+        {"no game of seven digits", {path, "--delete", "5050000", "--save"}, 2,
+         "corvane-cli edit: --delete 5050000 was refused"},
+        {"no game past 32 bits", {path, "--move", "1", "after", "99999999999", "--save"}, 2, "usage"},
         {"no text file", {path, "--add", (dir / "none.txt").string(), "--save"}, 2, "cannot read"},
         {"a NUL byte added", {path, "--add", nul, "--save"}, 2, nulAt},
         {"a NUL byte replacing", {path, "--replace", "2", nul, "--save"}, 2, nulAt},

@@ -279,7 +279,7 @@ TEST_F(Lifecycle, AFailedOrCancelledSaveLeavesFileAndIndexAlone) {
         std::string ondisk = slurp(path);
         host.onPump = nullptr;
         SaveStepHook oldHook = zSetSaveStepHook(
-            k == 0 ? SaveStepHook([](SaveStep s) { return s == SaveStep::Created ? EACCES : 0; }) : nullptr);
+            k == 0 ? SaveStepHook([](SaveStep s) { return s == SaveStep::Created ? EMFILE : 0; }) : nullptr);
         switch (k) {
         case 0: break;
         case 1:

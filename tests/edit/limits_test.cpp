@@ -85,7 +85,8 @@ TEST_F(Limits, LongGamesAreReadEditedAndSavedWhole) {
     ASSERT_EQ(gfile.zSaveFileRequested(), 0);
     EXPECT_EQ(gfile.zReadFile(path.c_str()), 0);
     readsWhole();
-    EXPECT_TRUE(slurp(path) == game(129, "E") + "\n" + game(130, "E") + "\n" + game(300, "Edited"));
+    // The empty line after the file's last game stays after the last game.
+    EXPECT_TRUE(slurp(path) == game(129, "E") + "\n" + game(130, "E") + "\n" + game(300, "Edited") + "\n");
 }
 
 // A Windows-1252 game of the file (not one held in memory) that the

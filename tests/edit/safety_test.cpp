@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -77,7 +78,8 @@ TEST_F(Safety, TheTemporaryFileIsFreshOwnerOnlyAndNeverFollowsALink) {
     EXPECT_EQ(slurp(path), pgn("g1", "x") + "\n" + pgn("g3", "x"));
     EXPECT_EQ(slurp(mine), "my own notes");
     EXPECT_EQ(slurp(victim), "not to be touched");
-    EXPECT_EQ(modes, std::vector<unsigned>{0600u});
+    // A temporary file has no name at all, or one only its owner may open.
+    for (unsigned m : modes) EXPECT_EQ(m, 0600u);
     struct stat st;
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0644u);
@@ -283,6 +285,7 @@ TEST_F(Safety, ASaveKilledAtAnyStepLosesNoGame) {
         {"games written", SaveStep::Written, false},
         {"synced", SaveStep::Synced, false},
         {"backup made", SaveStep::BackupMade, false},
+        {"named", SaveStep::Linked, false},
         {"renamed", SaveStep::Renamed, true},
     };
     const std::string added = pgn("new", "y");
@@ -313,7 +316,7 @@ TEST_F(Safety, ASaveKilledAtAnyStepLosesNoGame) {
             struct stat st;
             ASSERT_EQ(::stat((dir / n).c_str(), &st), 0);
             EXPECT_EQ(st.st_mode & 077, 0u) << n;
-            EXPECT_NE(n, "f.tmp");
+            EXPECT_EQ(n.rfind(".corvane-save.", 0), 0u) << n;
         }
         EXPECT_LE(strays.size(), 1u);
 
@@ -330,19 +333,47 @@ TEST_F(Safety, ASaveKilledAtAnyStepLosesNoGame) {
     }
 }
 
-TEST_F(Safety, OnlyTheTemporaryFilesNobodyHoldsAreRemoved) {
-    const std::string path = open("f.pgn", games(3));
-    const std::string stale = write("f.tmp.AbC123", "left by a save that was killed");
-    const std::string held = write("f.tmp.HELD01", "a save still running");
-    const int holder = ::open(held.c_str(), O_RDONLY);
+TEST_F(Safety, OnlyLeftoversASaveMarkedAsItsOwnAreRemoved) {
+    // The user's own files, whatever their names: none of them is a save's.
+    const std::string path = open("club.pgn", games(3));
+    const std::string mine[] = {write("club.tmp.backup", games(2)), write("club.tmp.README", "x\n"),
+                                write("club.tmp.AbC123", "notes"), write(".corvane-save.AbC123", "not a save's")};
+    // A leftover of a save killed after its file got a name, and one that a save still holds.
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        zSetSaveStepHook([](SaveStep s) {
+            if (s == SaveStep::Linked) ::_exit(42);
+            return 0;
+        });
+        gfile.zDeleteGame(3);
+        gfile.zSaveFileRequested();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 42);
+    std::vector<std::string> leftovers;
+    for (const std::string& n : names(dir)) {
+        if (n.rfind(".corvane-save.", 0) == 0 && n != ".corvane-save.AbC123") leftovers.push_back(n);
+    }
+    ASSERT_EQ(leftovers.size(), 1u);
+    EXPECT_EQ(slurp(path), games(3));
+    const std::string held = (dir / leftovers[0]).string();
+    const std::string heldCopy = (dir / ".corvane-save.HeLd01").string();
+    std::filesystem::copy_file(held, heldCopy);
+    ::setxattr(heldCopy.c_str(), "user.corvane", "save", 4, 0);
+    const int holder = ::open(heldCopy.c_str(), O_RDONLY);
     ASSERT_GE(holder, 0);
     ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
-    const std::string others[] = {write("f.tmp.short", "a"), write("f.tmp.ABCDEFG", "b"), write("g.tmp.AbC123", "c")};
-    ASSERT_EQ(gfile.zDeleteGame(2), 1);
+
+    gfile.zReset();
+    ASSERT_EQ(gfile.zReadFile(path.c_str()), 0);
+    ASSERT_EQ(gfile.zDeleteGame(1), 1);
     ASSERT_EQ(gfile.zSaveFileRequested(), 0);
-    EXPECT_FALSE(exists(stale));
-    EXPECT_EQ(slurp(held), "a save still running");
-    for (const std::string& o : others) EXPECT_TRUE(exists(o)) << o;
+    EXPECT_FALSE(exists(held));
+    EXPECT_TRUE(exists(heldCopy));
+    for (const std::string& m : mine) EXPECT_TRUE(exists(m)) << m;
+    EXPECT_EQ(slurp(mine[0]), games(2));
     ::close(holder);
 }
 
@@ -433,6 +464,267 @@ TEST_F(Safety, AFailedWriteLeavesFileAndIndexAsTheyWere) {
         EXPECT_EQ(order(), (V{"g1", "g2", "g3", "new"}));
         EXPECT_NE(gfile.zIsDeleted(2), 0);
         EXPECT_NE(zBlockText(zInxEntry(4)->hBlock), nullptr);
+    }
+}
+
+// ---- a file with two names ----
+
+// f.pgn and its second name g.pgn, with games big enough that writing them
+// into the file takes several pieces.
+struct TwoNames {
+    std::string path, other, old;
+};
+
+std::string bigGames(int n, const std::string& who) {
+    std::string text;
+    for (int i = 1; i <= n; ++i) {
+        std::string moves;
+        for (int k = 0; k < 3000; ++k) moves += "{" + who + " note " + std::to_string(k) + "} ";
+        text += std::string(i > 1 ? "\n" : "") + "[White \"" + who + std::to_string(i) + "\"]\n[Black \"x\"]\n\n1. e4 " +
+                moves + "e5 1-0\n";
+    }
+    return text;
+}
+
+TEST_F(Safety, AFileWithTwoNamesKilledAtAnyStepHoldsTheOldOrTheNewTextUnderEveryName) {
+    struct Case {
+        const char* what;
+        SaveStep step;
+        int nth;   // the nth time the step comes
+    } cases[] = {
+        {"games written", SaveStep::Written, 1},   {"synced", SaveStep::Synced, 1},
+        {"backup copy part-way", SaveStep::BackupCopy, 2}, {"backup made", SaveStep::BackupMade, 1},
+        {"room reserved", SaveStep::Reserved, 1},  {"journal made", SaveStep::Journaled, 1},
+        {"written into part-way", SaveStep::InPlace, 2}, {"done", SaveStep::Renamed, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        const std::string old = bigGames(6, "g");
+        const std::string path = write("f.pgn", old), other = (dir / "g.pgn").string();
+        ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+        const std::string older = write("f._gn", "an older backup");
+        gfile.zReset();
+        ASSERT_EQ(gfile.zReadFile(path.c_str()), 0);
+        ASSERT_EQ(gfile.ngames, 6);
+        ASSERT_EQ(gfile.zDeleteGame(1), 1);
+        ASSERT_EQ(gfile.zAddGame(typed(bigGames(1, "n"))), 1);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            int seen = 0;
+            zSetSaveStepHook([&](SaveStep s) {
+                if (s == c.step && ++seen == c.nth) ::_exit(42);
+                return 0;
+            });
+            gfile.zSaveFileRequested();
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 42);
+
+        // Opened again, the file is whole under both names, and the backup is a whole earlier version.
+        gfile.zReset();
+        host.clear();
+        ASSERT_EQ(gfile.zReadFile(other.c_str()), 0);
+        const std::string now = slurp(path);
+        EXPECT_EQ(slurp(other), now);
+        EXPECT_TRUE(now == old || (gfile.ngames == 6 && order()[5] == "n1")) << now.size() << " of " << old.size();
+        if (now != old) {
+            EXPECT_EQ(order(), (V{"g2", "g3", "g4", "g5", "g6", "n1"}));
+        }
+        const std::string backup = slurp((dir / "f._gn").string());
+        EXPECT_TRUE(backup == old || backup == "an older backup") << backup.size();
+        for (const std::string& n : names(dir)) EXPECT_EQ(n.rfind(".corvane-journal.", 0), std::string::npos) << n;
+        // The next save (under the other name) keeps the file as it is now as the backup.
+        ASSERT_EQ(gfile.zDeleteGame(1), 1);
+        ASSERT_EQ(gfile.zSaveFileRequested(), 0);
+        EXPECT_EQ(slurp((dir / "g._gn").string()), now);
+        EXPECT_EQ(slurp(other), slurp(path));
+        (void)older;
+    }
+    gfile.zReset();
+}
+
+TEST_F(Safety, AFileWithTwoNamesOnAFullDiskIsNotChanged) {
+    struct Case {
+        const char* what;
+        SaveStep step;
+        int err;
+    } cases[] = {
+        {"no room for the new text", SaveStep::Reserved, ENOSPC},
+        {"a write into the file fails part-way", SaveStep::InPlace, EIO},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        const std::string old = bigGames(6, "g");
+        const std::string path = write("f.pgn", old), other = (dir / "g.pgn").string();
+        ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+        gfile.zReset();
+        ASSERT_EQ(gfile.zReadFile(path.c_str()), 0);
+        ASSERT_EQ(gfile.zAddGame(typed(bigGames(1, "n"))), 1);
+        {
+            int seen = 0;
+            // A write into the file fails after its first piece.
+            const int nth = c.step == SaveStep::Reserved ? 1 : 2;
+            StepHook hook([&](SaveStep s) { return s == c.step && ++seen == nth ? c.err : 0; });
+            host.clear();
+            EXPECT_EQ(gfile.zSaveFileRequested(), 4);
+        }
+        EXPECT_EQ(captions(), V{"Unable to write file"});
+        EXPECT_EQ(slurp(path), old);
+        EXPECT_EQ(slurp(other), old);
+        EXPECT_EQ(gfile.modified, 1);
+        EXPECT_EQ(gfile.ngames, 7);
+        // With room again, the save goes through, and the backup is the file as it was.
+        host.clear();
+        ASSERT_EQ(gfile.zSaveFileRequested(), 0) << first(boxes());
+        EXPECT_EQ(slurp((dir / "f._gn").string()), old);
+        EXPECT_EQ(slurp(other), old + "\n" + bigGames(1, "n"));
+    }
+    gfile.zReset();
+}
+
+TEST_F(Safety, AGameAppendedByAnotherProgramDuringTheSaveIsKept) {
+    for (bool twoNames : {false, true}) {
+        SCOPED_TRACE(twoNames ? "two names" : "one name");
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        const std::string path = open("f.pgn", games(3));
+        if (twoNames) {
+            ASSERT_EQ(::link(path.c_str(), (dir / "g.pgn").c_str()), 0);
+        }
+        gfile.zReset();
+        ASSERT_EQ(gfile.zReadFile(path.c_str()), 0);
+        ASSERT_EQ(gfile.zDeleteGame(2), 1);
+        const std::string theirs = games(3) + "\n" + pgn("theirs", "y");
+        {
+            StepHook hook([&](SaveStep s) {
+                if (s == SaveStep::Synced) write("f.pgn", theirs);
+                return 0;
+            });
+            host.clear();
+            host.answers = {IDNO};
+            EXPECT_EQ(gfile.zSaveFileRequested(), 4);
+        }
+        EXPECT_TRUE(has(boxes(), "changed by another program")) << first(boxes());
+        EXPECT_EQ(slurp(path), theirs);
+        EXPECT_EQ(gfile.modified, 1);
+        for (const std::string& n : names(dir)) EXPECT_EQ(n.find(".corvane-"), std::string::npos) << n;
+    }
+    gfile.zReset();
+}
+
+TEST_F(Safety, AFileNobodyMayWriteIsOpenedReadOnlyAndSavedOnlyUnderAnotherName) {
+    const std::string path = write("ro.pgn", games(3));
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    ASSERT_EQ(gfile.zReadFile(path.c_str()), 0);
+    EXPECT_EQ(gfile.readonly, 1);
+    EXPECT_NE(views.glist.msg2.find(",  r/o (no write permission)"), std::string::npos) << views.glist.msg2;
+    ASSERT_EQ(gfile.zDeleteGame(1), 1);
+    EXPECT_EQ(gfile.zSaveFileRequested(), 5);
+    EXPECT_EQ(slurp(path), games(3));
+    const std::string other = (dir / "other.pgn").string();
+    dialog.answers = {{other, 0}};
+    ASSERT_EQ(gfile.zSaveAsRequested(), 0);
+    EXPECT_EQ(slurp(other), pgn("g2", "x") + "\n" + pgn("g3", "x"));
+    EXPECT_EQ(slurp(path), games(3));
+    gfile.zReset();
+}
+
+TEST_F(Safety, ALongNameSavesAndAFolderThatTakesNoFileOffersSaveAs) {
+    // The longest name the system takes: no temporary name may be longer.
+    const std::string longName = std::string(251, 'n') + ".pgn";
+    const std::string path = open(longName, games(3));
+    ASSERT_EQ(gfile.zDeleteGame(2), 1);
+    host.clear();
+    ASSERT_EQ(gfile.zSaveFileRequested(), 0) << first(boxes());
+    EXPECT_EQ(slurp(path), pgn("g1", "x") + "\n" + pgn("g3", "x"));
+
+    // The folder refuses new files (the file itself is writable): nothing is
+    // written, the user is told why and may choose another name.
+    for (int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer == IDYES ? "Save As" : "no");
+        const std::string f = open("f.pgn", games(3));
+        ASSERT_EQ(gfile.zDeleteGame(1), 1);
+        const std::string other = (dir / "other.pgn").string();
+        std::filesystem::remove(other);
+        dialog.answers = {{other, 0}};
+        StepHook hook([](SaveStep s) { return s == SaveStep::Created ? EACCES : 0; });
+        host.clear();
+        host.answers = {answer};
+        const int r = gfile.zSaveFileRequested();
+        ASSERT_FALSE(boxes().empty());
+        EXPECT_NE(boxes()[0].find("does not let a new file be made"), std::string::npos) << boxes()[0];
+        EXPECT_EQ(slurp(f), games(3));
+        if (answer == IDYES) {
+            // Save As to another folder's name would be refused by the seam as well: it was asked for.
+            EXPECT_EQ(dialog.requests.size(), 1u);
+        } else {
+            EXPECT_EQ(r, 4);
+            EXPECT_TRUE(dialog.requests.empty());
+        }
+        dialog.requests.clear();
+        gfile.zReset();
+    }
+}
+
+TEST_F(Safety, SaveAsIsAlwaysOfferedAfterAnOutsideChange) {
+    struct Case {
+        const char* what;
+        int change;        // 0 touch, 1 chmod, 2 a game appended, 3 rewritten in place
+        int save;          // what Save gives
+        const char* saveAsHolds;   // "" when Save As asks first
+    } cases[] = {
+        {"touched", 0, 0, nullptr},
+        {"permissions changed", 1, 0, nullptr},
+        {"a game appended", 2, 4, "list"},
+        {"rewritten in place", 3, 4, ""},
+    };
+    const std::string added = pgn("new", "y");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        const std::string path = open("f.pgn", games(3));
+        ASSERT_EQ(gfile.zDeleteGame(2), 1);
+        ASSERT_EQ(gfile.zAddGame(typed(added)), 1);
+        struct timespec later[2] = {{0, UTIME_NOW}, {0, UTIME_NOW}};
+        std::string theirs = games(3);
+        switch (c.change) {
+        case 0: ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), later, 0), 0); break;
+        case 1: ASSERT_EQ(::chmod(path.c_str(), 0640), 0); break;
+        case 2: theirs += "\n" + pgn("theirs", "y"); write("f.pgn", theirs); break;
+        case 3: theirs = pgn("t0", "x") + "\n" + games(3); write("f.pgn", theirs); break;
+        }
+        const std::string mine = pgn("g1", "x") + "\n" + pgn("g3", "x") + "\n" + added;
+        host.clear();
+        host.answers = {IDNO};
+        EXPECT_EQ(gfile.zSaveFileRequested(), c.save) << first(boxes());
+        if (c.save == 0) {
+            EXPECT_EQ(slurp(path), mine);
+            gfile.zReset();
+            continue;
+        }
+        EXPECT_EQ(slurp(path), theirs);
+        const std::string other = (dir / "other.pgn").string();
+        dialog.answers = {{other, 0}};
+        host.clear();
+        host.answers = {IDYES};
+        EXPECT_EQ(gfile.zSaveAsRequested(), 0) << first(boxes());
+        if (std::string(c.saveAsHolds) == "list") {
+            EXPECT_TRUE(boxes().empty()) << first(boxes());
+            EXPECT_EQ(slurp(other), mine);
+        } else {
+            // Only the games held in memory can be had; the user was asked.
+            EXPECT_TRUE(has(boxes(), "Save the game you added or changed")) << first(boxes());
+            EXPECT_EQ(slurp(other), added);
+        }
+        EXPECT_EQ(slurp(path), theirs);
+        gfile.zReset();
     }
 }
 

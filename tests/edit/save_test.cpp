@@ -56,15 +56,19 @@ TEST_F(Save, TheBytesWritten) {
     } cases[] = {
         // A file keeps the line end it was read with ("\n" for games(n)).
         {"deleted games are left out", games(3), "d2", g1 + "\n" + g3},
-        {"the lines between games become one line end", g1 + "\n\n\n" + g2 + " \t\n" + g3 + "\n" + g1, "d4",
-         g1 + "\n" + g2 + "\n" + g3 + "\n"},
-        {"the last two deleted: an empty line after the last one written", games(3), "d2d3", g1 + "\n"},
+        {"the lines between games are kept as they are", g1 + "\n\n\n" + g2 + " \t\n" + g3 + "\n" + g1, "d4",
+         g1 + "\n\n\n" + g2 + " \t\n" + g3},
+        {"games that followed on without an empty line still do", g1 + g2 + "\n" + g3, "d3", g1 + g2},
+        {"what followed the last game follows the last one written", games(3) + "\n\n", "d2",
+         g1 + "\n" + g3 + "\n\n"},
+        {"... also when the last one was deleted", games(3) + "\n", "d3", g1 + "\n" + g2 + "\n"},
+        {"the last two deleted: nothing after the last one written", games(3), "d2d3", g1},
         {"a text from memory gets its line end", games(3), "a", g1 + "\n" + g2 + "\n" + g3 + "\n" + m + "\n"},
         {"a text that ends in line ends gets no second one", games(1), "A", g1 + "\n" + m + "\n"},
-        {"index order", games(3), "d3m31d3", g1 + "\n" + g3 + "\n"},
+        {"index order", games(3), "d3m31d3", g1 + "\n" + g3},
         {"a game that ended the file without a line end gets one", g1 + "\n" + g3open, "a",
          g1 + "\n" + g3open + "\n\n" + m + "\n"},
-        {"line ends of the file are kept", "[White \"c\"]\r\n\r\n1. c4 1-0\r\n\r\n" + g2, "d2",
+        {"line ends of the file are kept", "[White \"c\"]\r\n\r\n1. c4 1-0\r\n\r\n" + g2 + "\r\n", "d2",
          "[White \"c\"]\r\n\r\n1. c4 1-0\r\n\r\n"},
         {"a text added to a CRLF file", "[White \"c\"]\r\n\r\n1. c4 1-0\r\n", "a",
          "[White \"c\"]\r\n\r\n1. c4 1-0\r\n\r\n" + mm + "\r\n"},
@@ -83,6 +87,23 @@ TEST_F(Save, TheBytesWritten) {
         }
         ASSERT_EQ(gfile.zSaveFileRequested(), 0);
         EXPECT_EQ(slurp(path), c.saved);
+    }
+}
+
+TEST_F(Save, ACommentWrappedAfterAResultWordKeepsEveryByte) {
+    for (const std::string word : {"1-0", "0-1", "1/2-1/2", "*"}) {
+        SCOPED_TRACE(word);
+        const std::string wrapped = "[White \"w\"]\n[Black \"x\"]\n\n1. e4 {Worth considering: " + word +
+                                    "\nwas not yet in sight.} e5 2. Nf3 {and then " + word + "\n} Nc6 1/2-1/2\n";
+        const std::string file = pgn("g1", "x") + "\n" + wrapped + "\n" + pgn("g3", "x") + "\n";
+        for (int del : {1, 3}) {
+            const std::string path = open("f.pgn", file);
+            const int last = gfile.ngames;
+            ASSERT_EQ(gfile.zDeleteGame(del == 1 ? 1 : last), 1);
+            ASSERT_EQ(gfile.zSaveFileRequested(), 0);
+            EXPECT_EQ(slurp(path), del == 1 ? wrapped + "\n" + pgn("g3", "x") + "\n"
+                                            : pgn("g1", "x") + "\n" + wrapped + "\n");
+        }
     }
 }
 
@@ -306,7 +327,7 @@ TEST_F(Save, LongGamesSurviveASave) {
     const std::string path = open("big.pgn", big + "\n" + games(1));
     ASSERT_EQ(gfile.zDeleteGame(2), 1);
     ASSERT_EQ(gfile.zSaveFileRequested(), 0);
-    EXPECT_EQ(slurp(path), big + "\n");
+    EXPECT_EQ(slurp(path), big);
 
     // A game longer than the program shows makes the file read-only; under
     // another name it is saved byte for byte with the others.
