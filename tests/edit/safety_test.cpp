@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -726,6 +728,53 @@ TEST_F(Safety, SaveAsIsAlwaysOfferedAfterAnOutsideChange) {
         EXPECT_EQ(slurp(path), theirs);
         gfile.zReset();
     }
+}
+
+TEST_F(Safety, AFileAnotherUserMayNotWriteIsOpenedReadOnly) {
+    if (::geteuid() != 0) GTEST_SKIP() << "opening as another user needs root";
+    const std::string path = write("theirs.pgn", games(2));
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+        if (gfile.zReadFile(path.c_str()) != 0) ::_exit(4);
+        ::_exit(gfile.readonly == 1 && gfile.zDeleteGame(1) == 1 && gfile.zSaveFileRequested() == 5 ? 0 : 5);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(slurp(path), games(2));
+}
+
+TEST_F(Safety, AFileWithTwoNamesOnARealFullDiskIsNotChanged) {
+    // A small file system of its own, where the system lets the test make one.
+    const std::filesystem::path mnt = dir / "small";
+    std::filesystem::create_directories(mnt);
+    if (::geteuid() != 0 || std::system(("mount -t tmpfs -o size=512k tmpfs '" + mnt.string() + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "cannot mount a small file system here";
+    struct Unmount {
+        std::string at;
+        ~Unmount() { std::system(("umount '" + at + "'").c_str()); }
+    } unmount{mnt.string()};
+    const std::string old = bigGames(3, "g");   // about 140 KB
+    const std::string path = (mnt / "k.pgn").string(), other = (mnt / "kl.pgn").string();
+    {
+        std::ofstream(path, std::ios::binary) << old;
+    }
+    ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+    ASSERT_EQ(gfile.zReadFile(path.c_str()), 0);
+    // The new text, its backup and the file fit; the file grown in place would not.
+    ASSERT_EQ(gfile.zAddGame(typed(bigGames(2, "n"))), 1);
+    host.clear();
+    EXPECT_EQ(gfile.zSaveFileRequested(), 4);
+    EXPECT_TRUE(has(boxes(), "No space left on device")) << first(boxes());
+    EXPECT_EQ(slurp(path), old);
+    EXPECT_EQ(slurp(other), old);
+    for (const auto& e : std::filesystem::directory_iterator(mnt))
+        EXPECT_EQ(e.path().filename().string().find(".corvane-"), std::string::npos) << e.path();
+    gfile.zReset();
 }
 
 }  // namespace
