@@ -142,7 +142,8 @@ TEST_F(Export, NtrHeaderLines) {
 TEST_F(Export, LastMovePieceCarriesTheResult) {
     const std::string game = "[White \"A\"]\n[Black \"B\"]\n[Result \"1-0\"]\n\n1. e4 e5 2. Nf3 1-0\n";
     EXPECT_EQ(lines(exported(game, GFPGN)).back(), "1. e4 e5 2. Nf3   1-0");
-    EXPECT_EQ(lines(exported(game, GFNTR)), (std::vector<std::string>{"A - B", ", ", "1.e4 e5 2.Nf3   1-0"}));
+    // A one-letter White name takes a full stop: NTR's first line opens with two letters.
+    EXPECT_EQ(lines(exported(game, GFNTR)), (std::vector<std::string>{"A. - B", ", ", "1.e4 e5 2.Nf3   1-0"}));
     EXPECT_EQ(lines(exported(game, GFMOV)), (std::vector<std::string>{"1.e4 e5 2.Nf3  "}));
     EXPECT_EQ(lines(exported(game, GFPGN, 1)),
               (std::vector<std::string>{"[Event \"?\"]", "[Site \"?\"]", "[Date \"????.??.??\"]", "[Round \"?\"]",
