@@ -127,7 +127,9 @@ int zParseLine(Normal& hdr, const char* line, int len) {
         if (i < 0) break;
         int before;
         const int nicid = zGetKeyword(line, i, before);
-        if (!zStartsField(line, before + 1)) {
+        // The start position has a line of its own: a value never sets one up.
+        const bool fenInside = nicid == KW_FEN && zGetFirstNonblank(line, before + 1) != ' ';
+        if (!zStartsField(line, before + 1) || fenInside) {
             // A word and colon inside a value: the value goes on to its left.
             from = i - 1;
             continue;

@@ -40,6 +40,7 @@ TEST_F(CliRoundTrip, NamesAndResultsComeBackFromNicAndNtr) {
         const char* backBlack;
     } cases[] = {
         {"FEN:Rubinstein", "Lasker, Emanuel", "1-0", "nic", "FEN:Rubinstein", "Lasker, Emanuel"},
+        {"Tal  FEN: 8/8/8/8/8/8/8/8 w - -", "FEN: x", "1-0", "nic", "Tal  FEN: 8/8/8/8/8/8/8/8 w - -", "FEN: x"},
         {"Smith Elo: 2700", "Jones Title:GM", "0-1", "nic", "Smith Elo: 2700", "Jones Title:GM"},
         {"A", "Place: Round:", "1/2-1/2", "nic", "A", "Place: Round:"},
         {"Tal", "Botvinnik", "*", "nic", "Tal", "Botvinnik"},

@@ -45,6 +45,9 @@ TEST_F(NicReader, KeywordLinesFillTheirFields) {
         {"Info: score 1:0 at move 30", NIC_INFO, "score 1:0 at move 30"},
         {"White: Tal\tElo: 2700", WHITE_RATING, "2700"},
         {"  White: Tal", WHITE_PLAYER, "Tal"},
+        // The start position has a line of its own: never a value's.
+        {"White: Tal  FEN: 8/8 w - -", WHITE_PLAYER, "Tal  FEN: 8/8 w - -"},
+        {"White: Tal  FEN: 8/8 w - -", START_FEN, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parse(std::string("Keycode: KG\n") + c.line + "\n1.e4 e5 1-0\n"), GFNIC);
