@@ -26,8 +26,9 @@ std::string zJsonString(std::string_view s) {
             out.append(s.substr(i, static_cast<std::size_t>(n)));
             i += static_cast<std::size_t>(n) - 1;
         } else {
-            // A byte of no valid character: the code point of its value.
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            // A byte of no valid UTF-8 character is Windows-1252, as the
+            // game text is read: the code point of the character it stands for.
+            std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(zCp1252Char(c)));
             out += buf;
         }
     }

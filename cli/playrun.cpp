@@ -72,6 +72,10 @@ std::string zOneLine(const std::string& text) {
     return out;
 }
 
+bool zHasSetup(const Normal& hdr) {
+    return zFieldView(hdr.start_fen).find_first_not_of(" \t") != std::string_view::npos;
+}
+
 int zPlyCount(Ply ply) { return ply.move < 1 ? 0 : 2 * ply.move - (ply.color == 1 ? 1 : 0); }
 
 int zPliesMade(const Game& board) {
@@ -95,9 +99,9 @@ tagCliPlayed zCliPlayGame(GameStream& games) {
     zSetVerifyVariations(true);
     if (loaded != LOAD_DONE || (normal.format == GFUNK && normal.mstart <= 0)) return r;
     r.read = 1;
-    if (!zHasMovesToPlay(normal, movetext)) {
-        // A set-up position without moves is still shown.
-        if (normal.start_fen[0]) zGameToBoard(vboard, normal, movetext);
+    // A set-up position without moves is a whole game: a position with its
+    // notes, shown and played as far as it goes.
+    if (!zHasMovesToPlay(normal, movetext) && !zHasSetup(normal)) {
         vboard->zUpdateCaption();
         return r;
     }

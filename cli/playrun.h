@@ -6,6 +6,7 @@
 
 #include "config.h"
 #include "store/gamestream.h"
+#include "normal.h"
 #include "ply.h"
 
 // "SAN", "EDN", "XYA" or "XYN" (any case) into config.notation; 0 when unknown.
@@ -18,7 +19,7 @@ std::string zCliLanguageNames();
 
 struct tagCliPlayed {
     int read = 0;       // the game's text could be read and holds a game
-    int moves = 0;      // the header record counts moves (nmoves >= 1)
+    int moves = 0;      // the header record counts moves (nmoves >= 1), or gives a set-up position
     int ok = 0;         // every stored move was played
     Ply stop;           // the ply that failed (when !ok)
     std::string move;   // its move text
@@ -34,6 +35,9 @@ void zCliPlaySetup(Config& config);
 // and plays it onto vboard as command 543 does; the board caption is brought
 // up to date. The move-error message goes to the current host as a box.
 tagCliPlayed zCliPlayGame(GameStream& games);
+
+// Whether hdr gives a set-up position (a FEN that is not blank).
+bool zHasSetup(const Normal& hdr);
 
 // A message text on one line: its line breaks become " / ".
 std::string zOneLine(const std::string& text);

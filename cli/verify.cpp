@@ -35,6 +35,14 @@ void zPrintText(long n, const Verified& v) {
             std::printf("%s%s\n", l->empty() ? "" : "    ", l->c_str());
         }
     }
+    // Warnings only where a game has them: what the reader put right.
+    const std::vector<tagWarning>& warnings = zShownErrors().warnings;
+    const int nwarnings = static_cast<int>(warnings.size());
+    if (nwarnings) std::printf("  %d warning%s\n", nwarnings, nwarnings == 1 ? "" : "s");
+    for (int i = 1; i <= nwarnings; ++i) {
+        const tagErrorText t = zWarningText(warnings[i - 1], i, nwarnings);
+        for (const std::string* l : {&t.caption, &t.line2, &t.line3}) std::printf("    %s\n", l->c_str());
+    }
 }
 
 void zPrintJson(long n, const Verified& v) {
@@ -61,7 +69,22 @@ void zPrintJson(long n, const Verified& v) {
                ", \"caption\": " + zJsonString(t.caption) + ", \"line1\": " + zJsonString(t.line1) +
                ", \"line2\": " + zJsonString(t.line2) + ", \"line3\": " + zJsonString(t.line3) + "}";
     }
-    out += "]}";
+    out += "]";
+    const std::vector<tagWarning>& warnings = zShownErrors().warnings;
+    if (!warnings.empty()) {
+        out += ", \"warnings\": [";
+        for (std::size_t i = 0; i < warnings.size(); ++i) {
+            const tagWarning& w = warnings[i];
+            const tagErrorText t = zWarningText(w, static_cast<int>(i + 1), static_cast<int>(warnings.size()));
+            if (i) out += ", ";
+            out += "{\"origin\": " + std::to_string(w.origin) + ", \"code\": " + std::to_string(w.code) +
+                   ", \"line\": " + std::to_string(w.lineno) + ", \"col\": " + std::to_string(w.colno) +
+                   ", \"text\": " + zJsonString(w.text) + ", \"caption\": " + zJsonString(t.caption) +
+                   ", \"line2\": " + zJsonString(t.line2) + ", \"line3\": " + zJsonString(t.line3) + "}";
+        }
+        out += "]";
+    }
+    out += "}";
     std::printf("%s\n", out.c_str());
 }
 

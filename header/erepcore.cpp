@@ -49,6 +49,11 @@ void tagErrorSink::zRecordText(int origin, int code, int lineno, int colno, cons
     words[nerrors] = text;
 }
 
+void tagErrorSink::zWarn(int origin, int code, int lineno, int colno, const std::string& text) {
+    if (static_cast<int>(warnings.size()) >= MAXERRORS - 1) return;
+    warnings.push_back({origin, code, lineno, colno, text});
+}
+
 const std::string& tagErrorSink::zWords(int i) const {
     static const std::string none;
     return (i >= 1 && i <= nerrors) ? words[i] : none;

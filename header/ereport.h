@@ -3,6 +3,7 @@
 // they recover from here, one verification at a time.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // One recorded error: the raw state of the reader's machine when it happened.
 struct tagError_Record {
@@ -27,6 +28,21 @@ constexpr int ORIGIN_SETUP = 7;
 constexpr int SETUPCODE0 = 52;   // code of a FEN fault: SETUPCODE0 plus the fault
 constexpr int ORIGIN_VARIATION = 8;   // a move of a variation, played from where the variation branches
 
+// What a reader put right and went on with: noted beside the errors, never
+// counted with them. The codes of the start position's warnings are those of
+// the errors they once were.
+struct tagWarning {
+    int origin = 0;
+    int code = 0;
+    int lineno = 0;
+    int colno = 0;
+    std::string text;   // what was found and what the reader did about it
+};
+enum : int {
+    SW_CASTLING = 57,    // a castling right without its king and rook at home: dropped
+    SW_ENPASSANT = 58,   // an en passant square no double step left: dropped
+};
+
 // The codes of variation errors.
 enum : int {
     VE_NOPLAY = 60,   // the move names no legal play (unreadable, ambiguous or illegal)
@@ -42,9 +58,15 @@ struct tagErrorSink {
     tagError_Record errors[MAXERRORS] = {};   // 1..nerrors
     std::string words[MAXERRORS];
     int nerrors = 0;
+    std::vector<tagWarning> warnings;   // at most MAXERRORS - 1, in the order noted
 
-    // Empties the list.
-    void zReset() { nerrors = 0; }
+    // Empties the list and its warnings.
+    void zReset() {
+        nerrors = 0;
+        warnings.clear();
+    }
+    // Notes a warning; nothing once MAXERRORS - 1 are noted.
+    void zWarn(int origin, int code, int lineno, int colno, const std::string& text);
     // The errors recorded since the list was emptied, at most MAXERRORS - 1.
     int zCount() const { return nerrors; }
     // Records one error (its reader, machine state, character, line, column,

@@ -201,6 +201,15 @@ tagErrorText zErrorText(const tagError_Record& e, int i, int nerrors, const std:
     return t;
 }
 
+tagErrorText zWarningText(const tagWarning& w, int i, int n) {
+    tagErrorText t;
+    const char* what = w.origin == ORIGIN_SETUP ? ".  Set-up Position Warning.  W" : ".  Warning.  W";
+    t.caption = "Warning " + std::to_string(i) + " of " + std::to_string(n) + what + std::to_string(w.code);
+    t.line2 = " WARNING AT:  line " + std::to_string(w.lineno) + ", col. " + std::to_string(w.colno);
+    t.line3 = " " + w.text + "; the game is played";
+    return t;
+}
+
 tagErrorText zErrorText(int i) {
     const tagError_Record* e = ZGETERRORRECORD(i);
     return e ? zErrorText(*e, i, ZGETERRORCOUNT(), ZGETERRORWORDS(i)) : tagErrorText{};

@@ -22,6 +22,10 @@ tagErrorText zErrorText(const tagError_Record& e, int i, int nerrors, const std:
 // Error i (1..ZGETERRORCOUNT()) of the current list; empty texts for any other i.
 tagErrorText zErrorText(int i);
 
+// The texts of warning w shown as warning i of n: caption, where, and what
+// was found and done (line1 stays empty).
+tagErrorText zWarningText(const tagWarning& w, int i, int n);
+
 // A reader's text for its state or recovery action n ("" past the table).
 const char* zActionText(int origin, int n);
 

@@ -61,7 +61,7 @@ FenFault zCheckMaterial(const int16_t (&b)[8][8], int sign, const char* name, st
 
 }  // namespace
 
-FenFault zReadFen(const std::string& fen, tagStartPos& start, std::string& why) {
+FenFault zReadFen(const std::string& fen, tagStartPos& start, std::string& why, tagFenDrops* drops) {
     std::istringstream in(fen);
     std::vector<std::string> f;
     for (std::string w; in >> w;) f.push_back(w);
@@ -82,42 +82,57 @@ FenFault zReadFen(const std::string& fen, tagStartPos& start, std::string& why) 
     const bool whiteToMove = f[1] == "w";
 
     // Rights: K Q for White (the player's side), k q for Black; each needs its
-    // king and rook at home.
+    // king and rook at home, or it is dropped.
     struct tagRight {
         char letter;
         int kx, rx, row, code;
     };
     static const tagRight rights[] = {{'K', 4, 7, 0, -1}, {'Q', 4, 0, 0, -1}, {'k', 4, 7, 7, 1}, {'q', 4, 0, 7, 1}};
     int16_t have[4] = {0, 0, 0, 0};
+    bool seen[4] = {false, false, false, false};
+    tagFenDrops dropped;
     if (f[2] != "-") {
         for (char c : f[2]) {
             int i = 0;
             while (i < 4 && rights[i].letter != c) ++i;
-            if (i == 4 || have[i])
+            if (i == 4 || seen[i])
                 return zFault(FEN_CASTLING, why, "castling field '" + f[2] + "' is not - or a set of KQkq");
+            seen[i] = true;
             const tagRight& r = rights[i];
-            if (b[r.kx][r.row] != 6 * r.code || b[r.rx][r.row] != 2 * r.code)
-                return zFault(FEN_CASTLING, why,
-                              std::string("castling right ") + c + " needs the king on " + zSquareName(r.kx, r.row) +
-                                  " and the rook on " + zSquareName(r.rx, r.row));
+            if (b[r.kx][r.row] != 6 * r.code || b[r.rx][r.row] != 2 * r.code) {
+                dropped.rights += c;
+                dropped.rightsWhy = std::string("castling right ") + c + " dropped: it needs the king on " +
+                                    zSquareName(r.kx, r.row) + " and the rook on " + zSquareName(r.rx, r.row);
+                continue;
+            }
             have[i] = 1;
         }
+        if (dropped.rights.size() > 1)
+            dropped.rightsWhy = "castling rights " + dropped.rights + " dropped: each needs its king and rook at home";
     }
 
-    // En passant: the square behind a pawn that has just made its double step.
+    // En passant: the square behind a pawn that has just made its double step;
+    // a square that cannot be one is dropped.
     int epfile = -1;
     if (f[3] != "-") {
         const std::string& e = f[3];
+        if (e.size() != 2 || e[0] < 'a' || e[0] > 'h' || e[1] < '1' || e[1] > '8')
+            return zFault(FEN_ENPASSANT, why, "en passant field '" + e + "' is not - or a square");
         const char rank = whiteToMove ? '6' : '3';
-        if (e.size() != 2 || e[0] < 'a' || e[0] > 'h' || e[1] != rank)
-            return zFault(FEN_ENPASSANT, why, "en passant square '" + e + "' must be - or a square on rank " + rank);
         const int ex = e[0] - 'a';
         const int dir = whiteToMove ? -1 : 1;  // from the en passant square towards the pawn
         const int ey = e[1] - '1';
         const int pawn = whiteToMove ? 1 : -1;
-        if (b[ex][ey + dir] != pawn || b[ex][ey] != 0 || b[ex][ey - dir] != 0)
-            return zFault(FEN_ENPASSANT, why, "en passant square " + e + " does not follow a double step");
-        epfile = ex;
+        if (e[1] != rank) {
+            dropped.square = e;
+            dropped.squareWhy = "en passant square " + e + " dropped: with " + (whiteToMove ? "White" : "Black") +
+                                " to move it can only be on rank " + rank;
+        } else if (b[ex][ey + dir] != pawn || b[ex][ey] != 0 || b[ex][ey - dir] != 0) {
+            dropped.square = e;
+            dropped.squareWhy = "en passant square " + e + " dropped: no pawn has just made a double step past it";
+        } else {
+            epfile = ex;
+        }
     }
 
     // The side not to move must not be in check: its king could be taken.
@@ -136,7 +151,28 @@ FenFault zReadFen(const std::string& fen, tagStartPos& start, std::string& why) 
     start.fply = Ply(move, whiteToMove ? 1 : -1);
     start.epfile = static_cast<int16_t>(epfile);
     start.standard = false;
+    if (drops) *drops = dropped;
     return FEN_OK;
+}
+
+std::string zCleanFen(const std::string& fen) {
+    tagStartPos start;
+    std::string why;
+    tagFenDrops drops;
+    if (zReadFen(fen, start, why, &drops) != FEN_OK || !drops.zAny()) return fen;
+    std::istringstream in(fen);
+    std::vector<std::string> f;
+    for (std::string w; in >> w;) f.push_back(w);
+    if (!drops.rights.empty()) {
+        std::string kept;
+        for (char c : f[2])
+            if (drops.rights.find(c) == std::string::npos) kept += c;
+        f[2] = kept.empty() ? "-" : kept;
+    }
+    if (!drops.square.empty()) f[3] = "-";
+    std::string out;
+    for (const std::string& w : f) out += (out.empty() ? "" : " ") + w;
+    return out;
 }
 
 int zSetupStart(Game& game, const tagStartPos& start) {

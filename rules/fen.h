@@ -14,15 +14,31 @@ enum FenFault : int {
     FEN_KINGS,       // a side without its one king
     FEN_PAWNRANK,    // a pawn on the first or last rank
     FEN_MATERIAL,    // more men than a game can give
-    FEN_CASTLING,    // a castling right without its king and rook at home, or a bad letter
-    FEN_ENPASSANT,   // an en passant square that no double step left, or not a square
+    FEN_CASTLING,    // a castling field that is not - or a set of KQkq
+    FEN_ENPASSANT,   // an en passant field that is not - or a square
     FEN_CHECK,       // the side not to move is in check
+};
+
+// What the placement rules out of a FEN that is otherwise a position: the
+// reader drops it, as every chess library does, and the game is played.
+struct tagFenDrops {
+    std::string rights;      // castling rights without their king and rook at home, e.g. "Kq"
+    std::string square;      // an en passant square no double step can have left
+    std::string rightsWhy;   // each told in words
+    std::string squareWhy;
+    bool zAny() const { return !rights.empty() || !square.empty(); }
 };
 
 // Reads the four position fields of a FEN and the move number (its sixth
 // field; 1 when it is missing or 0) into start. FEN_OK, or the fault with the
-// reason in why; start is then left as it was.
-FenFault zReadFen(const std::string& fen, tagStartPos& start, std::string& why);
+// reason in why; start is then left as it was. What the reader dropped goes
+// into drops when given.
+FenFault zReadFen(const std::string& fen, tagStartPos& start, std::string& why, tagFenDrops* drops = nullptr);
+
+// fen as it is read: with the rights and the square zReadFen drops replaced
+// ("-" where nothing is left); fen as written when nothing is dropped or it is
+// no position.
+std::string zCleanFen(const std::string& fen);
 
 // Sets game up at start: its position, castling rights, the ply before
 // start.fply as the last one made, and the double step of an en passant

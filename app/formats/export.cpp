@@ -281,16 +281,30 @@ std::string zGetResultString(GameFormat format, GameResult result) {
         return zResultText(result);
     case GFNTR:
     case GFNIC:
-        return result == WHITEWIN ? "1-0" : result == BLACKWIN ? "0-1" : "1/2";
+        // Every result as the readers take it back: an unfinished game's "*"
+        // (and an adjourned or abandoned one's word) is no draw.
+        return result == WHITEWIN ? "1-0" : result == BLACKWIN ? "0-1" : result == DRAW ? "1/2"
+               : result == PRG    ? "*"
+                                  : zResultText(result);
     default:
         return "";
     }
 }
 
+std::string zPgnEscape(std::string_view value) {
+    std::string out;
+    out.reserve(value.size());
+    for (const char c : value) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
 void zPutTagPair(ExportBuffer& buf, int mandatory, const char* tname, const char* tvalue) {
     if (!tvalue) tvalue = "";
     if (!mandatory && tvalue[0] == '\0') return;
-    const std::string line = std::string("[") + (tname ? tname : "") + " \"" + tvalue + "\"]";
+    const std::string line = std::string("[") + (tname ? tname : "") + " \"" + zPgnEscape(tvalue) + "\"]";
     zAddToBuffer(buf, line.c_str());
 }
 
@@ -368,7 +382,7 @@ void zExportGame(const Board& board, const Normal& hdr, platform::EditControl& h
     }
     // NTR and bare moves carry a set-up position in a comment before the moves.
     if ((format == GFNTR || format == GFMOV) && !zFieldView(hdr.start_fen).empty())
-        zAddToBuffer(*buf, zSetupComment(zFieldView(hdr.start_fen)).c_str());
+        zAddToBuffer(*buf, zSetupComment(zExportFen(hdr)).c_str());
     zExportMoveSection(*buf, board, hdr, format, columnar, config, moves);
     hwork.setText(buf->zText());
 }

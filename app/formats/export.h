@@ -3,6 +3,7 @@
 // or bare move form, the header from the header record and the moves from the
 // play list in the chosen notation and piece letters.
 #include <string>
+#include <string_view>
 
 #include "chess.h"
 #include "config.h"
@@ -45,7 +46,9 @@ void zExportGame(const Board& board, platform::EditControl& hwork, GameFormat fo
 // they stand, each variation's moves in the notation and letters chosen.
 void zExportMoveSection(ExportBuffer& buf, const Board& board, const Normal& hdr, GameFormat format, int COL,
                         const Config& config, const MoveText* moves = nullptr);
-// "[tname \"tvalue\"]"; nothing when mandatory is 0 and tvalue is empty.
+// A tag value as PGN writes it: a quote and a backslash escaped with a backslash.
+std::string zPgnEscape(std::string_view value);
+// "[tname \"tvalue\"]", tvalue escaped; nothing when mandatory is 0 and tvalue is empty.
 void zPutTagPair(ExportBuffer& buf, int mandatory, const char* tname, const char* tvalue);
 // The result token of format for result.
 std::string zGetResultString(GameFormat format, GameResult result);

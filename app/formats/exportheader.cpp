@@ -2,6 +2,7 @@
 // lines or the two NTR lines.
 #include <string>
 
+#include "formats/classify.h"
 #include "formats/export.h"
 #include "formats/headerfields.h"
 #include "formats/setupfen.h"
@@ -67,6 +68,20 @@ std::string zNicPlayer(const char* key, std::string_view name, std::string_view 
     return line;
 }
 
+// A player's name as the NTR first line can carry it: that line starts a game
+// only when White's name opens with two characters of a name, and a name
+// opens with a letter or digit. An unknown player ("", "?") is "N.N.", a
+// one-letter White name takes a full stop ("A" is "A.").
+std::string zNtrName(std::string_view name, bool white) {
+    if (name.find_first_not_of("? ") == std::string_view::npos) return "N.N.";
+    std::string n(name);
+    auto inName = [](char c) {
+        return zIsLetter(c) || zIsDigit(c) || zIsHighByte(c) || std::string_view("_',/.").find(c) != std::string_view::npos;
+    };
+    if (white && inName(n[0]) && (n.size() == 1 || !inName(n[1]))) n.insert(1, ".");
+    return n;
+}
+
 }  // namespace
 
 void Normal::zNormalToPGN(ExportBuffer& buf) const {
@@ -74,7 +89,7 @@ void Normal::zNormalToPGN(ExportBuffer& buf) const {
         if (f.group == FG_SEVEN) zPutTagPair(buf, 1, f.tag, zSevenValue(*this, f).c_str());
     // A reader that knows the FEN tag only when SetUp says so gets both.
     for (const tagHeaderField& f : HeaderFields) {
-        const std::string value = ::zField(*this, f.nid);
+        const std::string value = f.nid == START_FEN ? zExportFen(*this) : ::zField(*this, f.nid);
         if (f.group != FG_SETUP || value.empty()) continue;
         zPutTagPair(buf, 1, "SetUp", "1");
         zPutTagPair(buf, 1, f.tag, value.c_str());
@@ -101,13 +116,13 @@ void Normal::zNormalToNIC(ExportBuffer& buf) const {
                   "  Year: " + std::string(zFieldView(game_start_year)))
                      .c_str());
     if (!zFieldView(start_fen).empty())
-        zAddToBuffer(buf, (std::string(SETUPKEYWORD) + ": " + std::string(zFieldView(start_fen))).c_str());
+        zAddToBuffer(buf, (std::string(SETUPKEYWORD) + ": " + zExportFen(*this)).c_str());
 }
 
 void Normal::zNormalToNTR(ExportBuffer& buf) const {
-    std::string line = std::string(zFieldView(white_player));
+    std::string line = zNtrName(zFieldView(white_player), true);
     if (!zFieldView(white_rating).empty()) line += " (" + std::string(zFieldView(white_rating)) + ")";
-    line += " - " + std::string(zFieldView(black_player));
+    line += " - " + zNtrName(zFieldView(black_player), false);
     if (!zFieldView(black_rating).empty()) line += " (" + std::string(zFieldView(black_rating)) + ")";
     if (!zFieldView(opening_ecocode).empty()) line += " [" + std::string(zFieldView(opening_ecocode)) + "]";
     zAddToBuffer(buf, line.c_str());

@@ -37,6 +37,7 @@ static_assert(std::size(kNicTargets) == N_NIC_KEYWORDS);
 constexpr int MAXPAIRS = 9;
 constexpr int MAXKEYWORD = 79;
 constexpr int KW_WHITE = 2;
+constexpr int KW_FEN = N_NIC_KEYWORDS - 1;
 
 }  // namespace
 
@@ -88,33 +89,65 @@ void zNICToNormal(Normal& hdr, int nicid, const char* strvalue, int iswhite) {
     if (t.fide) ZNORMALBUILD(&hdr, iswhite ? WHITE_RATINGID : BLACK_RATINGID, "FIDE");
 }
 
-void zParseLine(Normal& hdr, const char* line, int len) {
+namespace {
+
+// Whether a keyword that begins at start begins a field of its line.
+bool zStartsField(const char* line, int start) {
+    if (start <= 0) return true;
+    int blanks = 0;
+    int j = start - 1;
+    bool tab = false;
+    while (j >= 0 && zIsBlank(line[j])) {
+        tab |= line[j] == '\t';
+        ++blanks;
+        --j;
+    }
+    return j < 0 || blanks >= 2 || tab;
+}
+
+}  // namespace
+
+int zParseLine(Normal& hdr, const char* line, int len) {
     struct Pair {
         int nicid, first, last;
     } pairs[MAXPAIRS];
     int npairs = 0;
     int iswhite = 0;
-    // Pairs are found from the right: a value runs from its colon to the blank
-    // before the next keyword.
-    int last = len;
-    while (last > 0) {
-        int i = last;
-        if (i >= len) i = len - 1;
+    int fencol = -1;
+    // Pairs are found from the right: a value runs from its colon to the
+    // blanks before the next keyword. A keyword starts a field only, at the
+    // line's start or after the blanks that part the fields ("Place: Hastings
+    // Round: 3"): a value may hold a keyword's word and colon (a player named
+    // "FEN:Rubinstein") and still read back as written.
+    int end = len;       // the value of the next pair found ends before this
+    int from = len - 1;  // where the search for its colon begins
+    while (from >= 0) {
+        int i = from;
         while (i >= 0 && line[i] != ':') --i;
         if (i < 0) break;
         int before;
-        int nicid = zGetKeyword(line, i, before);
-        if (nicid >= 0 && npairs < MAXPAIRS) {
-            pairs[npairs++] = {nicid, i + 1, last - 1};
-            if (nicid == KW_WHITE) iswhite = 1;
+        const int nicid = zGetKeyword(line, i, before);
+        // The start position has a line of its own: a value never sets one up.
+        const bool fenInside = nicid == KW_FEN && zGetFirstNonblank(line, before + 1) != ' ';
+        if (!zStartsField(line, before + 1) || fenInside) {
+            // A word and colon inside a value: the value goes on to its left.
+            from = i - 1;
+            continue;
         }
-        last = before;
+        if (nicid >= 0 && npairs < MAXPAIRS) {
+            pairs[npairs++] = {nicid, i + 1, end - 1};
+            if (nicid == KW_WHITE) iswhite = 1;
+            if (nicid == KW_FEN) fencol = before + 1;
+        }
+        end = before;
+        from = before - 1;
     }
     char value[MAXLINE];
     for (int p = npairs - 1; p >= 0; --p) {
         zGetValue(line, pairs[p].first, pairs[p].last, value);
         zNICToNormal(hdr, pairs[p].nicid, value, iswhite);
     }
+    return fencol;
 }
 
 int zReadNIC_Header(LineSource& src, Normal& hdr, tagErrorSink& errs, char* line, int& len, int) {
@@ -126,11 +159,9 @@ int zReadNIC_Header(LineSource& src, Normal& hdr, tagErrorSink& errs, char* line
         // line does not start it.
         const char first = zGetFirstNonblank(line, len);
         if (src.zStartsLine() && (zIsDigit(first) || first == '{')) return 0;
-        zParseLine(hdr, line, len);
         // The start position is checked where it stands.
-        const std::string_view text(line, static_cast<std::size_t>(len));
-        if (const std::size_t k = text.find(std::string(SETUPKEYWORD) + ":"); k != std::string_view::npos)
-            zCheckGameStart(hdr, errs, src.physline, src.pieceCol + static_cast<int>(k) + 1);
+        if (const int k = zParseLine(hdr, line, len); k >= 0)
+            zCheckGameStart(hdr, errs, src.physline, src.pieceCol + k + 1);
         if (!zReadLine(src, line, len)) return 0;
     }
     return 0;

@@ -14,7 +14,8 @@ extern const char* const NICKeywords[N_NIC_KEYWORDS];
 // next line of src). It stops at an empty line, the end of the input, or a
 // line whose first non-blank character is a digit; that line is left in line.
 int zReadNIC_Header(LineSource& src, Normal& hdr, tagErrorSink& errs, char* line, int& len, int record_errors);
-void zParseLine(Normal& hdr, const char* line, int len);
+// Stores the pairs of one line; the position of its FEN keyword, or -1.
+int zParseLine(Normal& hdr, const char* line, int len);
 int zGetKeyword(const char* line, int k, int& last);
 int zIdentifyNICKeyword(const char* str, int& nicid);
 // Copies line[first..last] without leading and trailing blanks into strval

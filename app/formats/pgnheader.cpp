@@ -127,6 +127,7 @@ constexpr tagStops ValueStops = [] {
     tagStops t{};
     t.is[static_cast<unsigned char>('"')] = t.is[static_cast<unsigned char>('[')] = true;
     t.is[static_cast<unsigned char>(']')] = t.is[0] = true;
+    t.is[static_cast<unsigned char>('\\')] = true;
     return t;
 }();
 
@@ -224,6 +225,25 @@ int zReadPGN_Header(LineSource& src, Normal& hdr, tagErrorSink& errs, char* line
             rd.inpt = 5;
             --rd.vdepth;
         }
+        // Inside a value \" stands for a quote and \\ for a backslash.
+        if (inValue && rd.inchar == '\\' && rd.sptr + 1 < len && (line[rd.sptr + 1] == '"' || line[rd.sptr + 1] == '\\')) {
+            const char c = line[rd.sptr + 1];
+            if (rd.left == 6) {
+                rd.vstart = rd.sptr;
+                rd.vline = src.physline;
+                rd.vcol = src.pieceCol + rd.sptr + 1;
+                zGetString(GS_START, rd.strvalue, rd.n, c);
+            } else {
+                zGetString(GS_CONTINUE, rd.strvalue, rd.n, c);
+            }
+            rd.left = 8;
+            rd.sptr += 2;
+            if (rd.sptr >= len) {
+                if (!zNextHeaderLine(src, line, len, false)) return 0;
+                rd.sptr = 0;
+            }
+            continue;
+        }
         rd.entry = FSM[rd.left][rd.inpt];
         // The common step: one more character of a tag name or a value, and
         // the characters after it that go the same way (a name's letters; in
@@ -257,10 +277,8 @@ int zReadPGN_Header(LineSource& src, Normal& hdr, tagErrorSink& errs, char* line
             }
             switch (rd.recover_entry) {
             case R_ENDTAG:
-                if (!zEndTagName(rd)) {
-                    if (!zScanFor(src, line, len, rd.sptr, '[')) return 1;
-                    scanned = true;
-                }
+                // A name the record has no field for is read all the same.
+                zEndTagName(rd);
                 break;
             case R_ENDVALUE:
                 zGetString(GS_END, rd.strvalue, rd.n, 0);
@@ -297,12 +315,10 @@ int zReadPGN_Header(LineSource& src, Normal& hdr, tagErrorSink& errs, char* line
                 zGetString(GS_CONTINUE, rd.strvalue, rd.n, rd.inchar);
                 break;
             case 4:
-                if (!zEndTagName(rd)) {
-                    errs.zRecord(ORIGIN, rd.left, rd.inpt, rd.inchar, rd.kline, rd.kcol, 50,
-                                 FSM_RECOVER[rd.left][rd.inpt]);
-                    if (!zScanFor(src, line, len, rd.sptr, '[')) return 1;
-                    next = 1;
-                }
+                // Today's files carry tags of every name (PlyCount, TimeControl,
+                // ...): a well-formed pair whose name the record has no field
+                // for is read and its value left to the game text.
+                zEndTagName(rd);
                 break;
             case 7:
                 rd.vstart = rd.sptr;

@@ -12,8 +12,8 @@
 // next line of src) up to the first empty line; line and len hold the piece
 // read last when it returns. A "[" inside a quoted value, unless it
 // begins its physical line, is part of the value, and so is the "]" that
-// closes it. Syntax errors E1-E9 are recorded with
-// record_errors; E50-E52 always. 0 when the header ended, 1 when a scan for '['
+// closes it. A tag of any name is read; only the names of HeaderFields fill
+// the record. Syntax errors E1-E9 are recorded with record_errors; E51-E52 always. 0 when the header ended, 1 when a scan for '['
 // ran out of lines.
 int zReadPGN_Header(LineSource& src, Normal& hdr, tagErrorSink& errs, char* line, int& len, int record_errors);
 

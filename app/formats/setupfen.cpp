@@ -33,7 +33,14 @@ FenFault zGameStart(const Normal& hdr, tagStartPos& start, std::string& why) {
 FenFault zCheckGameStart(const Normal& hdr, tagErrorSink& errs, int line, int col) {
     tagStartPos start;
     std::string why;
-    const FenFault fault = zGameStart(hdr, start, why);
+    tagFenDrops drops;
+    const std::string_view fen = zFieldView(hdr.start_fen);
+    if (fen.find_first_not_of(" \t") == std::string_view::npos) return FEN_OK;
+    const FenFault fault = zReadFen(std::string(fen), start, why, &drops);
     if (fault != FEN_OK) errs.zRecord(ORIGIN_SETUP, 0, 0, ' ', line, col, SETUPCODE0 + fault, 0);
+    if (!drops.rights.empty()) errs.zWarn(ORIGIN_SETUP, SW_CASTLING, line, col, drops.rightsWhy);
+    if (!drops.square.empty()) errs.zWarn(ORIGIN_SETUP, SW_ENPASSANT, line, col, drops.squareWhy);
     return fault;
 }
+
+std::string zExportFen(const Normal& hdr) { return zCleanFen(std::string(zFieldView(hdr.start_fen))); }

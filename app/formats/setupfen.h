@@ -24,5 +24,9 @@ bool zFindSetupComment(const char* line, int len, std::string& fen, int& col);
 // what is wrong with it, with why.
 FenFault zGameStart(const Normal& hdr, tagStartPos& start, std::string& why);
 // Checks hdr's FEN; a fault is recorded into errs (origin 7, code 52 plus the fault) at
-// line, col of the game text. Returns the fault.
+// line, col of the game text, a right or square the reader drops is noted
+// there as a warning (SW_CASTLING, SW_ENPASSANT). Returns the fault.
 FenFault zCheckGameStart(const Normal& hdr, tagErrorSink& errs, int line, int col);
+// hdr's FEN as a writer puts it out: as it is read, without what the reader
+// drops (zCleanFen); the game text keeps it as written.
+std::string zExportFen(const Normal& hdr);

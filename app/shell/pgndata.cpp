@@ -5,7 +5,12 @@
 #include <vector>
 
 #include "fixedstr.h"
+#include "formats/classify.h"
 #include "formats/export.h"
+#include "formats/parse.h"
+#include "formats/readline.h"
+#include "host.h"
+#include "store/gfile.h"
 #include "tagbook.h"
 #include "textcode.h"
 
@@ -180,7 +185,74 @@ bool zHeld(const Normal& n, GameFormat format, int i) {
     }
 }
 
+std::string zTrim(std::string_view s) {
+    const std::size_t a = s.find_first_not_of(" \t");
+    if (a == std::string_view::npos) return {};
+    return std::string(s.substr(a, s.find_last_not_of(" \t") - a + 1));
+}
+
+std::string zItem(const Normal& n, NormalNames nid) {
+    const char* f = n.zField(nid);
+    return f ? zTrim(std::string_view(f, strnlen(f, Normal::zFieldWidth(nid)))) : std::string();
+}
+
+// The record a NIC or NTR reader makes of header lines, or false when their
+// first line starts no game of that format.
+bool zReadBack(const std::vector<std::string>& header, GameFormat format, Normal& back) {
+    std::string text;
+    for (const std::string& l : header) text += l + "\n";
+    text += format == GFNIC ? "1.e4\n                           *\n" : "1.e4 *\n";
+    TextLineSource src(text);
+    char line[MAXLINE];
+    int len = 0;
+    GameFormat found = GFUNK;
+    if (!zReadLine(src, line, len) || !zIsStartOfGame(line, found) || found != format) return false;
+    tagErrorSink errs;
+    back.zErase();
+    zParseGame(src, back, errs, line, len, 0, format);
+    return true;
+}
+
+// The changed items of n that the NIC or NTR header written from it does
+// not give back as they are (a NTR name holding " - ", an event holding "(",
+// a NIC value holding a keyword): each named with what is read back.
+void zNotReadBack(const Normal& n, GameFormat format, const std::vector<std::string>& header, const bool changed[],
+                  std::vector<std::string>& lost) {
+    Normal back;
+    const bool read = zReadBack(header, format, back);
+    auto check = [&](int i, const std::string& wrote, NormalNames nid) {
+        if (!changed[i]) return;
+        const std::string got = read ? zItem(back, nid) : std::string();
+        if (read && got == zTrim(wrote)) return;
+        lost.push_back(std::string(pgnTags[i]) + (read ? " (read back as \"" + got + "\")" : " (the header is not read back)"));
+    };
+    // The place line holds the site or the event, whichever the writer took.
+    const std::string event = zItem(n, EVENT_NAME), site = zItem(n, EVENT_SITE);
+    if (format == GFNIC) {
+        const bool siteFirst = !site.empty();
+        check(siteFirst ? 1 : 0, siteFirst ? site : event, EVENT_SITE);
+    } else {
+        const bool siteFirst = event.empty() || (event[0] == '?' && !site.empty());
+        check(siteFirst ? 1 : 0, siteFirst ? site : event, EVENT_NAME);
+        check(7, zItem(n, OPENING_ECOCODE), OPENING_ECOCODE);
+    }
+    check(2, zItem(n, GAME_START_YEAR), GAME_START_YEAR);
+    check(3, zItem(n, EVENT_ROUND), EVENT_ROUND);
+    check(4, zItem(n, WHITE_PLAYER), WHITE_PLAYER);
+    check(5, zItem(n, BLACK_PLAYER), BLACK_PLAYER);
+}
+
 }  // namespace
+
+bool zAskHeaderLoss(GameFormat format, const std::vector<std::string>& lost) {
+    if (lost.empty()) return true;
+    std::string names;
+    for (const std::string& l : lost) names += (names.empty() ? "" : ", ") + l;
+    const std::string q = "The " + std::string(zFormatText(format)) + " text of this game has no place for: " + names +
+                          ".\r\n\r\nYes: change the header all the same; those items are not kept.\r\n"
+                          "No: leave the game's text as it is.";
+    return platform::host().messageBox(q, zAppName(), platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES;
+}
 
 std::string zHeaderIntoText(const std::string& text, int mstart, GameFormat format,
                             const std::string before[NPGNFIELDS], const Normal& n, std::vector<std::string>& lost) {
@@ -196,7 +268,7 @@ std::string zHeaderIntoText(const std::string& text, int mstart, GameFormat form
         for (int i = 0; i < NPGNFIELDS; ++i) {
             if (now[i] == before[i]) continue;
             const std::string value = zTagValue(n, i);
-            const std::string line = "[" + std::string(pgnTags[i]) + " \"" + value + "\"]";
+            const std::string line = "[" + std::string(pgnTags[i]) + " \"" + zPgnEscape(value) + "\"]";
             auto it = std::find_if(head.begin(), head.end(), [i](const std::string& l) { return zIsTagLine(l, pgnTags[i]); });
             if (it != head.end()) {
                 if (value.empty()) {
@@ -210,15 +282,22 @@ std::string zHeaderIntoText(const std::string& text, int mstart, GameFormat form
             }
         }
     } else {
+        std::vector<std::string> written = zWrittenHeader(n, format == GFNIC || format == GFNTR ? format : GFPGN);
         if (format == GFNIC || format == GFNTR) {
+            bool changed[NPGNFIELDS] = {};
             for (int i = 0; i < NPGNFIELDS; ++i) {
-                if (now[i] != before[i] && !zHeld(n, format, i)) lost.emplace_back(pgnTags[i]);
+                if (now[i] == before[i]) continue;
+                if (zHeld(n, format, i)) {
+                    changed[i] = true;
+                } else {
+                    lost.emplace_back(pgnTags[i]);
+                }
             }
+            zNotReadBack(n, format, written, changed, lost);
         }
         // The empty lines between the header and the moves stay.
         std::size_t blanks = 0;
         while (blanks < head.size() && head[head.size() - 1 - blanks].find_first_not_of(" \t") == std::string::npos) ++blanks;
-        std::vector<std::string> written = zWrittenHeader(n, format == GFNIC || format == GFNTR ? format : GFPGN);
         if (format == GFNIC || format == GFNTR) {
             written.insert(written.end(), head.end() - static_cast<std::ptrdiff_t>(blanks), head.end());
         } else {

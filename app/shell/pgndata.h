@@ -37,6 +37,12 @@ GameResult zPGNdataResult(const std::string& text);
 // tag line is replaced (or added after the last tag), every other byte stays;
 // NIC and NTR get their header lines written anew from the record; a text
 // without a header of its own gets a PGN header in front. The move section
-// stays byte for byte. `lost` names the changed items the format has no place for.
+// stays byte for byte. PGN values are escaped (\" and \\). `lost` names the
+// changed items the format has no place for, and those a NIC or NTR header
+// would not give back as they are (with what it reads back).
 std::string zHeaderIntoText(const std::string& text, int mstart, GameFormat format,
                             const std::string before[NPGNFIELDS], const Normal& n, std::vector<std::string>& lost);
+// Asks through the host whether to write a header edit all the same when
+// lost names what the game's format cannot keep; true to go on (and when
+// nothing is lost).
+bool zAskHeaderLoss(GameFormat format, const std::vector<std::string>& lost);

@@ -54,16 +54,9 @@ void zCmdHeader(int, intptr_t) {
     // A header edit is a change of the game: it goes into the own text.
     std::vector<std::string> lost;
     const std::string changed = zHeaderIntoText(own, mstart, format, before, normal, lost);
-    if (!lost.empty()) {
-        std::string names;
-        for (const std::string& l : lost) names += (names.empty() ? "" : ", ") + l;
-        const std::string q = "The " + std::string(zFormatText(format)) + " text of this game has no place for: " + names +
-                              ".\r\n\r\nYes: change the header all the same; those items are not kept.\r\n"
-                              "No: leave the game's text as it is.";
-        if (platform::host().messageBox(q, zAppName(), platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES) {
-            normal = kept;
-            return;
-        }
+    if (!zAskHeaderLoss(format, lost)) {
+        normal = kept;
+        return;
     }
     // Only the header changed: the board still holds this game's moves, and
     // the view shows the record as the dialog left it.

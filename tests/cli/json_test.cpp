@@ -55,7 +55,25 @@ TEST(CliJson, EveryLineOfEveryCommandIsUtf8) {
         }
     }
     const std::string verify = zRun("verify '" + cp1252.string() + "' --json");
-    EXPECT_NE(verify.find("\"white\": \"\\u00e0\\u0080\\u0080\""), std::string::npos) << verify;
+    // The bytes are Windows-1252: E0 is à, 80 the euro sign.
+    EXPECT_NE(verify.find("\"white\": \"\\u00e0\\u20ac\\u20ac\""), std::string::npos) << verify;
+    fs::remove_all(dir);
+}
+
+// A Windows-1252 file's 0x80-0x9F bytes are the characters they stand for
+// (euro sign, quotation marks, dashes), not the control characters of the
+// same value; its bytes above them and the five unassigned ones keep theirs.
+TEST(CliJson, Windows1252IsDecodedAsWindows1252) {
+    const fs::path dir = fs::temp_directory_path() / ("corvane-json-1252-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path file = dir / "quotes.pgn";
+    std::ofstream(file, std::ios::binary) << "[White \"\x80 \x93Tal\x94 \x96 \xE9\"]\n[Black \"\x81\x8D\x9F\"]\n"
+                                             "[Result \"1-0\"]\n\n1. e4 {\x84quoted\x93} e5 1-0\n";
+    const std::string verify = zRun("verify '" + file.string() + "' --json");
+    EXPECT_NE(verify.find("\"white\": \"\\u20ac \\u201cTal\\u201d \\u2013 \\u00e9\""), std::string::npos) << verify;
+    EXPECT_NE(verify.find("\"black\": \"\\u0081\\u008d\\u0178\""), std::string::npos) << verify;
+    const std::string play = zRun("play '" + file.string() + "' --json");
+    EXPECT_NE(play.find("\"1\": \"\\u201equoted\\u201c\""), std::string::npos) << play;
     fs::remove_all(dir);
 }
 

@@ -26,14 +26,23 @@ std::string zPicks(const std::string& out, const std::string& key) {
     return picks;
 }
 
+int zCount(const std::string& text, const std::string& piece) {
+    int n = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+    return n;
+}
+
 TEST_F(CliSetup, VerifyReportsEachIllegalPositionByItsCode) {
     const Ran r = run("verify " + fixture() + " --json");
     EXPECT_EQ(r.code, 1) << r.err;
-    // Games 5 to 11: no king, two kings, the side not to move in check, a pawn
-    // on the first rank, a malformed placement, a right without its rook, an
-    // en passant square without a double step.
+    // Games 5 to 9: no king, two kings, the side not to move in check, a pawn
+    // on the first rank, a malformed placement. Games 10 and 11, a right
+    // without its rook and an en passant square without a double step, are
+    // played with the right and the square dropped: warnings, not errors.
     EXPECT_EQ(zPicks(r.out, "code"), "5=54 6=54 7=59 8=55 9=53 10=57 11=58");
     EXPECT_EQ(zPicks(r.out, "origin"), "5=7 6=7 7=7 8=7 9=7 10=7 11=7");
+    EXPECT_NE(r.out.find("\"n\": 10, "), std::string::npos) << r.out;
+    EXPECT_EQ(zCount(r.out, "\"errors\": [], \"warnings\": [{\"origin\": 7, \"code\": 5"), 2) << r.out;
     EXPECT_NE(r.out.find("\"line2\": \" ERROR AT:  line 4, col. 7  ,FOUND:   the side not to move is in check\""),
               std::string::npos)
         << r.out;

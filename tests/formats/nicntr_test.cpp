@@ -35,6 +35,19 @@ TEST_F(NicReader, KeywordLinesFillTheirFields) {
         {"Event: Olympiad", EVENT_NAME, ""},                 // not a NIC keyword
         {"White : Tal", WHITE_PLAYER, ""},                   // a blank before the colon
         {"1.e4 e5 {White: Tal}", WHITE_PLAYER, ""},          // a move line ends the header
+        // A keyword begins a field: at the line's start, or after two blanks or a tab.
+        {"White: FEN:Rubinstein", WHITE_PLAYER, "FEN:Rubinstein"},
+        {"White: FEN:Rubinstein", START_FEN, ""},
+        {"White: FEN: 8/8 w - -    Title: GM", WHITE_PLAYER, "FEN: 8/8 w - -"},
+        {"White: FEN: 8/8 w - -    Title: GM", WHITE_TITLE, "GM"},
+        {"Place: Elo: City Year: x  Round: 3", EVENT_SITE, "Elo: City Year: x"},
+        {"Place: Elo: City Year: x  Round: 3", EVENT_ROUND, "3"},
+        {"Info: score 1:0 at move 30", NIC_INFO, "score 1:0 at move 30"},
+        {"White: Tal\tElo: 2700", WHITE_RATING, "2700"},
+        {"  White: Tal", WHITE_PLAYER, "Tal"},
+        // The start position has a line of its own: never a value's.
+        {"White: Tal  FEN: 8/8 w - -", WHITE_PLAYER, "Tal  FEN: 8/8 w - -"},
+        {"White: Tal  FEN: 8/8 w - -", START_FEN, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parse(std::string("Keycode: KG\n") + c.line + "\n1.e4 e5 1-0\n"), GFNIC);

@@ -18,7 +18,7 @@ TEST_F(PgnReader, ErrorsWithTheirCodesLinesAndColumns) {
         {"[Event \"Casual game\"]\n\n1. e4 1-0", {}},
         {"[Event\"Open\"]\n", {{6, 1, 7}}},                          // no blank before the quote
         {"[Event \"Open\"] x\n", {{1, 1, 16}}},                      // a stray character between pairs
-        {"[Foo \"bar\"]\n[White \"Tal\"]\n", {{50, 1, 2}}},          // unknown tag name: its first column
+        {"[Foo \"bar\"]\n[White \"Tal\"]\n", {}},                   // a tag of any name is read
         {"[White \"Tal\"]\n[Result \"1/2\"]\n", {{51, 2, 10}}},
         {"[Date \"1851\"]\n", {{52, 1, 8}}},
         {"[Date \"1851.??.??\"]\n", {}},
@@ -89,6 +89,46 @@ TEST_F(PgnReader, FillsTheHeaderRecord) {
     EXPECT_EQ(hdr.mstart, 14);
 }
 
+// Today's files carry tags of every name: each well-formed pair is read, with
+// no error, and the tags after it fill the record; a malformed pair of any
+// name is still reported.
+TEST_F(PgnReader, TagsOfAnyNameAreReadWithoutAnError) {
+    const std::string tail = "[White \"Tal\"]\n[Black \"Botvinnik\"]\n[Date \"1960.03.15\"]\n\n1. e4 1-0\n";
+    for (const char* pair : {
+             "[PlyCount \"1\"]", "[Termination \"Normal\"]", "[TimeControl \"40/7200:3600\"]",
+             "[UTCDate \"2024.01.01\"]", "[UTCTime \"12:00:00\"]", "[Variant \"Standard\"]",
+             "[Annotator \"Tal\"]", "[WhiteFideId \"4100018\"]", "[BlackFideId \"4100000\"]",
+             "[WhiteTitle \"GM\"]", "[BlackTitle \"GM\"]", "[WhiteTeam \"Latvia\"]", "[BlackTeam \"USSR\"]",
+             "[Opening \"Caro-Kann\"]", "[EventDate \"1960.03.15\"]", "[Board \"1\"]", "[Mode \"OTB\"]",
+             "[SetUp \"0\"]", "[Some_Tag2 \"a [bracketed] value\"]", "[X \"\"]", "[LichessURL \"https://x/y\"]",
+         }) {
+        SCOPED_TRACE(pair);
+        parse("[Event \"Match\"]\n" + std::string(pair) + "\n" + tail);
+        EXPECT_EQ(errors(), std::vector<ErrorAt>{});
+        EXPECT_STREQ(hdr.event_name, "Match");
+        EXPECT_STREQ(hdr.white_player, "Tal");
+        EXPECT_STREQ(hdr.black_player, "Botvinnik");
+        EXPECT_STREQ(hdr.game_start_year, "1960");
+        // Two on a line, the same way.
+        parse(std::string(pair) + " " + pair + "\n" + tail);
+        EXPECT_EQ(errors(), std::vector<ErrorAt>{});
+        EXPECT_STREQ(hdr.white_player, "Tal");
+    }
+    const struct {
+        std::string text;
+        std::vector<ErrorAt> errors;
+    } malformed[] = {
+        {"[PlyCount\"1\"]\n" + tail, {{6, 1, 10}}},     // no blank before the quote
+        {"[PlyCount 1\"]\n" + tail, {{7, 1, 11}}},       // no opening quote
+        {"[Ply$Count \"1\"]\n" + tail, {{3, 1, 5}}},    // a stray sign in the name
+    };
+    for (const auto& c : malformed) {
+        parse(c.text);
+        EXPECT_EQ(errors(), c.errors) << c.text;
+        EXPECT_STREQ(hdr.black_player, "Botvinnik") << c.text;
+    }
+}
+
 TEST_F(PgnReader, ResultTagValues) {
     struct Case {
         const char* value;
@@ -116,9 +156,11 @@ TEST_F(PgnReader, ValuesThatComeOutOfTheTables) {
     parse("[White ]\n");
     EXPECT_STREQ(hdr.white_player, "White");
     EXPECT_EQ(errors(), (std::vector<ErrorAt>{{9, 1, 8}}));
-    // A tag name longer than the buffer is cut to 78 characters, and then unknown.
+    // A tag name longer than the buffer is cut to 78 characters: a name of no
+    // field, read without an error, and the record takes nothing from it.
     parse("[" + std::string(78, 'W') + "hite \"x\"]\n");
-    EXPECT_EQ(errors(), (std::vector<ErrorAt>{{50, 1, 2}}));
+    EXPECT_EQ(errors(), (std::vector<ErrorAt>{}));
+    EXPECT_STREQ(hdr.white_player, "");
     // A value longer than its field is cut to the field.
     parse("[White \"" + std::string(60, 'n') + "\"]\n");
     EXPECT_EQ(std::string(hdr.white_player), std::string(39, 'n'));
@@ -126,7 +168,7 @@ TEST_F(PgnReader, ValuesThatComeOutOfTheTables) {
 
 TEST_F(PgnReader, WithoutErrorRecordingOnlyTheValueChecksAreKept) {
     parse("[White \"Tal\"] x\n[Foo \"bar\"]\n[Date \"1960\"]\n", 0);
-    EXPECT_EQ(errors(), (std::vector<ErrorAt>{{50, 2, 2}, {52, 3, 8}}));
+    EXPECT_EQ(errors(), (std::vector<ErrorAt>{{52, 3, 8}}));
     EXPECT_STREQ(hdr.white_player, "Tal");
     EXPECT_STREQ(hdr.game_start_year, "1960");
 }

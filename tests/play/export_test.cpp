@@ -142,15 +142,16 @@ TEST_F(Export, NtrHeaderLines) {
 TEST_F(Export, LastMovePieceCarriesTheResult) {
     const std::string game = "[White \"A\"]\n[Black \"B\"]\n[Result \"1-0\"]\n\n1. e4 e5 2. Nf3 1-0\n";
     EXPECT_EQ(lines(exported(game, GFPGN)).back(), "1. e4 e5 2. Nf3   1-0");
-    EXPECT_EQ(lines(exported(game, GFNTR)), (std::vector<std::string>{"A - B", ", ", "1.e4 e5 2.Nf3   1-0"}));
+    // A one-letter White name takes a full stop: NTR's first line opens with two letters.
+    EXPECT_EQ(lines(exported(game, GFNTR)), (std::vector<std::string>{"A. - B", ", ", "1.e4 e5 2.Nf3   1-0"}));
     EXPECT_EQ(lines(exported(game, GFMOV)), (std::vector<std::string>{"1.e4 e5 2.Nf3  "}));
     EXPECT_EQ(lines(exported(game, GFPGN, 1)),
               (std::vector<std::string>{"[Event \"?\"]", "[Site \"?\"]", "[Date \"????.??.??\"]", "[Round \"?\"]",
                                         "[White \"A\"]", "[Black \"B\"]", "[Result \"1-0\"]", "",
                                         "1. e4    \te5 ", "2. Nf3    \t  1-0"}));
-    // Without a known result NTR writes a draw, PGN a star.
+    // An unfinished game is no draw: NTR writes its star as PGN does.
     const std::string open = "[White \"A\"]\n[Black \"B\"]\n\n1. e4 e5 2. Nf3 Nc6 *\n";
-    EXPECT_EQ(lines(exported(open, GFNTR)).back(), "1.e4 e5 2.Nf3 Nc6  1/2");
+    EXPECT_EQ(lines(exported(open, GFNTR)).back(), "1.e4 e5 2.Nf3 Nc6  *");
     EXPECT_EQ(lines(exported(open, GFPGN)).back(), "1. e4 e5 2. Nf3 Nc6  *");
 }
 
@@ -202,7 +203,7 @@ TEST_F(Export, EmptyBoardStillWritesTheLastPiece) {
     zExportGame(*vboard, views.gtext.edit, GFPGN, config, 0);
     EXPECT_EQ(lines(views.gtext.edit.text()).back(), "0.    *");
     zExportGame(*vboard, views.gtext.edit, GFNIC, config, 0);
-    EXPECT_EQ(lines(views.gtext.edit.text()).back(), "                           1/2");
+    EXPECT_EQ(lines(views.gtext.edit.text()).back(), "                           UNK");
 }
 
 // A long game in a short window: the columnar layout takes far more room
@@ -266,14 +267,15 @@ TEST_F(Export, BufferHelpers) {
     const char* const want[4][8] = {
         {"*", "1-0", "0-1", "1/2-1/2", "*", "*", "*", "*"},
         {"UNK", "1-0", "0-1", "1/2", "ADJ", "ABD", "PRG", "AJU"},
-        {"1/2", "1-0", "0-1", "1/2", "1/2", "1/2", "1/2", "1/2"},
+        {"UNK", "1-0", "0-1", "1/2", "ADJ", "ABD", "*", "AJU"},   // each as the readers take it back
         {"", "", "", "", "", "", "", ""},
     };
     const GameFormat formats[] = {GFPGN, GFUSCF, GFNTR, GFMOV};
     for (int f = 0; f < 4; ++f) {
         for (int r = 0; r < 8; ++r) EXPECT_EQ(zGetResultString(formats[f], results[r]), want[f][r]) << f << r;
     }
-    EXPECT_EQ(zGetResultString(GFNIC, GRUNK), "1/2");
+    EXPECT_EQ(zGetResultString(GFNIC, GRUNK), "UNK");
+    EXPECT_EQ(zGetResultString(GFNIC, PRG), "*");
 }
 
 }  // namespace

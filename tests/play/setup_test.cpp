@@ -127,8 +127,6 @@ TEST_F(Setup, AnIllegalPositionIsReportedWithItsCodeAndNotPlayed) {
         {7, 59},  // the side not to move is in check
         {8, 55},  // a pawn on the first rank
         {9, 53},  // seven ranks
-        {10, 57}, // a right without its rook
-        {11, 58}, // an en passant square without a double step
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(games[c.game - 1]);
@@ -144,6 +142,19 @@ TEST_F(Setup, AnIllegalPositionIsReportedWithItsCodeAndNotPlayed) {
         EXPECT_EQ(fen(), START);
         EXPECT_EQ(board.nply, Ply(0, -1));
         EXPECT_NE(boxes().find("not played"), std::string::npos) << boxes();
+    }
+    // A right without its rook and an en passant square without a double
+    // step are dropped: the game is played, with a warning where the FEN stands.
+    for (const auto& c : {std::pair{10, 57}, std::pair{11, 58}}) {
+        SCOPED_TRACE(games[c.first - 1]);
+        EXPECT_EQ(play(games[c.first - 1]), 1);
+        EXPECT_EQ(ZGETERRORCOUNT(), 0);
+        const std::vector<tagWarning>& w = zShownErrors().warnings;
+        ASSERT_EQ(w.size(), 1u);
+        EXPECT_EQ(w[0].code, c.second);
+        EXPECT_EQ(w[0].lineno, 4);
+        EXPECT_EQ(w[0].colno, 7);
+        EXPECT_EQ(board.nply, Ply(1, 1));
     }
 }
 

@@ -38,9 +38,8 @@ TEST(Fen, RefusesWhatItCannotRead) {
         {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x KQkq -", "w or b"},
         {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkqK -", "castling field"},
         {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KX -", "castling field"},
-        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBN1 w K -", "rook on h1"},
-        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq e3", "rank 6"},
-        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq e6", "double step"},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq e9", "not - or a square"},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq 3e", "not - or a square"},
         {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - x 1", "not a number"},
         {"4k3/4R3/8/8/8/8/8/4K3 w - -", "not to move is in check"},
     };
@@ -71,10 +70,10 @@ TEST(Fen, StartPositionKeepsTheMoveNumberAndTellsEachFault) {
         {"4k3/8/8/8/8/8/8/3KK3 w - - 0 1", FEN_KINGS, Ply()},
         {"4k3/8/8/8/8/8/8/P3K3 w - - 0 1", FEN_PAWNRANK, Ply()},
         {"4k3/8/8/8/8/8/PPPPPPPP/QQQ1K3 w - - 0 1", FEN_MATERIAL, Ply()},
-        {"4k3/8/8/8/8/8/8/4K3 w K - 0 1", FEN_CASTLING, Ply()},
+        {"4k3/8/8/8/8/8/8/4K3 w KK - 0 1", FEN_CASTLING, Ply()},
         {"4k3/8/8/8/8/8/8/4K3 w X - 0 1", FEN_CASTLING, Ply()},
-        {"4k3/8/8/8/8/8/8/4K3 w - e6 0 1", FEN_ENPASSANT, Ply()},
-        {"4k3/8/8/8/8/8/8/4K3 w - e3 0 1", FEN_ENPASSANT, Ply()},
+        {"4k3/8/8/8/8/8/8/4K3 w - e 0 1", FEN_ENPASSANT, Ply()},
+        {"4k3/8/8/8/8/8/8/4K3 w - i6 0 1", FEN_ENPASSANT, Ply()},
         {"4k3/4R3/8/8/8/8/8/4K3 w - - 0 1", FEN_CHECK, Ply()},
     };
     for (const auto& c : cases) {
@@ -87,6 +86,61 @@ TEST(Fen, StartPositionKeepsTheMoveNumberAndTellsEachFault) {
             EXPECT_EQ(start.fply.color, c.first.color) << c.fen;
         }
     }
+}
+
+// Real files give rights and squares the placement rules out: the reader drops
+// them, says what it dropped, and the position is played as it stands.
+TEST(Fen, DropsWhatThePlacementRulesOut) {
+    const struct {
+        const char* fen;
+        const char* rights;    // dropped
+        const char* square;    // dropped
+        int kept[4];           // PCKC PCQC CCKC CCQC after the drop
+        int epfile;
+        const char* cleaned;   // zCleanFen
+    } cases[] = {
+        {"4k3/8/8/8/8/8/8/4K3 w K - 0 1", "K", "", {0, 0, 0, 0}, -1, "4k3/8/8/8/8/8/8/4K3 w - - 0 1"},
+        {"4k2r/8/8/8/8/8/8/2K4R w Kkq - 0 1", "Kq", "", {0, 0, 1, 0}, -1, "4k2r/8/8/8/8/8/8/2K4R w k - 0 1"},
+        {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "", "", {1, 1, 1, 1}, -1, "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1"},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBN1 w KQkq - 0 1", "K", "", {0, 1, 1, 1}, -1,
+         "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBN1 w Qkq - 0 1"},
+        // An en passant square on the wrong rank, and one no double step left.
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq e3 0 1", "", "e3", {1, 1, 1, 1}, -1,
+         "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"},
+        {"4k3/8/8/8/8/8/8/4K3 w - e6 0 1", "", "e6", {0, 0, 0, 0}, -1, "4k3/8/8/8/8/8/8/4K3 w - - 0 1"},
+        {"4k3/8/8/8/8/8/8/4K3 b Q e3", "Q", "e3", {0, 0, 0, 0}, -1, "4k3/8/8/8/8/8/8/4K3 b - -"},
+        // A square a double step left stays, a capture or not.
+        {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 2", "", "", {0, 0, 0, 0}, 3, "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 2"},
+        {"4k3/8/8/3p4/8/8/8/4K3 w - d6 0 2", "", "", {0, 0, 0, 0}, 3, "4k3/8/8/3p4/8/8/8/4K3 w - d6 0 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fen);
+        tagStartPos start;
+        std::string why;
+        tagFenDrops drops;
+        ASSERT_EQ(zReadFen(c.fen, start, why, &drops), FEN_OK) << why;
+        EXPECT_EQ(drops.rights, c.rights);
+        EXPECT_EQ(drops.square, c.square);
+        EXPECT_EQ(drops.rightsWhy.empty(), drops.rights.empty()) << drops.rightsWhy;
+        EXPECT_EQ(drops.squareWhy.empty(), drops.square.empty()) << drops.squareWhy;
+        EXPECT_EQ(start.PCKC, c.kept[0]);
+        EXPECT_EQ(start.PCQC, c.kept[1]);
+        EXPECT_EQ(start.CCKC, c.kept[2]);
+        EXPECT_EQ(start.CCQC, c.kept[3]);
+        EXPECT_EQ(start.epfile, c.epfile);
+        EXPECT_EQ(zCleanFen(c.fen), c.cleaned);
+        // The position is played: perft and the play-through read it the same way.
+        Game g;
+        EXPECT_EQ(zSetupFen(&g, c.fen, why), 0) << why;
+    }
+    // The words say which right was dropped and why.
+    tagStartPos start;
+    std::string why;
+    tagFenDrops drops;
+    ASSERT_EQ(zReadFen("4k3/8/8/8/8/8/8/2K4R w K - 0 1", start, why, &drops), FEN_OK);
+    EXPECT_EQ(drops.rightsWhy, "castling right K dropped: it needs the king on e1 and the rook on h1");
+    // A FEN that is no position is left as written.
+    EXPECT_EQ(zCleanFen("4k3/4R3/8/8/8/8/8/4K3 w K - 0 1"), "4k3/4R3/8/8/8/8/8/4K3 w K - 0 1");
 }
 
 TEST(Fen, SetUpGameStandsBeforeItsFirstPly) {

@@ -16,7 +16,7 @@ using DesktopTest = ShellTest;
 
 // A game with three header errors, and one without any.
 const std::string kFaulty =
-    "[Event \"Test\"]\n[Whyte \"A\"]\n[Blak \"B\"]\n[Date \"19xx\"]\n[Result \"1-0\"]\n\n1. e4 e5 1-0\n";
+    "[Event \"Test\"]\n[Result \"2-0\"]\n[Date \"18xx\"]\n[Date \"19xx\"]\n[Result \"1-0\"]\n\n1. e4 e5 1-0\n";
 
 std::string reportCaption() {
     EreportWindow* rep = zEreportWindow();
@@ -36,10 +36,10 @@ TEST_F(DesktopTest, TheReportFollowsEveryNewText) {
         std::string caption;   // the report's caption afterwards, or "(closed)"
     } steps[] = {
         {"another game with errors", [this] { clickLine(3); },
-         "Error 1 of 3.  PGN Format Compliance Exception.  E50"},
+         "Error 1 of 3.  PGN Format Compliance Exception.  E51"},
         {"a game without errors", [this] { clickLine(2); }, "(closed)"},
         {"verify again", [this] { clickLine(1); press(text()->button(542)); },
-         "Error 1 of 3.  PGN Format Compliance Exception.  E50"},
+         "Error 1 of 3.  PGN Format Compliance Exception.  E51"},
         {"an import with one error",
          [this] {
              host.clipboard = "[Event \"x\"]\r\n[Date \"bad\"]\r\n\r\n1. e4 1-0";

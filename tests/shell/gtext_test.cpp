@@ -17,9 +17,9 @@ std::string numbered(int n) {
     return out;
 }
 
-// A game with three header errors: two unknown tag names and a bad date.
+// A game with three header errors: a bad result and two bad dates.
 const std::string kFaulty =
-    "[Event \"Test\"]\n[Whyte \"A\"]\n[Blak \"B\"]\n[Date \"19xx\"]\n[Result \"1-0\"]\n\n1. e4 e5 1-0\n";
+    "[Event \"Test\"]\n[Result \"2-0\"]\n[Date \"18xx\"]\n[Date \"19xx\"]\n[Result \"1-0\"]\n\n1. e4 e5 1-0\n";
 
 TEST_F(GtextTest, LinesAreReadFromTheEditControl) {
     start();
@@ -183,9 +183,9 @@ TEST_F(GtextTest, VerifyOpensTheReportWhoseButtonsStepThroughTheErrors) {
     auto caption = [&] { return rep->captionLine()->text().toStdString(); };
     auto marked = [&](int line) { return text()->marker()->isVisible() && text()->marker()->y() ==
                                               text()->editWidget()->zLineTop(line - 1); };
-    EXPECT_EQ(caption(), "Error 1 of 3.  PGN Format Compliance Exception.  E50");
+    EXPECT_EQ(caption(), "Error 1 of 3.  PGN Format Compliance Exception.  E51");
     EXPECT_TRUE(rep->line(0)->text().isEmpty());
-    EXPECT_EQ(rep->line(1)->text(), QStringLiteral(" ERROR AT:  line 2, col. 2  ,FOUND:   unknown tagname"));
+    EXPECT_EQ(rep->line(1)->text(), QStringLiteral(" ERROR AT:  line 2, col. 10  ,FOUND:   invalid result"));
     EXPECT_FALSE(rep->button(613)->isEnabled());
     EXPECT_TRUE(rep->button(612)->isEnabled());
     EXPECT_TRUE(marked(2));

@@ -59,8 +59,9 @@ TEST_F(Verifier, EachFormatEndToEnd) {
 }
 
 TEST_F(Verifier, HeaderAndMoveErrorsStandInOneList) {
-    verify("[White \"Tal\"]\n[Date \"1960\"]\n[Foo \"bar\"]\n\n1. e4 e5. 2. Nf3 1-0\n");
-    EXPECT_EQ(errors(), (std::vector<ErrorAt>{{O4, 52, 2, 8}, {O4, 50, 3, 2}, {O6, 14, 5, 9}}));
+    // A tag of any name is read; a malformed pair of any name is an error.
+    verify("[White \"Tal\"]\n[Date \"1960\"]\n[Foo\"bar\"]\n[PlyCount \"3\"]\n\n1. e4 e5. 2. Nf3 1-0\n");
+    EXPECT_EQ(errors(), (std::vector<ErrorAt>{{O4, 52, 2, 8}, {O4, 6, 3, 5}, {O6, 14, 6, 9}}));
     EXPECT_EQ(normal.ngerrors, 3);
     EXPECT_EQ(host.beepCount(), 1);
     EXPECT_EQ(whites(), (Moves{"e4", "Nf3"}));
