@@ -57,6 +57,7 @@ int LineSource::zNextPiece(char* line, int& len) {
             lastLen_ = 0;
             line[0] = '\0';
             len = 0;
+            if (follow_) comments_.zTake(line, 0, true);
             return 1;
         }
     }
@@ -67,6 +68,7 @@ int LineSource::zNextPiece(char* line, int& len) {
     zConsume(piece, endsLine);
     lastLen_ = piece;
     len = piece;
+    if (follow_) comments_.zTake(line, piece, pieceCol == 0);
     return 1;
 }
 
@@ -80,6 +82,20 @@ void LineSource::zCountLinesRead(int lines) {
     pieceCol = 0;
     endsLine = true;
     lastLen_ = 0;
+}
+
+void LineSource::zFollowComments(bool on, const char* readLast, int len) {
+    follow_ = on;
+    comments_ = tagCommentScan{};
+    if (on && readLast) comments_.zTake(readLast, len, pieceCol == 0);
+}
+
+bool LineSource::zOpenBraceMeetsTags() {
+    if (!follow_ || comments_.depth == 0 || !endsLine) return false;
+    const char* p = nullptr;
+    int n = 0;
+    bool whole = false;
+    return zPeek(MAXPIECE + 1, p, n, whole) && zStartsTagPair(p, n);
 }
 
 // ---- the open file ----
@@ -178,5 +194,5 @@ int zReadLine(LineSource& src, char* line, int& len) {
 }
 
 int zEndsWithResultAtEol(const LineSource& src, const char* line, GameResult& result, int& istop) {
-    return src.endsLine && zEndsWithResult(line, result, istop);
+    return src.endsLine && !src.zInComment() && zEndsWithResult(line, result, istop);
 }

@@ -8,6 +8,7 @@
 
 #include "chess.h"
 #include "formats/classify.h"
+#include "formats/linepieces.h"
 
 class TextStream;
 namespace platform {
@@ -61,6 +62,16 @@ public:
     // a line.
     void zCountLinesRead(int lines);
 
+    // Follows the comments of a PGN move text from the next piece on (on), or
+    // no more: a result ends no game inside them. readLast, when given, is the
+    // piece read last, the first one followed.
+    void zFollowComments(bool on, const char* readLast = nullptr, int len = 0);
+    // Whether the piece read last ends inside a comment that is followed.
+    bool zInComment() const { return follow_ && comments_.zInComment(); }
+    // Whether a followed "{" comment is still open, and the next physical line
+    // begins a game's tags: there a game whose brace was never closed ends.
+    bool zOpenBraceMeetsTags();
+
 protected:
     // The rest of the current physical line as far as it can be seen, at
     // least want bytes when it has them; whole: the line ends after n bytes.
@@ -74,6 +85,8 @@ protected:
 
 private:
     int lastLen_ = 0;
+    bool follow_ = false;
+    tagCommentScan comments_;
 };
 
 // Lines of the open game file.
@@ -134,6 +147,7 @@ private:
 // empty line when there is no further line.
 int zReadLine(LineSource& src, char* line, int& len);
 
-// A result ends a game only at the end of a physical line: 1 when the piece
-// read last ends its line and ends with a result token.
+// A result ends a game only at the end of a physical line, and outside the
+// comments followed: 1 when the piece read last ends its line, outside them,
+// with a result token.
 int zEndsWithResultAtEol(const LineSource& src, const char* line, GameResult& result, int& istop);
