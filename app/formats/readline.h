@@ -69,7 +69,8 @@ public:
     // Whether the piece read last ends inside a comment that is followed.
     bool zInComment() const { return follow_ && comments_.zInComment(); }
     // Whether a followed "{" comment is still open, and the next physical line
-    // begins a game's tags: there a game whose brace was never closed ends.
+    // that is not blank begins a game's tags: there a game whose brace was
+    // never closed ends (the empty lines before those tags are no part of it).
     bool zOpenBraceMeetsTags();
 
 protected:
@@ -80,6 +81,10 @@ protected:
     // Consumes n bytes of the line peeked last, and its line end when lineEnd.
     virtual void zConsume(int n, bool lineEnd) = 0;
     virtual long zTell() const { return 0; }
+    // From the start of a physical line: the first line that is not blank, as
+    // far as the source shows it (s and n, without its line end), read nothing.
+    // False when the source shows none.
+    virtual bool zAheadLine(const char*& s, int& n) = 0;
     // Back to the first line.
     void zRestartCount();
 
@@ -96,6 +101,7 @@ public:
 
 protected:
     bool zPeek(int want, const char*& p, int& n, bool& whole) override;
+    bool zAheadLine(const char*& s, int& n) override;
     void zConsume(int n, bool lineEnd) override;
     long zTell() const override;
 
@@ -115,6 +121,7 @@ public:
 
 protected:
     bool zPeek(int want, const char*& p, int& n, bool& whole) override;
+    bool zAheadLine(const char*& s, int& n) override;
     void zConsume(int n, bool lineEnd) override;
 
 private:
@@ -123,6 +130,7 @@ private:
     int offset_ = 0;       // consumed bytes of it
     bool loaded_ = false;  // cur_ holds line index_
     std::string cur_;
+    std::string ahead_;    // the line zAheadLine shows
 };
 
 // Lines of a text in memory, with "\n" or "\r\n" line ends.
@@ -132,6 +140,7 @@ public:
 
 protected:
     bool zPeek(int want, const char*& p, int& n, bool& whole) override;
+    bool zAheadLine(const char*& s, int& n) override;
     void zConsume(int n, bool lineEnd) override;
     long zTell() const override { return static_cast<long>(pos_); }
 

@@ -54,10 +54,13 @@ const std::vector<Case>& zCases() {
         {"a tag-like line inside a comment",
          {{"[White \"I\"]\n\n1. e4 {clock:\n[%clk 0:01:00] 1-0\n} e5 1/2-1/2\n", DRAW, 1}}},
         {"an unclosed brace followed by more games",
-         {{"[White \"J\"]\n[Result \"1-0\"]\n\n1. e4 {never closed 1-0\n\n", WHITEWIN, 1},
+         {{"[White \"J\"]\n[Result \"1-0\"]\n\n1. e4 {never closed 1-0\n", WHITEWIN, 1},
           {"[White \"K\"]\n\n1. d4 d5 0-1\n", BLACKWIN, 1},
-          {"[Event \"x\"]\n[White \"L\"]\n\n1. c4 {open again *\n", GRUNK, 1},
+          {"[Event \"x\"]\n[White \"L\"]\n\n1. c4 {open again *\n\n2. Nc3\n", GRUNK, 1},
           {"[White \"M\"]\n\n1. Nf3 1/2-1/2\n", DRAW, 1}},
+         "\n  \n\n"},
+        {"an unclosed brace right before the next game's tags",
+         {{"[White \"N\"]\n\n1. e4 {never closed\n", GRUNK, 1}, {"  [White \"O\"]\n\n1. d4 1-0\n", WHITEWIN, 1}},
          ""},
     };
     return cases;
