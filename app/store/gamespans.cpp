@@ -76,3 +76,12 @@ std::vector<tagTextGame> zSpansOfWritten(std::string& own, const std::string& se
     own = ended;
     return again;
 }
+
+bool zReadsInto(const std::string& own, const std::string& sep, const std::string& next) {
+    const long apart = static_cast<long>(own.size() + sep.size());
+    for (const tagTextGame& g : zScanSpans(own + sep + next)) {
+        const long start = g.startpos;
+        if (start < apart && start + static_cast<long>(g.size) > apart) return true;
+    }
+    return false;
+}
