@@ -51,7 +51,8 @@ std::vector<tagTextGame> zScanSpans(const std::string& text) {
 std::vector<tagTextGame> zSpansOfWritten(std::string& own, const std::string& sep, bool more,
                                          const std::string& eol, bool& runsOn) {
     // Any line would do as the next game: what ends a game never depends on
-    // it, but for a broken tag section, which reads on to any "[".
+    // it, but for a broken tag section, which reads on to any "[", and a
+    // brace left open, which ends at the next game's tags.
     static const std::string next = "[Event \"\"]\n";
     auto scan = [&](const std::string& text) {
         std::vector<tagTextGame> all = zScanSpans(text + sep + (more ? next : ""));
