@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "playrun.h"
+#include "store/gfile.h"
 #include "store/openreason.h"
 
 CliStage::CliStage(const CliArgs& a, bool play) : config(a.config) {
@@ -29,12 +30,22 @@ int CliStage::zEachGame(const char* command, const std::string& fname, long game
                         platform::MB_OK | platform::MB_ICONEXCLAMATION);
         return CLI_FAILED;
     }
+    // A game longer than the stream keeps is read only in part: said, and the
+    // command does not end clean.
+    bool cut = false;
+    const auto zSayCut = [&] {
+        if (!games.zCut()) return;
+        std::fprintf(stderr, "corvane-cli %s: game %ld is longer than %ld bytes; only its first %ld bytes were read\n",
+                     command, games.zNumber(), static_cast<long>(kMostIndexed), static_cast<long>(kMostIndexed));
+        cut = true;
+    };
     while (games.zNextGame()) {
         if (game && games.zNumber() < game) continue;
         // What the host recorded of the games before is of no more use.
         host.events.clear();
+        zSayCut();
         each(games.zNumber(), games);
-        if (game) return CLI_OK;
+        if (game) return cut ? CLI_NOTCLEAN : CLI_OK;
     }
     if (game) {
         std::fprintf(stderr, "corvane-cli %s: %s has %ld games, no game %ld\n", command, fname.c_str(),
@@ -42,5 +53,5 @@ int CliStage::zEachGame(const char* command, const std::string& fname, long game
         return CLI_FAILED;
     }
     if (done) done(games);
-    return CLI_OK;
+    return cut ? CLI_NOTCLEAN : CLI_OK;
 }

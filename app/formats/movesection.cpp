@@ -367,6 +367,13 @@ int zReadMoveSection(LineSource& src, Normal& hdr, MoveText& moves, tagErrorSink
     hdr.nmoves = 0;
 
     rd.len = static_cast<int>(zCopyBounded(rd.line, MAXLINE, firstline ? firstline : ""));
+    // A PGN game's comments may end a line with a result word: it ends
+    // the game only outside them, as in the scan.
+    struct Follow {
+        LineSource& src;
+        ~Follow() { src.zFollowComments(false); }
+    } follow{src};
+    if (hdr.format == GFPGN) src.zFollowComments(true, rd.line, rd.len);
     if (rd.len == 0) {
         rd.eolLine = src.physline;
         rd.eolCol = 1;

@@ -32,14 +32,18 @@ void zFindEndofPGNGame(LineSource& src, Normal& hdr, char* line, int& len) {
     hdr.mstart = 0;
     GameResult r;
     int istop;
-    while (zReadLine(src, line, len)) {
+    // A comment may end a line with any word; one whose brace is never
+    // closed runs on only as far as the next game's tags.
+    src.zFollowComments(true);
+    while (!src.zOpenBraceMeetsTags() && zReadLine(src, line, len)) {
         if (len == 0) continue;
         if (hdr.mstart == 0) hdr.mstart = static_cast<int16_t>(src.nglines);
         if (zEndsWithResultAtEol(src, line, r, istop)) {
             zTakeResult(hdr, r);
-            return;
+            break;
         }
     }
+    src.zFollowComments(false);
 }
 
 void zFindEndofNICGame(LineSource& src, Normal& hdr, char* line, int& len) {

@@ -126,12 +126,15 @@ std::size_t zSkipBlanks(const char* p, std::size_t n, std::size_t j) {
     return j;
 }
 
-// The line ends and NUL bytes among the bytes shown, from a point on, in
-// order: found 64 bytes at a time.
-class LineEnds {
+// The bytes of a move text that its reading stops at: line ends and NUL
+// bytes, and the braces and semicolons of its comments. Found 64 bytes at a
+// time, in order, among the bytes shown from a point on.
+class MoveTextStops {
 public:
-    LineEnds(const char* p, std::size_t n, std::size_t from) : p_(p), n_(n), base_(from) { mask_ = zMaskAt(base_); }
-    // The offset of the next line feed or NUL; false when the bytes shown hold no more.
+    MoveTextStops(const char* p, std::size_t n, std::size_t from) : p_(p), n_(n), base_(from) {
+        mask_ = zMaskAt(base_);
+    }
+    // The offset of the next such byte; false when the bytes shown hold no more.
     bool next(std::size_t& k) {
         while (mask_ == 0) {
             base_ += 64;
@@ -149,22 +152,28 @@ private:
     std::size_t base_;
     std::uint64_t mask_ = 0;
 
+    static bool zIsStop(char c) { return c == '\n' || c == '\0' || c == '{' || c == '}' || c == ';'; }
+
     std::uint64_t zMaskAt(std::size_t b) const {
         std::uint64_t m = 0;
 #if defined(__SSE2__)
         if (b + 64 <= n_) {
             const __m128i lf = _mm_set1_epi8('\n'), nul = _mm_setzero_si128();
+            const __m128i open = _mm_set1_epi8('{'), close = _mm_set1_epi8('}'), semi = _mm_set1_epi8(';');
             for (int q = 0; q < 4; ++q) {
                 const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_ + b + 16 * q));
-                const auto bits = static_cast<unsigned>(
-                    _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, nul))));
+                const __m128i hit = _mm_or_si128(
+                    _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, nul)),
+                    _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, open), _mm_cmpeq_epi8(v, close)),
+                                 _mm_cmpeq_epi8(v, semi)));
+                const auto bits = static_cast<unsigned>(_mm_movemask_epi8(hit));
                 m |= static_cast<std::uint64_t>(bits) << (16 * q);
             }
             return m;
         }
 #endif
         for (std::size_t i = 0; i < 64 && b + i < n_; ++i) {
-            if (p_[b + i] == '\n' || p_[b + i] == '\0') m |= std::uint64_t{1} << i;
+            if (zIsStop(p_[b + i])) m |= std::uint64_t{1} << i;
         }
         return m;
     }
@@ -270,16 +279,42 @@ Outcome zQuickRead(const char* p, std::size_t n, Normal& hdr, QuickGame& g) {
         at = next;
         if (kind == EMPTY) break;
     }
-    // The move text, up to the first line that ends with a result. Only the
-    // last piece of a long line can end the game. The line reader's buffer
-    // ends at a NUL: such a game is theirs (a file with NUL bytes is not
-    // opened, but it may change while it is read); the header's lines hold
-    // none, or they would not be plain.
-    LineEnds ends(p, n, at);
-    for (;;) {
+    // The move text, up to the first line that ends with a result outside
+    // the comments. Only the last piece of a long line can end the game. The
+    // line reader's buffer ends at a NUL: such a game is theirs (a file with
+    // NUL bytes is not opened, but it may change while it is read); the
+    // header's lines hold none, or they would not be plain. So is a game with
+    // a "%" escape line in its move text, and one whose brace is still open
+    // at a line that begins with a bracket (it may be the next game's tags).
+    MoveTextStops stops(p, n, at);
+    int depth = 0;       // "{" comments open; they nest, as the readers take them
+    bool rest = false;   // a ";" comment runs to the end of the line
+    for (bool lineStart = true;;) {
+        if (lineStart) {
+            if (at >= n) return NEED_MORE;
+            if (p[at] == '%') return NOT_PLAIN;
+            if (depth > 0) {
+                const std::size_t j = zSkipBlanks(p, n, at);
+                if (j >= n) return NEED_MORE;
+                if (p[j] == '[') return NOT_PLAIN;
+            }
+            lineStart = false;
+        }
         std::size_t k = 0;
-        if (!ends.next(k)) return NEED_MORE;
-        if (p[k] == '\0') return NOT_PLAIN;
+        if (!stops.next(k)) return NEED_MORE;
+        switch (p[k]) {
+        case '{':
+            if (!rest) ++depth;
+            continue;
+        case '}':
+            if (!rest && depth > 0) --depth;
+            continue;
+        case ';':
+            if (depth == 0) rest = true;
+            continue;
+        case '\0': return NOT_PLAIN;
+        default: break;
+        }
         const std::size_t from = at;
         std::size_t content = k;
         while (content > from && p[content - 1] == '\r') --content;
@@ -288,13 +323,16 @@ Outcome zQuickRead(const char* p, std::size_t n, Normal& hdr, QuickGame& g) {
         while (last > from && zIsBlank(p[last - 1])) --last;
         ++lines;
         at = k + 1;
+        lineStart = true;
+        const bool inComment = depth > 0 || rest;
+        rest = false;
         if (last == from) {
             if (len > MAXPIECE) return NOT_PLAIN;
             continue;
         }
         text += len;
         // Most lines end with a byte that no result ends with.
-        if (!ResultLastBytes.is[static_cast<unsigned char>(p[last - 1])]) continue;
+        if (inComment || !ResultLastBytes.is[static_cast<unsigned char>(p[last - 1])]) continue;
         int piece = 0;
         while (len - piece > MAXPIECE) piece += zPieceLength(p + from + piece, len - piece, MAXPIECE);
         GameResult r;

@@ -1,12 +1,13 @@
 #pragma once
 // The scan's quick path. Most games of a large file are PGN games of one plain
 // shape: tag pairs one to a line, an empty line, move text whose last line ends
-// with a result. For such a game the scan needs only its span, its result and
-// the two players, and this reads them straight from the file's bytes, as the
-// line reader, the tag-pair reader and the end-of-game search would have found
-// them. Anything else (another format, a line longer than a piece, a "%" line,
-// a bracket or quote out of place, a game longer than the stream shows at once)
-// is left to those readers: the quick path then reads nothing.
+// with a result outside its comments. For such a game the scan needs only its
+// span, its result and the two players, and this reads them straight from the
+// file's bytes, as the line reader, the tag-pair reader and the end-of-game
+// search would have found them. Anything else (another format, a line longer
+// than a piece, a "%" line, a bracket or quote out of place, a game longer than
+// the stream shows at once) is left to those readers: the quick path then
+// reads nothing.
 #include "chess.h"
 #include "normal.h"
 

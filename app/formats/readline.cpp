@@ -1,5 +1,6 @@
 #include "formats/readline.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "editcontrol.h"
@@ -18,6 +19,27 @@ bool zAllBlank(const char* p, int n) {
         if (!zIsBlank(p[i])) return false;
     }
     return true;
+}
+
+// Among the n bytes at p, from a line start: the first line that is not
+// blank, without its line end and carriage returns. 1 found; 0 when the
+// bytes end first, -1 when the text does (toEnd: they are all of it).
+int zFirstTextLine(const char* p, std::size_t n, bool toEnd, const char*& s, int& len) {
+    std::size_t at = 0;
+    while (at < n) {
+        const void* nl = std::memchr(p + at, '\n', n - at);
+        if (!nl && !toEnd) return 0;
+        const std::size_t end = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - p) : n;
+        std::size_t content = end;
+        while (content > at && p[content - 1] == '\r') --content;
+        if (!zAllBlank(p + at, static_cast<int>(content - at))) {
+            s = p + at;
+            len = static_cast<int>(std::min<std::size_t>(content - at, MAXPIECE + 1));
+            return 1;
+        }
+        at = end + 1;
+    }
+    return toEnd ? -1 : 0;
 }
 
 }  // namespace
@@ -57,6 +79,7 @@ int LineSource::zNextPiece(char* line, int& len) {
             lastLen_ = 0;
             line[0] = '\0';
             len = 0;
+            if (follow_) comments_.zTake(line, 0, true);
             return 1;
         }
     }
@@ -67,6 +90,7 @@ int LineSource::zNextPiece(char* line, int& len) {
     zConsume(piece, endsLine);
     lastLen_ = piece;
     len = piece;
+    if (follow_) comments_.zTake(line, piece, pieceCol == 0);
     return 1;
 }
 
@@ -82,6 +106,19 @@ void LineSource::zCountLinesRead(int lines) {
     lastLen_ = 0;
 }
 
+void LineSource::zFollowComments(bool on, const char* readLast, int len) {
+    follow_ = on;
+    comments_ = tagCommentScan{};
+    if (on && readLast) comments_.zTake(readLast, len, pieceCol == 0);
+}
+
+bool LineSource::zOpenBraceMeetsTags() {
+    if (!follow_ || comments_.depth == 0 || !endsLine) return false;
+    const char* s = nullptr;
+    int n = 0;
+    return zAheadLine(s, n) && zStartsTagPair(s, n);
+}
+
 // ---- the open file ----
 
 bool FileLineSource::zPeek(int want, const char*& p, int& n, bool& whole) {
@@ -94,6 +131,18 @@ bool FileLineSource::zPeek(int want, const char*& p, int& n, bool& whole) {
 void FileLineSource::zConsume(int n, bool lineEnd) { ifs_.consumeLine(static_cast<std::size_t>(n), lineEnd); }
 
 long FileLineSource::zTell() const { return ifs_.tell(); }
+
+bool FileLineSource::zAheadLine(const char*& s, int& n) {
+    // A little first: asking for the whole window moves what it holds.
+    for (const std::size_t want : {std::size_t{4 * MAXLINE}, TextStream::viewMost()}) {
+        const char* p = nullptr;
+        std::size_t got = 0;
+        if (!ifs_.view(want, p, got)) return false;
+        const int found = zFirstTextLine(p, got, ifs_.viewsToEnd(), s, n);
+        if (found != 0) return found > 0;
+    }
+    return false;
+}
 
 // ---- an edit control ----
 
@@ -132,6 +181,20 @@ bool EditLineSource::zPeek(int, const char*& p, int& n, bool& whole) {
     return true;
 }
 
+bool EditLineSource::zAheadLine(const char*& s, int& n) {
+    if (!edit_) return false;
+    for (int k = index_; k < edit_->lineCount(); ++k) {
+        ahead_ = edit_->line(k);
+        while (!ahead_.empty() && ahead_.back() == '\r') ahead_.pop_back();
+        if (!zAllBlank(ahead_.data(), static_cast<int>(ahead_.size()))) {
+            s = ahead_.data();
+            n = static_cast<int>(std::min<std::size_t>(ahead_.size(), MAXPIECE + 1));
+            return true;
+        }
+    }
+    return false;
+}
+
 void EditLineSource::zConsume(int n, bool lineEnd) {
     offset_ += n;
     if (lineEnd) {
@@ -158,6 +221,11 @@ bool TextLineSource::zPeek(int, const char*& p, int& n, bool& whole) {
     return true;
 }
 
+bool TextLineSource::zAheadLine(const char*& s, int& n) {
+    if (end_) return false;
+    return zFirstTextLine(text_.data() + pos_, text_.size() - pos_, true, s, n) > 0;
+}
+
 void TextLineSource::zConsume(int n, bool lineEnd) {
     pos_ += static_cast<std::size_t>(n);
     if (!lineEnd) return;
@@ -178,5 +246,5 @@ int zReadLine(LineSource& src, char* line, int& len) {
 }
 
 int zEndsWithResultAtEol(const LineSource& src, const char* line, GameResult& result, int& istop) {
-    return src.endsLine && zEndsWithResult(line, result, istop);
+    return src.endsLine && !src.zInComment() && zEndsWithResult(line, result, istop);
 }

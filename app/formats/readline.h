@@ -8,6 +8,7 @@
 
 #include "chess.h"
 #include "formats/classify.h"
+#include "formats/linepieces.h"
 
 class TextStream;
 namespace platform {
@@ -61,6 +62,17 @@ public:
     // a line.
     void zCountLinesRead(int lines);
 
+    // Follows the comments of a PGN move text from the next piece on (on), or
+    // no more: a result ends no game inside them. readLast, when given, is the
+    // piece read last, the first one followed.
+    void zFollowComments(bool on, const char* readLast = nullptr, int len = 0);
+    // Whether the piece read last ends inside a comment that is followed.
+    bool zInComment() const { return follow_ && comments_.zInComment(); }
+    // Whether a followed "{" comment is still open, and the next physical line
+    // that is not blank begins a game's tags: there a game whose brace was
+    // never closed ends (the empty lines before those tags are no part of it).
+    bool zOpenBraceMeetsTags();
+
 protected:
     // The rest of the current physical line as far as it can be seen, at
     // least want bytes when it has them; whole: the line ends after n bytes.
@@ -69,11 +81,17 @@ protected:
     // Consumes n bytes of the line peeked last, and its line end when lineEnd.
     virtual void zConsume(int n, bool lineEnd) = 0;
     virtual long zTell() const { return 0; }
+    // From the start of a physical line: the first line that is not blank, as
+    // far as the source shows it (s and n, without its line end), read nothing.
+    // False when the source shows none.
+    virtual bool zAheadLine(const char*& s, int& n) = 0;
     // Back to the first line.
     void zRestartCount();
 
 private:
     int lastLen_ = 0;
+    bool follow_ = false;
+    tagCommentScan comments_;
 };
 
 // Lines of the open game file.
@@ -83,6 +101,7 @@ public:
 
 protected:
     bool zPeek(int want, const char*& p, int& n, bool& whole) override;
+    bool zAheadLine(const char*& s, int& n) override;
     void zConsume(int n, bool lineEnd) override;
     long zTell() const override;
 
@@ -102,6 +121,7 @@ public:
 
 protected:
     bool zPeek(int want, const char*& p, int& n, bool& whole) override;
+    bool zAheadLine(const char*& s, int& n) override;
     void zConsume(int n, bool lineEnd) override;
 
 private:
@@ -110,6 +130,7 @@ private:
     int offset_ = 0;       // consumed bytes of it
     bool loaded_ = false;  // cur_ holds line index_
     std::string cur_;
+    std::string ahead_;    // the line zAheadLine shows
 };
 
 // Lines of a text in memory, with "\n" or "\r\n" line ends.
@@ -119,6 +140,7 @@ public:
 
 protected:
     bool zPeek(int want, const char*& p, int& n, bool& whole) override;
+    bool zAheadLine(const char*& s, int& n) override;
     void zConsume(int n, bool lineEnd) override;
     long zTell() const override { return static_cast<long>(pos_); }
 
@@ -134,6 +156,7 @@ private:
 // empty line when there is no further line.
 int zReadLine(LineSource& src, char* line, int& len);
 
-// A result ends a game only at the end of a physical line: 1 when the piece
-// read last ends its line and ends with a result token.
+// A result ends a game only at the end of a physical line, and outside the
+// comments followed: 1 when the piece read last ends its line, outside them,
+// with a result token.
 int zEndsWithResultAtEol(const LineSource& src, const char* line, GameResult& result, int& istop);

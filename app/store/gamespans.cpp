@@ -51,7 +51,8 @@ std::vector<tagTextGame> zScanSpans(const std::string& text) {
 std::vector<tagTextGame> zSpansOfWritten(std::string& own, const std::string& sep, bool more,
                                          const std::string& eol, bool& runsOn) {
     // Any line would do as the next game: what ends a game never depends on
-    // it, but for a broken tag section, which reads on to any "[".
+    // it, but for a broken tag section, which reads on to any "[", and a
+    // brace left open, which ends at the next game's tags.
     static const std::string next = "[Event \"\"]\n";
     auto scan = [&](const std::string& text) {
         std::vector<tagTextGame> all = zScanSpans(text + sep + (more ? next : ""));
@@ -75,4 +76,13 @@ std::vector<tagTextGame> zSpansOfWritten(std::string& own, const std::string& se
     }
     own = ended;
     return again;
+}
+
+bool zReadsInto(const std::string& own, const std::string& sep, const std::string& next) {
+    const long apart = static_cast<long>(own.size() + sep.size());
+    for (const tagTextGame& g : zScanSpans(own + sep + next)) {
+        const long start = g.startpos;
+        if (start < apart && start + static_cast<long>(g.size) > apart) return true;
+    }
+    return false;
 }

@@ -19,3 +19,8 @@ std::vector<tagTextGame> zScanSpans(const std::string& text);
 // own stays as it was and runsOn is set: its games are found with the next.
 std::vector<tagTextGame> zSpansOfWritten(std::string& own, const std::string& sep, bool more,
                                          const std::string& eol, bool& runsOn);
+
+// Whether the game whose bytes are own (its last line end included), followed
+// by sep and the game next, reads on into next: a scan would not find them
+// apart.
+bool zReadsInto(const std::string& own, const std::string& sep, const std::string& next);

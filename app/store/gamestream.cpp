@@ -23,7 +23,7 @@ bool GameStream::zNextGame() {
     LineSource& src = src_;
     // The bytes of the game are kept as they are read (the input may be a
     // pipe): at most the span the scan records, and the line before it.
-    constexpr std::size_t keep = MAXGAMETEXT + 2 * MAXLINE;
+    constexpr std::size_t keep = static_cast<std::size_t>(kMostIndexed) + 2 * MAXLINE;
     gap_.clear();
     text_.clear();
     while (!in_.eof()) {
@@ -40,10 +40,13 @@ bool GameStream::zNextGame() {
         zParseGame(src, hdr_, errs_, line, len, 0, format);
         in_.record(nullptr, 0);
         long span = in_.tell() - start;
-        if (span > MAXGAMETEXT) {
+        // A game longer than the program shows is read whole all the same;
+        // only one past what an entry records is cut, and said so.
+        cut_ = span > kMostIndexed;
+        if (cut_) {
             platform::host().beep();
             platform::host().messageBox("game too big", zAppName(), platform::MB_OK);
-            span = MAXGAMETEXT;
+            span = kMostIndexed;
         }
         const std::size_t from = static_cast<std::size_t>(start - textStart_);
         zKeepGap(std::string_view(text_).substr(0, from));
@@ -66,8 +69,17 @@ void GameStream::zKeepGap(std::string_view bytes) {
 
 LoadResult GameStream::zLoadGame() {
     zGtextClear();
-    if (!zBytesToBuffer(text_.data(), static_cast<int>(text_.size()))) return LOAD_REFUSED;
-    zGtextShowBuffer(1);
+    if (text_.size() < static_cast<std::size_t>(MAXBUFFER)) {
+        if (!zBytesToBuffer(text_.data(), static_cast<int>(text_.size()))) return LOAD_REFUSED;
+        zGtextShowBuffer(1);
+    } else {
+        // Longer than the program's buffer takes: the batch commands' window
+        // holds it, and the game is read whole.
+        GtextView* view = zGtextView();
+        if (!view) return LOAD_REFUSED;
+        view->zEdit().setText(text_.substr(0, text_.find('\0')));
+        view->zGtextSetSource(1);
+    }
     zVerifyGameSyntax(1);
     zSetStatusModified(0);
     return LOAD_DONE;

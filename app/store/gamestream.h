@@ -39,6 +39,9 @@ public:
     const tagErrorSink& zErrors() const { return errs_; }
     // The text of the game found last.
     const std::string& zText() const { return text_; }
+    // Whether the game found last is longer than a stream keeps (what an
+    // index entry records): its text is then only its first part.
+    bool zCut() const { return cut_; }
 
     // Reads the game found last from its text into hdr and moves, as a
     // verification does but without the game text window and without
@@ -63,6 +66,7 @@ private:
     std::string text_;     // the bytes read since the line before the game, then the game's text
     long textStart_ = 0;   // stream offset of text_[0]
     long number_ = 0;
+    bool cut_ = false;
     std::string gap_;
     Normal hdr_;
     tagErrorSink errs_;

@@ -5,10 +5,12 @@
 #include <cassert>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "store/gfile.h"
 #include "formats/classify.h"
 #include "store/filestyle.h"
+#include "store/gamespans.h"
 #include "host.h"
 #include "formats/parse.h"
 
@@ -16,6 +18,49 @@ namespace {
 
 void zStoreBox(const char* text, unsigned flags = platform::MB_OK | platform::MB_ICONEXCLAMATION) {
     platform::host().messageBox(text, zAppName(), flags);
+}
+
+// The bytes of game n as a save writes them, its last line end included;
+// false when they cannot be had (the save says why).
+bool zGameBytes(const Gfile& f, int n, std::string& out) {
+    const tagTextGame* e = zInxEntry(n);
+    if (!e || (e->status & GAME_CUT)) return false;
+    if (e->hBlock) {
+        const char* held = zBlockText(e->hBlock);
+        if (!held) return false;
+        out = held;
+    } else {
+        out.assign(static_cast<std::size_t>(std::max<int32_t>(e->size, 0)), '\0');
+        const long got = f.zReadAt(e->startpos, out.data(), static_cast<long>(out.size()));
+        if (got != static_cast<long>(out.size())) return false;
+    }
+    if (out.empty() || out.back() != '\n') out += filestyle.lineEnd();
+    return true;
+}
+
+// The game that a move of gamei to just after entry R (first for 0) leaves
+// with no end before the game after it, or 0 when each game still ends where
+// it did.
+int zRunsOnAfterMove(Gfile& f, int gamei, int R) {
+    // The games the save writes, in the order the move leaves them.
+    std::vector<int> order;
+    for (int n = 1; n <= f.ngames; ++n) {
+        if (n != gamei && !f.zIsDeleted(n)) order.push_back(n);
+        if (n == R) order.push_back(gamei);
+    }
+    if (R == 0) order.insert(order.begin(), gamei);
+    const auto at = std::find(order.begin(), order.end(), gamei) - order.begin();
+    // Only the games that get another game after them: the one before the
+    // moved game and the moved game itself. A game that ended before the
+    // next one in the file ends before any game.
+    const std::string sep = filestyle.lineEnd();
+    for (auto k = std::max<std::ptrdiff_t>(at - 1, 0); k <= at && k + 1 < static_cast<std::ptrdiff_t>(order.size()); ++k) {
+        const int first = order[static_cast<std::size_t>(k)];
+        std::string own, next;
+        if (!zGameBytes(f, first, own) || !zGameBytes(f, order[static_cast<std::size_t>(k) + 1], next)) continue;
+        if (zReadsInto(own, sep, next)) return first;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -162,6 +207,14 @@ int Gfile::zMoveGame(int gamei, int gamej, int AFTER) {
         zUpdateMsg2();
         assert(zIndexIsOk());
         return 1;
+    }
+    if (const int runs = zRunsOnAfterMove(*this, gamei, AFTER ? gamej : gamej - 1)) {
+        platform::host().beep();
+        const std::string msg = "Game " + std::to_string(runs) +
+                                " has no end of its own (no result, or a tag line that runs into its moves): "
+                                "another game after it would be read as part of it. The game was not moved.";
+        zStoreBox(msg.c_str());
+        return 0;
     }
     tagTextGame copy = *zInxEntry(gamei);
     if (copy.status & GAME_DELETED) {

@@ -51,6 +51,20 @@ for args in "find --result 1-0 --games" "find --fen 'rnbqkbnr/pppppppp/8/8/2P5/8
     spread "$cli $args -" > split || true
     check split
 done
+# Comments that wrap after a result word end no game, alone or in pieces.
+awk 'BEGIN { w[0] = "1-0"; w[1] = "0-1"; w[2] = "1/2-1/2"; w[3] = "*" }
+     /^\[/ { tags = 1; print; next }
+     tags && /^$/ { tags = 0; first = 1; print; next }
+     first && !/(1-0|0-1|1\/2-1\/2|\*) *$/ {
+         first = 0; print $0 " {Worth considering: " w[k++ % 4]; print "was not yet in sight.}"; next }
+     { first = 0; print }' games.pgn > wrapped.pgn
+for args in "verify --json" "find --result 1-0 --games"; do
+    # shellcheck disable=SC2086
+    "$cli" $args wrapped.pgn > single || true
+    # shellcheck disable=SC2086
+    parallel --pipe --recstart '[Event ' --keep-order --block 60k -j 2 "$cli" $args - < wrapped.pgn | renumber > split || true
+    check split
+done
 args="export --format pgn"
 "$cli" export games.pgn --format pgn > single || true
 # Each job ends its games with the empty line that one run puts between them.

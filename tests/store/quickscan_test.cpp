@@ -91,6 +91,13 @@ TEST_F(QuickScan, IndexesEveryShapeAsTheReadersDo) {
              for (int i = 0; i < 1500; ++i) s += "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 {a comment}\n";
              return s;
          }() + "1-0\n\n" + kPlain},
+        {"comments wrapped after result words",
+         "[White \"A\"]\n\n1. e4 {good: 1-0\nor not} e5 {a {nested} 0-1\n} 2. d4 *\n\n" + kPlain},
+        {"semicolon comments ending with a result", "[White \"A\"]\n\n1. e4 ; 1-0\n; {0-1\ne5 1/2-1/2\n\n" + kPlain},
+        {"an unclosed brace before the next game", "[White \"A\"]\n\n1. e4 {open 1-0\n\n" + kPlain + "\n" + kPlain},
+        {"a tag-like line in a comment", "[White \"A\"]\n\n1. e4 {x\n[%clk 0:01:00] 1-0\n} e5 0-1\n\n" + kPlain},
+        {"a % line in a comment", "[White \"A\"]\n\n1. e4 {x\n%y } 1-0\nz} 0-1\n\n" + kPlain},
+        {"a comment line longer than a piece", "[White \"A\"]\n\n1. e4 {" + longLine + "1-0\n} e5 1-0\n\n" + kPlain},
         {"a DOS end-of-file byte", kPlain + "\x1A"},
         {"a byte-order mark", "\xEF\xBB\xBF" + kPlain},
     };
