@@ -138,8 +138,6 @@ TEST_F(Save, TheIndexAfterASaveIsWhatTheNextScanFinds) {
          g1 + "\n\n1. e4 1-0\n\n1. d4 0-1\n", 3},
         {"the file's last game without a result moved up", g1 + "\n[White \"o\"]\n\n1. e4 e5", "m21", "",
          g1 + "\n[White \"o\"]\n\n1. e4 e5\n", 2},
-        {"... and moved before another", g1 + "\n[White \"o\"]\n\n1. e4 e5", "m12", "",
-         "[White \"o\"]\n\n1. e4 e5\n*\n\n" + g1, 2},
         {"a mark that begins the game now first is the file's", g1 + "\n\xEF\xBB\xBF" "1. d4 1-0\n", "m12", "",
          "\xEF\xBB\xBF" "1. d4 1-0\n\n" + g1, 2},
     };
@@ -167,6 +165,14 @@ TEST_F(Save, TheIndexAfterASaveIsWhatTheNextScanFinds) {
         ASSERT_EQ(gfile.zReadFile(path.c_str()), 0);
         EXPECT_EQ(entries(), saved);
     }
+    // ... but not before another game, which it would read on into: the move is
+    // refused and every byte stays (it once got an end mark it never had).
+    const std::string open_ = g1 + "\n[White \"o\"]\n\n1. e4 e5";
+    const std::string path = open("f.pgn", open_);
+    host.clear();
+    EXPECT_EQ(gfile.zMoveGame(1, 2, 1), 0);
+    EXPECT_EQ(order(), (V{"g1", "o"}));
+    EXPECT_EQ(slurp(path), open_);
 }
 
 TEST_F(Save, AFileKeepsOneEncodingOrIsConvertedWholeWhenAsked) {
