@@ -165,8 +165,14 @@ void ZPLISTSETACTIVE(int flag) {
     if (playlist.hWnd) playlist.hWnd->zShowFocus();
 }
 
-void ZPLCONBUTTONSENABLE(int) {
-    if (playlist.hWnd && playlist.hWnd->zConIsOn()) playlist.hWnd->zConSelectFormat(0);
+void ZPLCONBUTTONSENABLE(int) { ZPLCONSHOWFORMAT(0); }
+
+void ZPLCONSHOWFORMAT(int index) {
+    if (playlist.hWnd && playlist.hWnd->zConIsOn()) playlist.hWnd->zConSelectFormat(index);
+}
+
+void ZPLCONFOLLOW() {
+    if (playlist.hWnd && playlist.hWnd->zConIsOn()) playlist.hWnd->zConShowSettings();
 }
 
 int ZPLISTEXISTS() { return playlist.hWnd ? 1 : 0; }

@@ -251,5 +251,11 @@ void ZPLISTSETFOCUS();
 void ZPLISTSETACTIVE(int flag);
 // Resets the control strip's format choice, when the strip is shown.
 void ZPLCONBUTTONSENABLE(int);
+// The control strip, when shown, selects format index (0 Input, 1 PGN, 2 NTR,
+// 3 NIC, 4 MOV): the view the game text window shows now.
+void ZPLCONSHOWFORMAT(int index);
+// The control strip, when shown, selects the notation, language and layout
+// chosen now.
+void ZPLCONFOLLOW();
 // Whether the play list windows exist.
 int ZPLISTEXISTS();

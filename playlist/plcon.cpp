@@ -65,8 +65,9 @@ void zConLang(int index) {
 }
 
 void zConLayout(int columnar) {
-    zSend(columnar ? CMD_COL : CMD_HORZ, 0);
+    // Chosen before the main window hears of it: the strip and a view follow the choice.
     COLUMNAR = static_cast<int16_t>(columnar ? 1 : 0);
+    zSend(columnar ? CMD_COL : CMD_HORZ, 0);
     // Variations are shown in parentheses in the columnar layout.
     if (playlist.zHasVariations()) ZREDISPLAYLIST();
     zFocusBack();

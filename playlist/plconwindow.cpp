@@ -40,7 +40,6 @@ PlconWindow::PlconWindow(const tagGlobalParams& g, const tagWhere& Wplcon, Confi
     };
     QComboBox* notation = combo(ID_NOTATION, s, 44, 60);
     for (const char* n : notations) notation->addItem(QString::fromLatin1(n));
-    notation->setCurrentIndex(zConNotationIndex(config));
     connect(notation, &QComboBox::activated, this, [](int i) { zConNotation(i); });
 
     QComboBox* format = combo(ID_FORMAT, 2 * s + 60, 44, 60);
@@ -51,7 +50,6 @@ PlconWindow::PlconWindow(const tagGlobalParams& g, const tagWhere& Wplcon, Confi
     QComboBox* lang = combo(ID_LANG, t, 90, 160);
     for (const char* l : langs) lang->addItem(QString::fromLatin1(l));
     lang->setMaxVisibleItems(5);
-    lang->setCurrentIndex(zConLangIndex(config));
     connect(lang, &QComboBox::activated, this, [](int i) { zConLang(i); });
 
     group_ = new QButtonGroup(this);
@@ -66,8 +64,19 @@ PlconWindow::PlconWindow(const tagGlobalParams& g, const tagWhere& Wplcon, Confi
         group_->addButton(r, radios[i].first);
         radios_[radios[i].first] = r;
     }
-    radios_[COLUMNAR ? ID_COL : ID_HORZ]->setChecked(true);
+    zShowSettings(config);
     connect(group_, &QButtonGroup::idClicked, this, [](int id) { zConLayout(id == ID_COL); });
+}
+
+void PlconWindow::zShowSettings(const Config* config) {
+    // Selected without a signal: the choices are made already.
+    for (const auto& [id, index] : {std::pair{ID_NOTATION, zConNotationIndex(config)}, std::pair{ID_LANG, zConLangIndex(config)}}) {
+        QComboBox* c = list(id);
+        const QSignalBlocker block(c);
+        c->setCurrentIndex(index);
+    }
+    const QSignalBlocker block(group_);
+    radios_[COLUMNAR ? ID_COL : ID_HORZ]->setChecked(true);
 }
 
 QComboBox* PlconWindow::list(int id) const {

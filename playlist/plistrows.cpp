@@ -328,8 +328,10 @@ void PlayList::zFramePlay(Mly ply, uint32_t color, int line) {
     sel.line = line;
     sel.framecolor = color;
     sel.selected = 1;
+    // The frame's own line: a variation's ply stands on its row, not on the
+    // main line's row of that move.
     tagRECT r;
-    if (hWnd && zGetFrameCoords(ply, r)) hWnd->zRepaintRect(r);
+    if (hWnd && zGetFrameCoords(ply, r, line)) hWnd->zRepaintRect(r);
 }
 
 void PlayList::zEraseLastFrame() {

@@ -35,6 +35,9 @@ public:
     virtual void zConOff() = 0;
     virtual bool zConIsOn() = 0;
     virtual void zConSelectFormat(int index) = 0;
+    // The strip, when open, shows the notation, language and layout chosen
+    // now, however they were chosen (the PlayList menu, the strip itself).
+    virtual void zConShowSettings() = 0;
 };
 
 // The move list's drawing calls; coordinates in list pixels, text at its top left.

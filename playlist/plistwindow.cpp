@@ -294,6 +294,10 @@ void PlistWindow::zConSelectFormat(int index) {
     formats->setCurrentIndex(index);
 }
 
+void PlistWindow::zConShowSettings() {
+    if (strip_) strip_->zShowSettings(lpconfig);
+}
+
 // ---- opening ----
 
 int ZPLISTON(tagGlobalParams* global, const tagWhere& where, Config* config, int show, QWidget* parent) {

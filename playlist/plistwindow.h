@@ -69,6 +69,7 @@ public:
     void zConOff() override;
     bool zConIsOn() override;
     void zConSelectFormat(int index) override;
+    void zConShowSettings() override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -92,6 +93,8 @@ public:
     PlconWindow(const tagGlobalParams& g, const tagWhere& Wplcon, Config* config, QWidget* parent);
     QComboBox* list(int id) const;  // 370, 371, 372
     QRadioButton* radio(int id) const;  // 375, 376
+    // Selects the notation, language and layout of config and the play list.
+    void zShowSettings(const Config* config);
 
 protected:
     void paintEvent(QPaintEvent*) override;

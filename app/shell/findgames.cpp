@@ -1,10 +1,13 @@
 #include "shell/findgames.h"
 
 #include <algorithm>
+#include <chrono>
+#include <string_view>
 
 #include "board/boardcore.h"
 #include "commands.h"
 #include "formats/classify.h"
+#include "formats/movesection.h"
 #include "formats/parse.h"
 #include "formats/readline.h"
 #include "host.h"
@@ -24,36 +27,63 @@ const char* const FieldLabels[tagFindRequest::NFIELDS] = {"White", "Black",   "E
                                                           "Round", "Date from", "Date to",     "ECO from", "ECO to"};
 
 // The bytes of game gamei as the file (read through in) or its memory block
-// holds them.
-bool zGameBytes(BlockReader& in, int gamei, std::string& bytes) {
+// holds them: a view of them, valid until the next call, which bytes holds
+// where the view cannot be had without a copy.
+bool zGameBytes(BlockReader& in, int gamei, std::string& bytes, std::string_view& text) {
     const tagTextGame* e = zInxEntry(gamei);
     if (!e) return false;
     if (e->hBlock) {
         const char* held = zBlockText(e->hBlock);
         if (!held) return false;
-        bytes.assign(held);
+        text = held;
         return true;
     }
-    return in.read(e->startpos, std::max<long>(e->size, 0), bytes) >= 0;
+    const long n = std::max<long>(e->size, 0);
+    if (const char* at = in.view(e->startpos, n)) {
+        text = std::string_view(at, static_cast<std::size_t>(n));
+        return true;
+    }
+    if (in.read(e->startpos, n, bytes) < 0) return false;
+    text = bytes;
+    return true;
 }
 
 // Reads a game's text into hdr as the scan's pass does: every text the list
 // holds gets the header the scan gave it, an unidentified one too. Its errors
 // go to errs, not to the shown game's list.
-void zScanHeader(const std::string& bytes, Normal& hdr, tagErrorSink& errs) {
-    TextLineSource src(bytes);
+void zScanHeader(std::string_view bytes, Normal& hdr, tagErrorSink& errs) {
+    TextLineSource src{std::string(bytes)};
     char line[MAXLINE];
     int len = 0;
     int got;
     do {
         got = zReadLine(src, line, len);
     } while (got && len == 0);
+    errs.zReset();
     hdr.zErase();
     hdr.mstart = 0;
     if (!got) return;
     GameFormat format;
     zIsStartOfGame(line, format);
     zParseGame(src, hdr, errs, line, len, 0, format);
+}
+
+// Reads the move section of the game whose header zScanHeader read into hdr,
+// as zReadGameText reads it after reading the header once more: the header
+// is read once for the criteria and the position alike. 0, or 1 for a text
+// that holds no game.
+int zScanMoves(std::string_view bytes, Normal& hdr, MoveText& moves, tagErrorSink& errs) {
+    moves.zClear();
+    if (hdr.format == GFUNK) return 1;
+    if (hdr.mstart <= 0) return 0;
+    TextLineSource from{std::string(bytes)};
+    char line[MAXLINE];
+    int len = 0;
+    while (from.nglines < hdr.mstart && zReadLine(from, line, len)) {
+    }
+    if (from.nglines < hdr.mstart) line[0] = '\0';
+    zReadMoveSection(from, hdr, moves, errs, line, 0);
+    return 0;
 }
 
 }  // namespace
@@ -107,25 +137,35 @@ tagFindOutcome zFindInIndex(const FindCriteria& f, const tagSought* sought) {
     zGlistPbarOn(gfile.fsize);
     platform::host().setCursor(platform::CursorShape::Wait);
     std::string bytes;
+    std::string_view text;
     BlockReader in(gfile.zOpenFile());
-    Normal hdr, game;
+    Normal hdr;
     MoveText moves;
     tagErrorSink errs;
+    // The bar moves every 40 ms at most: set every few games it was painted
+    // again each time it moved a pixel, hundreds of paints a search, which
+    // took more time than the search on some displays. The events (Cancel)
+    // are looked after as often as before, at the host's own pace.
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point shown{};
     for (int i = 1; i <= gfile.ngames; ++i) {
         if (i % 16 == 1) {
-            if (const tagTextGame* e = zInxEntry(i); e && e->startpos >= 0) zGlistPbarPos(e->startpos / 800);
+            if (const Clock::time_point now = Clock::now(); now - shown >= std::chrono::milliseconds(40)) {
+                shown = now;
+                if (const tagTextGame* e = zInxEntry(i); e && e->startpos >= 0) zGlistPbarPos(e->startpos / 800);
+            }
             platform::host().pumpEvents();
             if (gfile.CANCELIO) break;
         }
-        if (gfile.zIsGone(i) || !zGameBytes(in, i, bytes)) continue;
-        zScanHeader(bytes, hdr, errs);
+        if (gfile.zIsGone(i) || !zGameBytes(in, i, bytes, text)) continue;
+        zScanHeader(text, hdr, errs);
         if (!f.zMatches(hdr)) continue;
         if (sought && hdr.format == GFUNK) continue;
         // A game from a set-up position is walked from it; the others share the standard start.
         const bool setup = hdr.start_fen[0] != '\0';
         if (sought && !setup && !reachable) continue;
         if (sought && (setup || !atStart)) {
-            if (zReadGameText(bytes, game, &moves, errs) != 0 || zFirstPlyReaching(*sought, game, moves) < 0) continue;
+            if (zScanMoves(text, hdr, moves, errs) != 0 || zFirstPlyReaching(*sought, hdr, moves) < 0) continue;
         }
         out.games.push_back(i);
     }

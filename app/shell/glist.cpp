@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "commands.h"
 #include "fixedstr.h"
@@ -359,10 +360,30 @@ void Glist::zGlistScroll(int code, int pos) {
 }
 
 void Glist::zGlistGoTo(int n) {
-    if (gfile.ngames < 1) return;
+    if (gfile.ngames < 1 || gfile.state == READING || gfile.state == WRITING) {
+        platform::host().beep();
+        return;
+    }
     if (n == 0 && paint_) n = paint_->zAskGameNumber(gfile.ngames, std::max(1, gfile.selgame));
     if (n == 0) return;
-    // While a filter is on, only a game the list shows can be gone to.
+    if (n < 1 || n > gfile.ngames) {
+        const std::string games = std::to_string(gfile.ngames);
+        const std::string has = gfile.ngames == 1 ? "1 game." : games + " games (1 to " + games + ").";
+        platform::host().messageBox("There is no game " + std::to_string(n) + ": the file has " + has, zAppName(),
+                                    platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        return;
+    }
+    // While a filter is on, the list shows only the games found: a game it
+    // hides is reached after Show all games, which the user is offered.
+    if (zRowOfGame(n) < 1 && gfilter.zIsOn()) {
+        const std::string question = "Game " + std::to_string(n) +
+                                     " is not among the found games the list shows.\r\n\r\n"
+                                     "Show all games and go to game " + std::to_string(n) + "?";
+        if (platform::host().messageBox(question, zAppName(), platform::MB_YESNO | platform::MB_ICONQUESTION) !=
+            platform::IDYES)
+            return;
+        platform::zSendCommand(hWmain, CMD_SHOWALL, 0);
+    }
     const int row = zRowOfGame(n);
     if (row < 1) {
         platform::host().beep();

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <limits>
 #include <string>
 
 #include "commands.h"
@@ -297,9 +298,13 @@ void GlistWindow::zConOff() {
 bool GlistWindow::zConIsOn() { return !strip_.isNull(); }
 
 int GlistWindow::zAskGameNumber(int most, int current) {
+    // Any number of digits is taken as typed (a box that stopped at the
+    // last game would cut 50000 to 5000 in a file of 40,000): the list says
+    // when the number is out of range.
     bool ok = false;
     const int n = QInputDialog::getInt(this, QStringLiteral("Go to game"),
-                                       QStringLiteral("Game number (1 to %1):").arg(most), current, 1, most, 1, &ok);
+                                       QStringLiteral("Game number (1 to %1):").arg(most), current, 1,
+                                       std::numeric_limits<int>::max(), 1, &ok);
     return ok ? n : 0;
 }
 

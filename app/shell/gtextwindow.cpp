@@ -18,6 +18,10 @@ namespace {
 
 QPointer<GtextWindow> hWgtext;
 
+constexpr int ADDTOP = -66;      // the Add button's top, from the bottom edge
+constexpr int PICTURETOP = -84;  // its picture's, above it
+constexpr int ADDX = -62;        // the Add and Save buttons' left, from the right edge
+
 // The buttons: text, command, and x, y, w, h, where a negative x or y counts
 // from the window's right or bottom edge.
 struct tagGtextButton {
@@ -31,13 +35,14 @@ const tagGtextButton gtextButtons[] = {
     {"Erase", CMD_ERASE, 232, -21, 50, 18},     {"Import", CMD_IMPORT, 292, -21, 50, 18},
     {"Export", CMD_EXPORT, 344, -21, 50, 18},   {"Verify", CMD_VERIFY, 404, -21, 50, 18},
     {"Play", CMD_PLAY, 456, -21, 50, 18},       {"Header", CMD_HEADER, 516, -21, 50, 18},
-    {"Add", CMD_ADDGAME, -62, -66, 50, 20},     {"Save", CMD_SAVEGAME, -62, -43, 50, 20},
+    {"Add", CMD_ADDGAME, ADDX, ADDTOP, 50, 20}, {"Save", CMD_SAVEGAME, ADDX, -43, 50, 20},
 };
 
-// The status texts: format, source, modified above the Add button; what
-// Verify found on the button row, after the last button.
+// The status texts: format, source, modified above the Add button (and its
+// picture), or, in a pane too short for that, beside the Add and Save
+// buttons; what Verify found on the button row, after the last button.
 constexpr int NSTATUS = 4;
-constexpr int STATUSY[NSTATUS - 1] = {24, 38, 52};
+constexpr int STATUSTOP = 24;    // the first status text's top in a pane of room
 constexpr int VERIFIEDX = 572;
 constexpr int STATUSW = 60;   // at least; wider where the label font needs it
 
@@ -160,7 +165,6 @@ GtextWindow::GtextWindow(const tagGlobalParams& g, const tagWhere& where, QWidge
         status_[i]->setFont(zLabelFont(g));
         status_[i]->setAlignment(Qt::AlignCenter);
     }
-    status_[3]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     marker_ = new QLabel(this);
     marker_->setAlignment(Qt::AlignCenter);
@@ -192,9 +196,21 @@ void GtextWindow::zMoveTo(const tagWhere& where) {
     // The status texts get the room their font needs; the edit control gives it up.
     const int sw = zStatusWidth(zLabelFont(global_));
     const int sh = std::max(14, QFontMetrics(zLabelFont(global_)).height());
-    edit_->setGeometry(24, 3, w - 96 - (sw - STATUSW), h - 26);
-    for (int i = 0; i < NSTATUS - 1; ++i) status_[i]->setGeometry(w - 7 - sw, STATUSY[i], sw, sh);
-    status_[3]->setGeometry(VERIFIEDX, h - 21 + (18 - sh) / 2, sw, sh);
+    // What Verify found stands after the last button, where the row leaves
+    // it room before the focus marker; else under the other three.
+    const bool onRow = VERIFIEDX + sw <= w - 24;
+    const int n = onRow ? NSTATUS - 1 : NSTATUS;
+    // Above the Add button's picture, from their place or as high as the pane
+    // lets them; in a pane too short for that, left of the Add and Save
+    // buttons, where the edit control gives up their width.
+    const int above = h + PICTURETOP - 2 - n * sh;
+    const bool beside = above < 3;
+    const int statusx = beside ? w + ADDX - 4 - sw : w - 7 - sw;
+    const int statusy = beside ? 3 : std::min(STATUSTOP, above);
+    edit_->setGeometry(24, 3, statusx - 5 - 24, h - 26);
+    for (int i = 0; i < n; ++i) status_[i]->setGeometry(statusx, statusy + i * sh, sw, sh);
+    if (onRow) status_[3]->setGeometry(VERIFIEDX, h - 21 + (18 - sh) / 2, sw, sh);
+    status_[3]->setAlignment(onRow ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     // Buttons at a negative place count from the right or bottom edge.
     for (const tagGtextButton& b : gtextButtons) {
         if (QPushButton* pb = button(b.id)) pb->setGeometry(b.x < 0 ? w + b.x : b.x, b.y < 0 ? h + b.y : b.y, b.w, b.h);
@@ -276,7 +292,7 @@ void GtextWindow::paintEvent(QPaintEvent*) {
     p.drawLine(1, bottom - 1, 1, 1);
     p.drawLine(1, 1, right - 1, 1);
     p.drawPixmap(width() - 21, height() - 20, FOCUSON ? focuson_ : focusoff_);
-    if (button(CMD_ADDGAME)) p.drawPixmap(width() - 53, height() - 84, tofile_);
+    if (button(CMD_ADDGAME) && height() + PICTURETOP >= 3) p.drawPixmap(width() - 53, height() + PICTURETOP, tofile_);
 }
 
 // ---- opening ----

@@ -138,6 +138,27 @@ private:
     std::function<void(QPoint)> drag_;
 };
 
+// The popup of the menu whose item carries command id; -1 for none.
+int zPopupOf(int id) {
+    for (const tagMenuItem& item : menuItems) {
+        if (item.id == id) return item.popup;
+    }
+    return -1;
+}
+
+// The popup whose item an accelerator key runs (-1 for none): a key of the
+// Edit or GameList menu, whose items are enabled as the menu opens. The keypad
+// flag does not count.
+int zAcceleratorPopup(QKeyCombination key) {
+    const QKeyCombination k(key.keyboardModifiers() & ~Qt::KeypadModifier, key.key());
+    for (const tagAccel& acc : accelerators) {
+        if (acc.key != k) continue;
+        const int popup = zPopupOf(acc.id);
+        return popup == POPUP_EDIT || popup == POPUP_GAMELIST ? popup : -1;
+    }
+    return -1;
+}
+
 // A file name as a menu item: '&' would be taken as a mnemonic.
 QString zMenuText(const char* name) {
     return QString::fromUtf8(name ? name : "").replace(QLatin1Char('&'), QLatin1String("&&"));
@@ -175,15 +196,13 @@ MainWindow::MainWindow(tagGlobalParams& global, QWidget* parent)
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
-    // Before a key is matched with the accelerators, Cut, Copy, Paste and Undo
-    // are enabled as the Edit menu would enable them now: a state left from the
-    // menu's last opening would hand the key to the wrong place.
+    // Before a key is matched with the accelerators, its command is enabled as
+    // its menu would enable it now: a state left from the menu's last opening
+    // (Cut with no selection then, F3 before a Find, Go to game before a file)
+    // would hand the key to the wrong place or to no command at all.
     if (e->type() == QEvent::ShortcutOverride) {
         const auto* k = static_cast<QKeyEvent*>(e);
-        const int key = k->key();
-        if (k->modifiers() == Qt::ControlModifier &&
-            (key == Qt::Key_C || key == Qt::Key_X || key == Qt::Key_V || key == Qt::Key_Z))
-            zInitMenuPopup(POPUP_EDIT);
+        if (const int popup = zAcceleratorPopup(k->keyCombination()); popup >= 0) zInitMenuPopup(popup);
     }
     if (watched == client_ && e->type() == QEvent::Resize) zPlacePanes();
     return QMainWindow::eventFilter(watched, e);
@@ -472,6 +491,8 @@ void MainWindow::zShowFilterState(bool on) {
     for (int popup : {POPUP_EDIT, POPUP_GAMELIST}) {
         if (QMenu* m = zPopup(popup)) m->setToolTipsVisible(on);
     }
+    // The commands that step through the matches or end them follow the filter.
+    for (int id : {CMD_SHOWALL, CMD_FINDNEXT, CMD_FINDPREV}) zEnableMenuItem(id, on);
     if (GtextWindow* t = zGtextWindow()) {
         if (QPushButton* add = t->button(CMD_ADDGAME)) {
             add->setEnabled(!on);

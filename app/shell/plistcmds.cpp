@@ -150,7 +150,11 @@ void zCmdPlistComment(int, intptr_t lParam) {
 
 void zCmdPlistAnimate(int, intptr_t) { vboard->STEP = 1; }
 
-void zCmdPlistLayout(int id, intptr_t) { COLUMNAR = id == CMD_COL ? 1 : 0; }
+void zCmdPlistLayout(int id, intptr_t) {
+    COLUMNAR = id == CMD_COL ? 1 : 0;
+    ZPLCONFOLLOW();
+    zRenewView();
+}
 
 void zCmdPlistSave(int, intptr_t) {
     if (vboard->nply.move >= 1) zMainCommand(CMD_VIEW, 1);
@@ -160,6 +164,9 @@ void zChangeToNotation(const char* notn) {
     zCopyField(config.notation, notn);
     ZREDISPLAYLIST();
     vboard->zUpdateCaption();
+    // The strip and a view shown follow, whichever way the notation was chosen.
+    ZPLCONFOLLOW();
+    zRenewView();
 }
 
 void zCmdPlistNotation(int id, intptr_t) {
@@ -169,6 +176,8 @@ void zCmdPlistNotation(int id, intptr_t) {
 void zCmdPlistLang(int, intptr_t) {
     vboard->zUpdateCaption();
     ZREDISPLAYLIST();
+    ZPLCONFOLLOW();
+    zRenewView();
 }
 
 void zCmdPlistCaption(int, intptr_t lParam) { ZLISTSETCAPTION(reinterpret_cast<const char*>(lParam)); }

@@ -147,6 +147,9 @@ void zCmdOpen(int, intptr_t) {
 }
 
 void zCmdSave(int id, intptr_t) {
+    // Typed text not yet in the list is asked about first, as Exit asks: the
+    // save writes the list, never the text window.
+    if (!zGtextKeepChangesBeforeSave()) return;
     // The store renews the list after a save: the selection follows its game.
     FileIOOff off;
     const int r = id == CMD_SAVE ? gfile.zSaveFileRequested() : gfile.zSaveAsRequested();
@@ -269,7 +272,16 @@ void zKeepModified(GtextPane& g, bool modified) {
 // The formats of views 1 to 4 (USCF is never chosen).
 constexpr GameFormat viewFormats[] = {GFUNK, GFPGN, GFNTR, GFNIC, GFMOV};
 
-void zCmdView(int, intptr_t lParam) {
+// The view of a format: its entry in viewFormats, 0 for none.
+int zViewIndex(GameFormat format) {
+    for (int i = 1; i <= 4; ++i) {
+        if (viewFormats[i] == format) return i;
+    }
+    return 0;
+}
+
+// View lParam (0 the own text) in the game text window.
+void zShowView(intptr_t lParam) {
     GtextPane* g = zGtextPane();
     if (!g || lParam < 0 || lParam > 4) return;
     if (lParam == 0) {
@@ -306,6 +318,13 @@ void zCmdView(int, intptr_t lParam) {
     zLeaveVariation();
     zExportGame(*vboard, g->zEdit(), viewFormats[lParam], config, COLUMNAR);
     zViewShown(viewFormats[lParam]);
+}
+
+void zCmdView(int, intptr_t lParam) {
+    zShowView(lParam);
+    // The strip's format list shows the view that is shown, which a view
+    // refused leaves as it was.
+    ZPLCONSHOWFORMAT(zViewIndex(VIEW_FORMAT));
 }
 
 struct tagCommand {
@@ -372,6 +391,11 @@ void zShellOn(tagGlobalParams* lpglobal, ShellFrame* f) {
 }
 
 tagGlobalParams* zShellGlobal() { return global; }
+
+void zRenewView() {
+    if (VIEW_FORMAT == GFUNK) return;
+    zCmdView(CMD_VIEW, zViewIndex(VIEW_FORMAT));
+}
 
 void zFilterStateChanged() {
     if (frame) frame->zShowFilterState(gfilter.zIsOn());

@@ -87,6 +87,11 @@ void zBoardSetUp(int size);
 // Open and Save As follow on; Save also needs an open file that may be written.
 void zApplyFileIO(int on);
 
+// The view the game text window shows (a game written as PGN, NTR, NIC or
+// moves only) written anew from the board: after the notation, the language
+// or the layout changed. Nothing while the window shows its own text.
+void zRenewView();
+
 // Active pane: whether pane p exists; markers and focus.
 int zPaneExists(int p);
 void zShowActivePane();

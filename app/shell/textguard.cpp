@@ -8,6 +8,7 @@
 #include "shell/glist.h"
 #include "shell/gtext.h"
 #include "host.h"
+#include "playlist.h"
 #include "store/memviews.h"
 #include "shell/shell.h"
 
@@ -65,22 +66,35 @@ int zGtextToList(int id) {
     return ok;
 }
 
-int zGtextKeepChanges() {
+namespace {
+
+// The question about typed text: Yes puts it into the list, No goes on
+// without it (the no line says what becomes of it), Cancel stays.
+int zAskAboutTyped(const std::string& changedNo, const std::string& newNo) {
     GtextPane* g = zGtextPane();
     if (!g || !zOwnTextModified() || zBlank(zOwnText())) return 1;
     const int n = zSelected();
-    const std::string question =
-        n ? "The text of game " + std::to_string(n) +
-                " has been changed.\r\n\r\nYes: put the changes into the game list.\r\nNo: discard them.\r\n"
-                "Cancel: go back to the text."
-          : std::string("The game text has not been put into the game list.\r\n\r\nYes: add it to the list as a "
-                        "new game.\r\nNo: discard it.\r\nCancel: go back to the text.");
+    const std::string what = n ? "The text of game " + std::to_string(n) + " has been changed."
+                               : std::string("The game text has not been put into the game list.");
+    const std::string yes = n ? "put the changes into the game list." : "add it to the list as a new game.";
+    const std::string question = what + "\r\n\r\nYes: " + yes + "\r\nNo: " + (n ? changedNo : newNo) +
+                                 "\r\nCancel: go back to the text.";
     const int answer = platform::host().messageBox(question, zAppName(),
                                                    platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION);
     if (answer == platform::IDNO) return 1;
     if (answer != platform::IDYES) return 0;
     // A refused edit (a scan running, the list full) keeps the text where it is.
     return zGtextToList(n ? CMD_SAVEGAME : CMD_ADDGAME);
+}
+
+}  // namespace
+
+int zGtextKeepChanges() { return zAskAboutTyped("discard them.", "discard it."); }
+
+int zGtextKeepChangesBeforeSave() {
+    // The text stays in the window whatever the answer: only the file is written.
+    return zAskAboutTyped("save the file without them; they stay in the text window.",
+                          "save the file without it; it stays in the text window.");
 }
 
 void zGtextFromElsewhere() {
@@ -140,6 +154,8 @@ void zViewEnded() {
     kept.clear();
     keptModified = false;
     if (GtextPane* g = zGtextPane()) g->zGtextSetViewOnly(0);
+    // The strip's format list says "Input" again.
+    ZPLCONSHOWFORMAT(0);
 }
 
 void zOwnTextPlayed() {

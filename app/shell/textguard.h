@@ -15,6 +15,9 @@ int zGtextToList(int id);
 // changed by the user, asks whether to put the changes into the list (Yes),
 // discard them (No) or stay (Cancel). 1: the caller may go on; 0: it must not.
 int zGtextKeepChanges();
+// Called before the file is saved (Save, Save As): the same question, where
+// No saves without the typed text and leaves it in the window. 1: save; 0: do not.
+int zGtextKeepChangesBeforeSave();
 
 // The text window got a text that is not the selected game's (imported,
 // erased, typed into an empty window): no game is selected any more, so that

@@ -45,6 +45,8 @@ public:
     void zConOff() override { con = false; }
     bool zConIsOn() override { return con; }
     void zConSelectFormat(int index) override { conformat = index; }
+    void zConShowSettings() override { ++conshown; }
+    int conshown = 0;
 };
 
 // Records the texts drawn, row by row.

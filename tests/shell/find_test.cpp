@@ -13,6 +13,9 @@
 #include "commands.h"
 #include "shell/finddialog.h"
 #include "shelltest.h"
+#include "board/positionwalk.h"
+#include "formats/setupfen.h"
+#include "store/gamestream.h"
 #include "store/gfilter.h"
 
 namespace {
@@ -143,6 +146,59 @@ TEST_F(FindTest, TheDialogNamesTheFieldToCorrect) {
     EXPECT_FALSE(gfilter.zIsOn());
     ASSERT_FALSE(boxes().empty());
     EXPECT_EQ(boxes().back(), "The ECO range starts after its end.");
+}
+
+// The search reads each game's header once for the criteria and the
+// position alike: it finds what reading every game whole finds (as corvane-cli
+// find reads them), in every format, from set-up positions too, for every
+// position some game of the file passes through.
+TEST_F(FindTest, APositionIsFoundAsReadingEachGameWholeFindsIt) {
+    for (const std::string& file : {sample("classics.pgn"), sample("classics.nic"), sample("classics.ntr"),
+                                    sample("miniatures.txt"), sample("mixed.txt"),
+                                    std::string(CORVANE_TEST_DATA "/setup.pgn")}) {
+        SCOPED_TRACE(file);
+        GameStream games;
+        ASSERT_TRUE(games.zOpen(file.c_str()));
+        std::vector<std::pair<Normal, MoveText>> read;
+        while (games.zNextGame()) {
+            read.emplace_back();
+            if (games.zReadGame(read.back().first, read.back().second) != 0) read.back().first.format = GFUNK;
+        }
+        host.clear();
+        zResetStore();
+        zAllocGameIndex();
+        ASSERT_NE(gfile.zReadFile(file.c_str()), READ_FAILED);
+        ASSERT_EQ(gfile.ngames, static_cast<int>(read.size()));
+        // Where each game stands half way and at its end.
+        std::vector<std::string> fens;
+        for (const auto& [hdr, moves] : read) {
+            tagStartPos start;
+            std::string why;
+            if (hdr.format == GFUNK || zGameStart(hdr, start, why) != FEN_OK) continue;
+            for (const int n : {hdr.nmoves / 2, static_cast<int>(hdr.nmoves)}) {
+                Board board;
+                zGameToBoard(&board, start, moves, n, n == hdr.nmoves ? hdr.lastcolor : -1, hdr.gameresult);
+                fens.push_back(zBoardToFen(board));
+            }
+        }
+        fens.push_back("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq -");
+        fens.push_back("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -");
+        std::size_t found = 0;
+        for (const std::string& fen : fens) {
+            tagSought sought;
+            std::string why;
+            ASSERT_EQ(zSoughtFromFen(fen, sought, why), 0) << fen << ": " << why;
+            std::vector<int32_t> whole;
+            for (std::size_t g = 0; g < read.size(); ++g) {
+                if (read[g].first.format == GFUNK) continue;
+                if (zFirstPlyReaching(sought, read[g].first, read[g].second) >= 0) whole.push_back(static_cast<int32_t>(g + 1));
+            }
+            EXPECT_EQ(zFindInIndex(FindCriteria{}, &sought).games, whole) << fen;
+            found += whole.size();
+        }
+        EXPECT_GE(fens.size(), 3u);
+        EXPECT_GE(found, fens.size() - 2) << "each game reaches its own two positions at least";
+    }
 }
 
 }  // namespace

@@ -118,10 +118,11 @@ TEST_F(GlistTest, ALongListScrollsAndGoesToAnyGame) {
     tagGlistLine line;
     ASSERT_EQ(zGlistLine(39999, line), 1);
     EXPECT_STREQ(line.number, "39999.");
-    // A number past the list beeps and changes nothing.
+    // A number past the list says so and changes nothing.
     host.clear();
     w->zCommand(CMD_GOTOGAME, 40001);
-    EXPECT_EQ(host.beepCount(), 1);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes().back(), "There is no game 40001: the file has 40000 games (1 to 40000).");
     EXPECT_EQ(gfile.selgame, 39999);
 }
 

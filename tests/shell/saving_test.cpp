@@ -126,4 +126,82 @@ TEST_F(SavingTest, NewForgetsTheCutGame) {
     host.answers = {platform::IDNO};
 }
 
+TEST_F(SavingTest, SaveAsksAboutTypedTextAsExitDoes) {
+    const std::string file = write("three.pgn", games(3));
+    start(file);
+    clickLine(3);
+    w->zCommand(561, 0);   // cut game 3: the file has a change to save
+    settle();
+    clickLine(2);
+    // Typed at the end of game 2's text, with the keys.
+    QWidget* typing = text()->editWidget();
+    typing->setFocus();
+    key(typing, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(typing, " {typed}");
+    settle();
+    ASSERT_NE(edit().text().find("{typed}"), std::string::npos);
+    const std::string typed = edit().text();
+    const std::string question = "The text of game 2 has been changed.";
+
+    // Ctrl+S, Cancel: nothing is written, the text stays.
+    host.answers = {platform::IDCANCEL};
+    key(typing, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes().back().rfind(question, 0), 0u) << boxes().back();
+    EXPECT_NE(boxes().back().find("No: save the file without them"), std::string::npos) << boxes().back();
+    EXPECT_EQ(slurp(file), games(3));
+    EXPECT_EQ(edit().text(), typed);
+    EXPECT_TRUE(edit().isModified());
+
+    // File > Save, No: saved without the typed text, which stays in the window, still changed.
+    host.answers = {platform::IDNO};
+    w->zAction(512)->trigger();
+    settle();
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(boxes().back().rfind(question, 0), 0u) << boxes().back();
+    const std::string saved = slurp(file);
+    EXPECT_EQ(saved.find("White 3"), std::string::npos) << "game 3 cut";
+    EXPECT_NE(saved.find("White 2"), std::string::npos);
+    EXPECT_EQ(saved.find("{typed}"), std::string::npos) << "game 2 as it was";
+    EXPECT_EQ(edit().text(), typed);
+    EXPECT_TRUE(edit().isModified());
+
+    // Ctrl+S, Yes: the typed text goes into game 2, then into the file.
+    host.answers = {platform::IDYES};
+    key(typing, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(boxes().size(), 3u);
+    EXPECT_NE(slurp(file).find("{typed}"), std::string::npos);
+    EXPECT_FALSE(edit().isModified());
+    EXPECT_FALSE(gfile.modified);
+
+    // Nothing typed since: Save asks nothing.
+    w->zAction(512)->trigger();
+    settle();
+    EXPECT_EQ(boxes().size(), 3u);
+}
+
+TEST_F(SavingTest, SaveAsAsksAboutATypedNewGame) {
+    const std::string file = write("one.pgn", games(1));
+    start(file);
+    w->zCommand(534, 0);   // Erase: a text of no game of the list
+    settle();
+    QWidget* typing = text()->editWidget();
+    typing->setFocus();
+    QTest::keyClicks(typing, "[White \"Typed\"]");
+    key(typing, Qt::Key_Return);
+    key(typing, Qt::Key_Return);
+    QTest::keyClicks(typing, "1. d4 d5 1-0");
+    settle();
+    const std::string other = (dir / "other.pgn").string();
+    dialog.names = {other};
+    host.answers = {platform::IDYES};
+    w->zAction(513)->trigger();
+    settle();
+    ASSERT_FALSE(boxes().empty());
+    EXPECT_EQ(boxes().front().rfind("The game text has not been put into the game list.", 0), 0u) << boxes().front();
+    EXPECT_NE(boxes().front().find("No: save the file without it"), std::string::npos) << boxes().front();
+    EXPECT_EQ(gfile.ngames, 2);
+    EXPECT_NE(slurp(other).find("Typed"), std::string::npos);
+}
+
 }  // namespace
