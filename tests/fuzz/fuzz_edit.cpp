@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -145,18 +146,34 @@ void zSave(bool as, OtherFile& other, const std::string& ops) {
                    where + "\ngame " + std::to_string(k + 1) + " is not in the saved file:\n" + zShow(t) +
                        "\nsaved:\n" + zShow(saved));
         pos += t.size();
-        // What may follow it, the shortest first that lets the next game follow.
+        // What may follow it: an end mark "*" for a game that would run on into
+        // the next, then the empty lines the file held there (or one line end),
+        // the shortest first that lets the next game follow.
         const std::string next = k + 1 < texts.size() ? texts[k + 1] : std::string();
-        for (const std::string& gap : {std::string(), eol, "*" + eol, "*" + eol + eol}) {
-            const bool fits = next.empty() ? saved.size() == pos + gap.size() || saved.size() == pos + gap.size() + eol.size()
-                                           : saved.compare(pos + gap.size(), next.size(), next) == 0;
-            if (saved.compare(pos, gap.size(), gap) == 0 && fits) {
-                pos += gap.size();
-                break;
+        const auto blanks = [&](std::size_t at) {
+            std::size_t n = 0;
+            while (at + n < saved.size() && std::strchr(" \t\r\n", saved[at + n])) ++n;
+            return n;
+        };
+        for (const std::string& mark : {std::string(), "*" + eol}) {
+            if (saved.compare(pos, mark.size(), mark) != 0) continue;
+            const std::size_t most = blanks(pos + mark.size());
+            bool found = false;
+            for (std::size_t gap = 0; gap <= most && !next.empty(); ++gap) {
+                if (saved.compare(pos + mark.size() + gap, next.size(), next) == 0) {
+                    pos += mark.size() + gap;
+                    found = true;
+                    break;
+                }
             }
+            if (next.empty() && pos + mark.size() + most == saved.size()) {
+                pos = saved.size();
+                found = true;
+            }
+            if (found) break;
         }
     }
-    FUZZ_CHECK(saved.size() - pos <= eol.size(), where + "\nthe saved file holds more:\n" + zShow(saved));
+    FUZZ_CHECK(pos == saved.size(), where + "\nthe saved file holds more:\n" + zShow(saved));
     // One encoding per file: a UTF-8 file holds nothing else.
     FUZZ_CHECK(filestyle.encoding != TextEncoding::Utf8 || zIsUtf8(saved),
                where + "\nthe UTF-8 file holds bytes that are no UTF-8:\n" + zShow(saved));
