@@ -49,11 +49,12 @@ std::vector<tagTextGame> zScanSpans(const std::string& text) {
 }
 
 std::vector<tagTextGame> zSpansOfWritten(std::string& own, const std::string& sep, bool more,
-                                         const std::string& eol, bool& runsOn) {
+                                         const std::string& eol, bool& runsOn, const std::string& nextFirst) {
     // Any line would do as the next game: what ends a game never depends on
     // it, but for a broken tag section, which reads on to any "[", and a
     // brace left open, which ends at the next game's tags.
-    static const std::string next = "[Event \"\"]\n";
+    static const std::string standIn = "[Event \"\"]\n";
+    const std::string next = nextFirst.empty() ? standIn : nextFirst + "\n";
     auto scan = [&](const std::string& text) {
         std::vector<tagTextGame> all = zScanSpans(text + sep + (more ? next : ""));
         const auto mine = static_cast<long>(text.size());

@@ -17,8 +17,10 @@ std::vector<tagTextGame> zScanSpans(const std::string& text);
 // in the file's line end eol added to own, so that it ends where it ends. When
 // even that does not end it (a broken tag section reads on to the next "["),
 // own stays as it was and runsOn is set: its games are found with the next.
+// nextFirst: the first line with text of that next game, where it is known
+// (a brace left open ends only at a line that begins a tag pair).
 std::vector<tagTextGame> zSpansOfWritten(std::string& own, const std::string& sep, bool more,
-                                         const std::string& eol, bool& runsOn);
+                                         const std::string& eol, bool& runsOn, const std::string& nextFirst = {});
 
 // Whether the game whose bytes are own (its last line end included), followed
 // by sep and the game next, reads on into next: a scan would not find them

@@ -35,6 +35,7 @@
 #include "store/glistview.h"
 #include "store/gtextview.h"
 #include "store/gamespans.h"
+#include "formats/linepieces.h"
 #include "host.h"
 #include "store/openreason.h"
 #include "store/savesteps.h"
@@ -1041,6 +1042,9 @@ struct WriteRun {
     std::vector<int> nextWritten;   // the game written after game n, 0 for none
     std::string after;        // what is written after the game being written
     std::string tail;         // the empty lines after the old file's last game
+    std::string nextFirst;    // the first line with text of the game written after this one
+    bool newNeighbour = false;   // the game written after this one did not follow it in the old file
+    const std::vector<tagTextGame>* index = nullptr;   // the index being written
     std::string failText;
     const char* failCaption = nullptr;
     int failErr = 0;
@@ -1090,6 +1094,32 @@ std::string zAfterGame(WriteRun& run, const std::vector<tagTextGame>& index, int
         if (!f.hBlock && f.startpos == e.startpos + e.size) return gap;
     }
     return run.eol;
+}
+
+// The first line with text of the game written after game n, "" when none
+// follows: where a game whose brace was left open ends depends on it.
+std::string zNextFirstLine(WriteRun& run, const std::vector<tagTextGame>& index, int n) {
+    const int next = run.nextWritten[static_cast<std::size_t>(n)];
+    if (!next) return {};
+    const tagTextGame& f = index[static_cast<std::size_t>(next)];
+    std::string head;
+    if (f.hBlock) {
+        const char* text = zBlockText(f.hBlock);
+        head = text ? std::string(text).substr(0, 4096) : std::string();
+    } else {
+        const long want = std::min<long>(std::max<long>(f.size, 0), 4096);
+        if (run.in.read(f.startpos, want, head) != want) head.clear();
+    }
+    std::size_t at = 0;
+    while (at < head.size()) {
+        const std::size_t end = head.find('\n', at);
+        std::string line = head.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find_first_not_of(" \t") != std::string::npos) return line;
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    return {};
 }
 
 // The first game the index holds only the start of (its rest would be lost
@@ -1168,7 +1198,8 @@ void zPlaceGame(WriteRun& run, const tagTextGame& e, int n, bool rescan, std::ve
         const long from = run.carry.empty() ? at + static_cast<long>(mark) : run.carryAt;
         std::string text = run.carry + own.substr(mark);
         bool runsOn = false;
-        std::vector<tagTextGame> found = zSpansOfWritten(text, sep, n < run.lastWritten, run.eol, runsOn);
+        std::vector<tagTextGame> found =
+            zSpansOfWritten(text, sep, n < run.lastWritten, run.eol, runsOn, run.nextFirst);
         own = own.substr(0, mark) + text.substr(run.carry.size());
         if (runsOn) {
             if (run.carry.empty()) run.carryAt = at + static_cast<long>(mark);
@@ -1197,6 +1228,19 @@ bool zCopyUnchanged(WriteRun& run, const tagTextGame& e, int n, int selgame,
     const long size = e.size;
     const long start = e.startpos;
     if (start + size >= run.oldEnd) return false;
+    // A game whose brace was left open ends where the next game's tags begin:
+    // its end stands where the game after it is the one that followed it in
+    // the old file, or one that begins with a tag pair; else it is found anew.
+    const int next = run.nextWritten[static_cast<std::size_t>(n)];
+    const auto it = std::upper_bound(run.starts.begin(), run.starts.end(), start);
+    const tagTextGame* f = next ? &(*run.index)[static_cast<std::size_t>(next)] : nullptr;
+    if (!f || f->hBlock || it == run.starts.end() || *it != static_cast<long>(f->startpos)) {
+        run.nextFirst = zNextFirstLine(run, *run.index, n);
+        if (!f || !zStartsTagPair(run.nextFirst.data(), static_cast<int>(run.nextFirst.size()))) {
+            run.newNeighbour = true;
+            return false;
+        }
+    }
     const std::string& sep = run.after;
     const long seplen = static_cast<long>(sep.size());
     const bool sepFollows = start + size + seplen <= run.oldEnd;
@@ -1274,6 +1318,7 @@ int Gfile::zWriteGames(int fd, const std::string& destfile, std::vector<tagTextG
     CANCELIO = 0;
 
     WriteRun run(fd, file_);
+    run.index = &index_;
     const std::string source = filename;
     // The file keeps its style: the mark it began with and its line end.
     run.eol = filestyle.lineEnd();
@@ -1311,12 +1356,16 @@ int Gfile::zWriteGames(int fd, const std::string& destfile, std::vector<tagTextG
         if (memoryOnly_ && !e.hBlock) continue;
         const long before = run.dst.written();
         run.after = zAfterGame(run, index_, n, was != NEW);
+        run.nextFirst.clear();
+        run.newNeighbour = false;
         if (was != NEW && zCopyUnchanged(run, e, n, selgame, out)) {
             count += run.dst.written() - before;
             continue;
         }
         bool rescan = true;
         if (!zGameBytes(run, e, n, was != NEW, source, rescan)) break;
+        if (run.nextFirst.empty()) run.nextFirst = zNextFirstLine(run, index_, n);
+        if (run.newNeighbour) rescan = true;
         if (n == selgame) run.selAt = run.dst.written();
         zPlaceGame(run, e, n, rescan, out);
         count += run.dst.written() - before;
