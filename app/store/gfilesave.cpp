@@ -291,11 +291,6 @@ int zCopyInto(int in, off_t from, int out, off_t size, SaveStep step) {
     return 0;
 }
 
-// Keeps the present contents of file under backup: a hard link to the file
-// takes the backup's name, or a copy where a link cannot be made. Until the
-// new file is in place the file itself holds every game.
-bool zMakeBackup(const std::string& file, const std::string& backup);
-
 // A file with more than one name keeps its backup as a copy: a link would
 // be one more name of the file that is about to be written into. The copy is
 // complete and synced before it takes the backup's name, so the backup is
@@ -321,6 +316,9 @@ bool zCopyBackup(const std::string& file, const std::string& backup) {
     return err == 0;
 }
 
+// Keeps the present contents of file under backup: a hard link to the file
+// takes the backup's name, or a copy where a link cannot be made. Until the
+// new file is in place the file itself holds every game.
 bool zMakeBackup(const std::string& file, const std::string& backup) {
     if (zIsOther(backup)) {
         errno = EISDIR;
